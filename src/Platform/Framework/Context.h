@@ -1,0 +1,167 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "Platform/Log.h"
+
+namespace Platform::Framework {
+
+class Context;
+class View;
+class Mediator;
+
+// Handed to every injectable class's `void Inject(Injector&)`, which names its dependencies:
+//   void Inject(Injector& in) { in(progressManager); in(startSignal); }
+class Injector {
+public:
+    explicit Injector(Context& context) : context(context) {}
+    template <class T>
+    T* Get() const;
+    template <class T>
+    void operator()(T*& field) const {
+        field = Get<T>();
+    }
+
+private:
+    Context& context;
+};
+
+template <class T>
+concept Injectable = requires(T& t, Injector& i) { t.Inject(i); };
+
+// Binds types to singleton instances, signals to commands and view classes to mediator classes.
+class Context {
+public:
+    Context();
+    virtual ~Context();
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+
+    // The live context that views created in any scene are mediated by.
+    static Context* Current();
+
+    // A new instance of T owned by the context, injected at launch (or at once after it).
+    template <class T, class... Args>
+    T& BindSingleton(Args&&... args) {
+        auto owned = std::make_shared<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        Store(std::type_index(typeid(T)), &ref, owned, InjectFn(&ref));
+        return ref;
+    }
+    // An existing object, not owned.
+    template <class T>
+    void BindInstance(T* instance) {
+        Store(std::type_index(typeid(T)), instance, nullptr, InjectFn(instance));
+    }
+    bool IsBound(std::type_index type) const { return bindings.count(type) != 0; }
+
+    // Every dispatch of Sig creates a Cmd, injects it and runs `Execute(payload…)` (or `Execute()`).
+    template <class Sig, class Cmd>
+    void BindCommand(bool once = false) {
+        Sig* signal = IsBound(std::type_index(typeid(Sig))) ? Get<Sig>() : &BindSingleton<Sig>();
+        BindCommandTo<Cmd>(*signal, once);
+    }
+
+    // When a view of exactly class V is created in any scene, a mediator M is attached to it.
+    template <class V, class M>
+    void BindMediator();
+    bool HasMediatorFor(std::type_index viewType) const { return mediatorFactories.count(viewType) != 0; }
+
+    template <class T>
+    T* Get() const {
+        auto it = bindings.find(std::type_index(typeid(T)));
+        if (it == bindings.end()) {
+            Log::Error(std::string("Injection failed: nothing is bound to ") + typeid(T).name());
+            return nullptr;
+        }
+        return static_cast<T*>(it->second.instance);
+    }
+
+    template <class T>
+    void InjectInto(T& target) {
+        if constexpr (Injectable<T>) {
+            Injector injector(*this);
+            target.Inject(injector);
+        }
+    }
+
+    // Injects every singleton (in binding order), then runs the launch hook once.
+    void Start();
+    bool IsLaunched() const { return launched; }
+
+    // Called by views.
+    void OnViewAwake(View& view);
+    void OnViewDestroyed(View& view);
+
+protected:
+    // The bindings; called by Start before injection.
+    virtual void MapBindings() {}
+    // After every binding and injection.
+    virtual void Launch() {}
+
+private:
+    struct Binding {
+        void* instance = nullptr;
+        std::shared_ptr<void> owner;
+        std::function<void(Injector&)> inject;
+    };
+    template <class T>
+    static std::function<void(Injector&)> InjectFn(T* target) {
+        if constexpr (Injectable<T>)
+            return [target](Injector& i) { target->Inject(i); };
+        else
+            return {};
+    }
+    void Store(std::type_index type, void* instance, std::shared_ptr<void> owner, std::function<void(Injector&)> inject);
+
+    template <class Cmd, class... Args, template <class...> class S>
+    void BindCommandTo(S<Args...>& signal, bool once);
+
+    std::unordered_map<std::type_index, Binding> bindings;
+    std::vector<std::type_index> bindingOrder;
+    std::unordered_map<std::type_index, std::function<Mediator*(View&)>> mediatorFactories;
+    bool launched = false;
+    friend class View;
+};
+
+template <class T>
+T* Injector::Get() const {
+    return context.Get<T>();
+}
+
+}  // namespace Platform::Framework
+
+#include "Platform/Framework/Mediator.h"
+#include "Platform/Framework/Signal.h"
+
+namespace Platform::Framework {
+
+template <class Cmd, class... Args, template <class...> class S>
+void Context::BindCommandTo(S<Args...>& signal, bool once) {
+    auto* base = static_cast<Signal<Args...>*>(&signal);
+    auto token = std::make_shared<int>(0);  // identifies this binding among the signal's listeners
+    base->AddListener(token.get(), [this, base, once, token](Args... args) {
+        if (once) base->RemoveAllListeners(token.get());
+        Cmd command;
+        InjectInto(command);
+        if constexpr (sizeof...(Args) > 0 && requires { command.Execute(args...); })
+            command.Execute(args...);
+        else
+            command.Execute();
+    });
+}
+
+template <class V, class M>
+void Context::BindMediator() {
+    mediatorFactories[std::type_index(typeid(V))] = [](View& view) -> Mediator* {
+        M* mediator = view.gameObject()->template AddComponent<M>();
+        mediator->BindView(&view);
+        return mediator;
+    };
+}
+
+}  // namespace Platform::Framework

@@ -1,0 +1,108 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "Platform/Component.h"
+#include "Platform/Object.h"
+
+namespace Platform {
+
+class Scene;
+class Transform;
+
+// A node of the scene graph: a name, a tag, a layer, a transform and components.
+class GameObject final : public Object {
+public:
+    // Created in the scene of `parent`, else in the scene being built, else in the active scene.
+    static GameObject* Create(const std::string& name = "GameObject", Transform* parent = nullptr);
+
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+
+    Transform* transform() const { return transformComponent; }
+    Scene* scene() const;
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = component.get();
+        Attach(std::move(component));
+        return raw;
+    }
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components)
+            if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !c->destroyQueued) return typed;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> result;
+        for (const auto& c : components)
+            if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !c->destroyQueued) result.push_back(typed);
+        return result;
+    }
+    // Depth first from this object; inactive objects only when asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        T* found = nullptr;
+        VisitSubtree(includeInactive, [&](const GameObject& go) {
+            if (found == nullptr) found = go.GetComponent<T>();
+            return found == nullptr;
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> result;
+        VisitSubtree(includeInactive, [&](const GameObject& go) {
+            for (T* c : go.GetComponents<T>()) result.push_back(c);
+            return true;
+        });
+        return result;
+    }
+    template <class T>
+    T* GetComponentInParent() const;
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+
+    void SetActive(bool value);
+    bool activeSelf() const { return active; }
+    bool activeInHierarchy() const;
+    bool IsDestroyed() const { return destroyQueued; }
+    bool CompareTag(const std::string& t) const { return tag == t; }
+
+private:
+    friend class World;
+    friend class Transform;
+    friend class SceneManager;
+    GameObject(std::string name, int sceneHandle);
+
+    void Attach(std::unique_ptr<Component> component);
+    void OnParentChanged(bool wasActiveInHierarchy);
+    // Visits this object and its descendants in order; the visitor returns false to stop.
+    void VisitSubtree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
+
+    Transform* transformComponent = nullptr;
+    std::vector<std::unique_ptr<Component>> components;
+    int sceneHandle = 0;
+    size_t orderedIndex = 0;
+    bool active = true;
+    bool destroyQueued = false;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return owner->GetComponent<T>();
+}
+
+}  // namespace Platform
+
+// GameObject::GetComponentInParent is defined with Transform.
+#include "Platform/Transform.h"

@@ -1,0 +1,131 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Platform/FrameSystem.h"
+#include "Platform/GameObject.h"
+#include "Platform/Routine.h"
+
+namespace Platform {
+
+class SceneManager;
+class Scene;
+
+// The running game: every object, the scenes, the clock and the per-frame services.
+// One world is current at a time; the engine's static fronts (Time, SceneManager, …) use it.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static bool HasCurrent();
+
+    // Advances one frame: `unscaledDt` seconds of unscaled time; `realtime` is the clock's reading
+    // (pass a negative value to let real time follow unscaled time, as the headless clock does).
+    void Step(float unscaledDt, double realtime = -1.0);
+
+    SceneManager& Scenes() { return *scenes; }
+    RoutineScheduler& Routines() { return *routines; }
+    // The runner that belongs to no object and lives as long as the world.
+    RoutineRunner& PersistentRunner() { return *persistentRunner; }
+
+    void AddSystem(FrameSystem* system);
+    void RemoveSystem(FrameSystem* system);
+
+    // Objects created between Begin and End are awoken together at the end, in creation order,
+    // so a component's Awake sees every sibling of the built hierarchy.
+    void BeginBuild();
+    void EndBuild();
+    bool IsBuilding() const { return buildDepth > 0; }
+
+    // Deferred to the end of the frame.
+    void Destroy(GameObject* go);
+    void Destroy(Component* component);
+    // At once (scene unloads, world teardown).
+    void DestroyImmediate(GameObject* go);
+    void DontDestroyOnLoad(GameObject* go);
+
+    GameObject* FindObject(int instanceId) const;
+    GameObject* Find(const std::string& name) const;  // first active root or descendant by name
+    template <class T>
+    T* FindObjectOfType() const {
+        for (GameObject* go : orderedObjects)
+            if (go != nullptr && go->activeInHierarchy())
+                if (T* c = go->GetComponent<T>()) return c;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> result;
+        for (GameObject* go : orderedObjects)
+            if (go != nullptr && go->activeInHierarchy())
+                for (T* c : go->GetComponents<T>()) result.push_back(c);
+        return result;
+    }
+    size_t ObjectCount() const { return objects.size(); }
+    // Root objects of a scene, in creation order.
+    std::vector<GameObject*> FindRoots(int sceneHandle) const;
+
+    // Time state (read through Time).
+    struct Clock {
+        double time = 0, unscaledTime = 0, realtime = 0;
+        float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1;
+        int frameCount = 0, targetFrameRate = -1;
+    };
+    Clock& GetClock() { return clock; }
+    const Clock& GetClock() const { return clock; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class SceneManager;
+
+    GameObject* CreateObject(const std::string& name, Transform* parent);
+    void Register(Component* c);
+    void Activate(GameObject* go);    // subtree became active in hierarchy
+    void Deactivate(GameObject* go);  // subtree became inactive in hierarchy
+    void Wake(Component* c);
+    void CallEnable(Component* c);
+    void CallDisable(Component* c);
+    void RunStarts();
+    void FlushDestroyed();
+    void DestroyNow(GameObject* go);
+    void DestroyComponentNow(Component* c);
+    void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) const;
+
+    Clock clock;
+    std::unordered_map<int, std::unique_ptr<GameObject>> objects;
+    std::vector<GameObject*> orderedObjects;  // creation order; null where destroyed
+    std::vector<Component*> behaviours;       // update order; null where destroyed
+    std::vector<Component*> pendingStart;
+    std::vector<GameObject*> builtObjects;
+    std::vector<GameObject*> destroyQueue;
+    std::vector<Component*> componentDestroyQueue;
+    std::vector<FrameSystem*> systems;
+    int buildDepth = 0;
+    bool tearingDown = false;
+    std::unique_ptr<RoutineScheduler> routines;
+    std::unique_ptr<RoutineRunner> persistentRunner;
+    std::unique_ptr<SceneManager> scenes;
+    World* previous = nullptr;
+};
+
+// The engine's static object functions.
+inline GameObject* Instantiate(const std::function<GameObject*(Transform*)>& builder, Transform* parent = nullptr) {
+    World& w = World::Current();
+    w.BeginBuild();
+    GameObject* go = builder(parent);
+    w.EndBuild();
+    return go;
+}
+inline void Destroy(GameObject* go) { World::Current().Destroy(go); }
+inline void Destroy(Component* c) { World::Current().Destroy(c); }
+inline void DontDestroyOnLoad(GameObject* go) { World::Current().DontDestroyOnLoad(go); }
+
+}  // namespace Platform

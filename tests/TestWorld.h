@@ -1,0 +1,48 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Platform/Log.h"
+#include "Platform/SceneManager.h"
+#include "Platform/Time.h"
+#include "Platform/World.h"
+
+// A fresh world on the fixed headless step, with the log collected for assertions.
+class TestWorld {
+public:
+    static constexpr float Step = 1.0f / 60.0f;
+
+    TestWorld() {
+        listener = Platform::Log::AddListener([this](const std::string& m, const std::string&, Platform::LogType t) {
+            lines.push_back({t, m});
+        });
+    }
+    ~TestWorld() { Platform::Log::RemoveListener(listener); }
+
+    Platform::World world;
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world.Step(Step);
+    }
+    // Runs whole fixed steps until at least `seconds` of unscaled time have passed.
+    void Seconds(double seconds) {
+        const double end = world.GetClock().unscaledTime + seconds - 1e-9;
+        while (world.GetClock().unscaledTime < end) world.Step(Step);
+    }
+    bool Logged(const std::string& text) const {
+        for (const auto& l : lines)
+            if (l.second.find(text) != std::string::npos) return true;
+        return false;
+    }
+    int CountLogged(const std::string& text) const {
+        int n = 0;
+        for (const auto& l : lines) n += l.second.find(text) != std::string::npos ? 1 : 0;
+        return n;
+    }
+
+    std::vector<std::pair<Platform::LogType, std::string>> lines;
+
+private:
+    int listener = 0;
+};
