@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Platform/Input.h"
 #include "Platform/Log.h"
+#include "Platform/Resources.h"
 #include "Platform/SceneManager.h"
 
 namespace Platform {
@@ -171,6 +173,8 @@ void World::Step(float unscaledDt, double realtime) {
     routines->time = clock.time;
     routines->realtime = clock.realtime;
 
+    Input::BeginFrame();
+    Resources::ProcessRequests();
     scenes->ProcessOperations();
     RunStarts();
 

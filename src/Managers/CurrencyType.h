@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Hexhold {
+
+enum class CurrencyType : int { Coin = 0, Meta = 1 };
+
+}  // namespace Hexhold

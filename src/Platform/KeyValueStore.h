@@ -1,0 +1,48 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace Platform {
+
+// The key/value store of one profile (strings and ints), kept in memory and written to
+// `<directory>/store.json` by Save: one JSON object whose members are the keys. A save writes a
+// temporary file, syncs it and renames it over the old one, so a crash leaves the last completed
+// save whole. A store file that cannot be read is kept aside (never overwritten) and reported.
+class KeyValueStore {
+public:
+    using Value = std::variant<std::string, int>;
+
+    // The store of the current run (set by the application; tests may use their own).
+    static KeyValueStore& Instance();
+    static void SetInstance(KeyValueStore* store);
+
+    KeyValueStore() = default;  // in memory only, until Open
+    // Reads `<directory>/store.json` when present; false (and an error logged) when it is unreadable.
+    bool Open(const std::string& directory);
+    const std::string& FilePath() const { return filePath; }
+
+    bool HasKey(const std::string& key) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    void SetString(const std::string& key, const std::string& value);
+    void SetInt(const std::string& key, int value);
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+    std::vector<std::string> Keys() const;
+
+    // Writes the file now; false (and an error logged) when it could not be written.
+    bool Save();
+
+    // For tests of crash safety: stop a save right before the rename.
+    void SetFailBeforeRenameForTesting(bool fail) { failBeforeRename = fail; }
+
+private:
+    std::vector<std::pair<std::string, Value>> entries;  // keeps first-write order in the file
+    std::string directory;
+    std::string filePath;
+    bool failBeforeRename = false;
+};
+
+}  // namespace Platform

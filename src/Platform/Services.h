@@ -1,0 +1,44 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+// The system clipboard; in memory headless (and when the window offers none).
+class Clipboard {
+public:
+    static void SetText(const std::string& text);
+    static std::string GetText();
+    // The windowed backend plugs the system clipboard in here.
+    static void SetBackend(std::function<void(const std::string&)> set, std::function<std::string()> get);
+};
+
+// Named haptic presets ("LightImpact", "MediumImpact", "HeavyImpact", "Success", "Failure",
+// "LevelUp", "TowerPlacement"). Each request is logged; a device plugs in through the seam.
+class Haptics {
+public:
+    static void Play(const std::string& preset);
+    static void SetDevice(std::function<void(const std::string&)> device);
+    static bool IsKnownPreset(const std::string& preset);
+};
+
+// The publisher's services: analytics events, interstitials by placement, the rate prompt.
+// Each request is logged; a real SDK plugs in through the seam.
+class Publisher {
+public:
+    using Parameters = std::vector<std::pair<std::string, std::string>>;
+    struct Sdk {
+        std::function<void(const std::string&, const Parameters&)> trackEvent;
+        std::function<void(const std::string&)> showInterstitial;
+        std::function<void()> requestRateApp;
+    };
+    static void TrackEvent(const std::string& name, const Parameters& parameters = {});
+    static void ShowInterstitial(const std::string& placement);
+    static void RequestRateApp();
+    static void SetSdk(Sdk sdk);
+};
+
+}  // namespace Platform

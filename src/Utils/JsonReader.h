@@ -1,0 +1,64 @@
+#pragma once
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "Platform/Math.h"
+
+namespace Hexhold {
+
+// Reads designer JSON into plain records. The first problem is kept as one message naming the
+// file, the member (as a path such as "levels[2].map_name") and the value found, so a broken
+// asset is reported clearly instead of being read as defaults.
+class JsonReader {
+public:
+    using json = nlohmann::json;
+
+    explicit JsonReader(std::string fileName) : file(std::move(fileName)) {}
+
+    // Parses text; false (with the parser's message) when it is not JSON.
+    bool Parse(const std::string& text, json& out);
+
+    // Reads member `name` of object `obj` into `out`. A missing member is an error only when
+    // `required`; otherwise `out` keeps its default. A member of the wrong type is always an error.
+    bool Read(const json& obj, const char* name, int& out, bool required = false);
+    bool Read(const json& obj, const char* name, float& out, bool required = false);
+    bool Read(const json& obj, const char* name, bool& out, bool required = false);
+    bool Read(const json& obj, const char* name, std::string& out, bool required = false);
+    bool Read(const json& obj, const char* name, Platform::Color& out, bool required = false);  // "#RRGGBB[AA]"
+
+    // An enumeration stored by member name.
+    template <class E>
+    bool ReadEnum(const json& obj, const char* name, E& out, bool (*parse)(const std::string&, E&),
+                  bool required = false) {
+        std::string text;
+        const bool present = obj.is_object() && obj.contains(name);
+        if (!Read(obj, name, text, required) || !present) return ok();
+        if (!parse(text, out)) return Fail(name, "\"" + text + "\" is not a known value");
+        return true;
+    }
+
+    // A list member: `readItem` is called for each element with its index in the path.
+    bool ReadList(const json& obj, const char* name, const std::function<bool(const json&)>& readItem,
+                  bool required = false);
+
+    // Enters a nested object for the paths of later messages.
+    void Push(const std::string& segment) { path.push_back(segment); }
+    void Pop() { path.pop_back(); }
+
+    bool Fail(const std::string& member, const std::string& problem);
+    bool ok() const { return error.empty(); }
+    const std::string& Error() const { return error; }
+    const std::string& File() const { return file; }
+
+private:
+    std::string MemberPath(const std::string& member) const;
+    const json* Find(const json& obj, const char* name, bool required);
+
+    std::string file;
+    std::vector<std::string> path;
+    std::string error;
+};
+
+}  // namespace Hexhold
