@@ -14,7 +14,8 @@ bool JsonReader::Parse(const std::string& text, json& out) {
     if (out.is_discarded()) {
         // Parse again with exceptions only to obtain the parser's position message.
         try {
-            (void)json::parse(text);
+            const json reparsed = json::parse(text);
+            (void)reparsed;
         } catch (const json::parse_error& e) {
             error = file + ": not valid JSON (" + e.what() + ")";
             return false;
