@@ -14,12 +14,15 @@ class KeyValueStore {
 public:
     using Value = std::variant<std::string, int>;
 
-    // The store of the current run (set by the application; tests may use their own).
+    // The store of the current run (set by the application; tests may use their own). Until one is
+    // set, or after SetInstance(nullptr), it is a process-wide store kept in memory only.
     static KeyValueStore& Instance();
     static void SetInstance(KeyValueStore* store);
 
     KeyValueStore() = default;  // in memory only, until Open
-    // Reads `<directory>/store.json` when present; false (and an error logged) when it is unreadable.
+    // Reads `<directory>/store.json` when present (creating the directory if missing). False, with an
+    // error logged, when the file is unreadable or holds members that are not strings or integers:
+    // the file is then copied aside and the valid members are kept.
     bool Open(const std::string& directory);
     const std::string& FilePath() const { return filePath; }
 
@@ -32,7 +35,8 @@ public:
     void DeleteAll();
     std::vector<std::string> Keys() const;
 
-    // Writes the file now; false (and an error logged) when it could not be written.
+    // Writes the file now; false (and an error logged) when it could not be written. A store never
+    // opened has no file and always succeeds.
     bool Save();
 
     // For tests of crash safety: stop a save right before the rename.

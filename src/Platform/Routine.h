@@ -15,6 +15,11 @@ struct RoutineTask;
 // A timed routine written as a coroutine:
 //   Routine Blink() { co_await WaitForSeconds(0.5f); ...; co_await Other(); }
 // It does nothing until started on a runner; it then runs at once up to its first wait.
+//
+// Inside a routine, a lambda written in a co_await expression must capture only references,
+// pointers or plain values: g++ 12 destroys such a closure twice when it owns a non-trivial
+// capture (a shared_ptr, a string), which corrupts memory. Capture the routine's local by
+// reference instead: `co_await WaitUntil([&op] { return op->isDone(); });`.
 class Routine {
 public:
     struct promise_type {

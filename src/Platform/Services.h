@@ -12,12 +12,13 @@ class Clipboard {
 public:
     static void SetText(const std::string& text);
     static std::string GetText();
-    // The windowed backend plugs the system clipboard in here.
+    // The windowed backend plugs the system clipboard in here; empty functions fall back to memory.
     static void SetBackend(std::function<void(const std::string&)> set, std::function<std::string()> get);
 };
 
 // Named haptic presets ("LightImpact", "MediumImpact", "HeavyImpact", "Success", "Failure",
-// "LevelUp", "TowerPlacement"). Each request is logged; a device plugs in through the seam.
+// "LevelUp", "TowerPlacement"). Each request is logged ("Haptics: <preset>") and passed to the
+// device if one is plugged in; an unknown name is logged as a warning and goes no further.
 class Haptics {
 public:
     static void Play(const std::string& preset);
@@ -26,7 +27,8 @@ public:
 };
 
 // The publisher's services: analytics events, interstitials by placement, the rate prompt.
-// Each request is logged; a real SDK plugs in through the seam.
+// Each request is logged ("Publisher: event <name> {k=v, ...}", "Publisher: interstitial <placement>",
+// "Publisher: rate prompt") and passed to the SDK's functions that are set.
 class Publisher {
 public:
     using Parameters = std::vector<std::pair<std::string, std::string>>;

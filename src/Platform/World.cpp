@@ -29,6 +29,8 @@ World::~World() {
         GameObject* go = *it;
         if (go != nullptr && go->transform()->parent() == nullptr) DestroyNow(go);
     }
+    systems.clear();
+    while (!ownedSystems.empty()) ownedSystems.pop_back();
     persistentRunner.reset();
     scenes.reset();
     routines.reset();
@@ -47,6 +49,12 @@ bool World::HasCurrent() { return current != nullptr; }
 
 void World::AddSystem(FrameSystem* system) {
     if (std::find(systems.begin(), systems.end(), system) == systems.end()) systems.push_back(system);
+}
+
+void World::AddSystem(std::unique_ptr<FrameSystem> system) {
+    if (system == nullptr) return;
+    AddSystem(system.get());
+    ownedSystems.push_back(std::move(system));
 }
 
 void World::RemoveSystem(FrameSystem* system) { std::erase(systems, system); }

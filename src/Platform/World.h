@@ -36,7 +36,15 @@ public:
     RoutineRunner& PersistentRunner() { return *persistentRunner; }
 
     void AddSystem(FrameSystem* system);
+    // The world owns this one and deletes it when the world goes, after the world's objects.
+    void AddSystem(std::unique_ptr<FrameSystem> system);
     void RemoveSystem(FrameSystem* system);
+    template <class T>
+    T* FindSystem() const {
+        for (FrameSystem* s : systems)
+            if (T* typed = dynamic_cast<T*>(s)) return typed;
+        return nullptr;
+    }
 
     // Objects created between Begin and End are awoken together at the end, in creation order,
     // so a component's Awake sees every sibling of the built hierarchy.
@@ -108,6 +116,7 @@ private:
     std::vector<GameObject*> destroyQueue;
     std::vector<Component*> componentDestroyQueue;
     std::vector<FrameSystem*> systems;
+    std::vector<std::unique_ptr<FrameSystem>> ownedSystems;
     int buildDepth = 0;
     bool tearingDown = false;
     std::unique_ptr<RoutineScheduler> routines;

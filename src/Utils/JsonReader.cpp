@@ -1,5 +1,11 @@
 #include "Utils/JsonReader.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
 namespace Hexhold {
 
 namespace {
@@ -40,7 +46,10 @@ std::string JsonReader::MemberPath(const std::string& member) const {
 }
 
 bool JsonReader::Fail(const std::string& member, const std::string& problem) {
-    if (error.empty()) error = file + ": member \"" + MemberPath(member) + "\": " + problem;
+    if (!error.empty()) return false;
+    const std::string where = MemberPath(member);
+    // A problem with the whole document has no member to name.
+    error = where.empty() ? file + ": " + problem : file + ": member \"" + where + "\": " + problem;
     return false;
 }
 
@@ -111,6 +120,79 @@ bool JsonReader::ReadList(const json& obj, const char* name, const std::function
         Pop();
     }
     return ok();
+}
+
+bool JsonReader::Read(const json& obj, const char* name, std::vector<int>& out, bool required) {
+    const json* v = Find(obj, name, required);
+    if (v == nullptr) return ok();
+    if (!v->is_array()) return Fail(name, "expected a list of integers, found " + Shown(*v));
+    std::vector<int> values;
+    for (size_t i = 0; i < v->size(); ++i) {
+        const json& item = (*v)[i];
+        const std::string where = std::string(name) + "[" + std::to_string(i) + "]";
+        if (!item.is_number_integer()) return Fail(where, "expected an integer, found " + Shown(item));
+        const auto value = item.get<long long>();
+        if (value < INT32_MIN || value > INT32_MAX) return Fail(where, "integer out of range: " + Shown(item));
+        values.push_back(static_cast<int>(value));
+    }
+    out = std::move(values);
+    return true;
+}
+
+bool JsonReader::Read(const json& obj, const char* name, std::vector<std::string>& out, bool required) {
+    const json* v = Find(obj, name, required);
+    if (v == nullptr) return ok();
+    if (!v->is_array()) return Fail(name, "expected a list of strings, found " + Shown(*v));
+    std::vector<std::string> values;
+    for (size_t i = 0; i < v->size(); ++i) {
+        const json& item = (*v)[i];
+        if (!item.is_string())
+            return Fail(std::string(name) + "[" + std::to_string(i) + "]", "expected a string, found " + Shown(item));
+        values.push_back(item.get<std::string>());
+    }
+    out = std::move(values);
+    return true;
+}
+
+bool JsonReader::ReadObject(const json& obj, const char* name, const std::function<bool(const json&)>& readObject,
+                            bool required) {
+    const json* v = Find(obj, name, required);
+    if (v == nullptr) return ok();
+    if (!v->is_object()) return Fail(name, "expected an object, found " + Shown(*v));
+    Push(name);
+    readObject(*v);
+    Pop();
+    return ok();
+}
+
+bool JsonReader::RejectUnknownMembers(const json& obj, const std::vector<std::string>& known) {
+    if (!ok() || !obj.is_object()) return ok();
+    for (const auto& item : obj.items()) {
+        if (std::find(known.begin(), known.end(), item.key()) != known.end()) continue;
+        std::string hint;
+        for (const std::string& k : known) {
+            const std::string& u = item.key();
+            if (k.size() != u.size()) continue;
+            bool same = true;
+            for (size_t i = 0; i < k.size() && same; ++i)
+                same = std::tolower(static_cast<unsigned char>(k[i])) == std::tolower(static_cast<unsigned char>(u[i]));
+            if (same) hint = " (members are matched exactly: did you mean \"" + k + "\"?)";
+        }
+        return Fail(item.key(), "is not a known member" + hint + "; its value is " + Shown(item.value()));
+    }
+    return true;
+}
+
+double JsonFloat(float value) {
+    // fmt writes a float's shortest round-trip form; reading that text as a double keeps it short
+    // when the JSON library prints it again.
+    return std::strtod(fmt::format("{}", value).c_str(), nullptr);
+}
+
+bool JsonReader::ExpectObject(const json& value) {
+    if (!ok()) return false;
+    if (!value.is_object()) return Fail("", "expected an object, found " + Shown(value));
+    return true;
 }
 
 }  // namespace Hexhold

@@ -43,6 +43,44 @@ public:
     bool ReadList(const json& obj, const char* name, const std::function<bool(const json&)>& readItem,
                   bool required = false);
 
+    // Fails unless `value` (the object at the current path, such as a list element) is an object.
+    bool ExpectObject(const json& value);
+
+    // Lists of plain values; an element of the wrong type is an error naming its index.
+    bool Read(const json& obj, const char* name, std::vector<int>& out, bool required = false);
+    bool Read(const json& obj, const char* name, std::vector<std::string>& out, bool required = false);
+    template <class E>
+    bool ReadEnumList(const json& obj, const char* name, std::vector<E>& out, bool (*parse)(const std::string&, E&),
+                      bool required = false) {
+        std::vector<std::string> names;
+        const bool present = obj.is_object() && obj.contains(name);
+        if (!Read(obj, name, names, required) || !present) return ok();
+        std::vector<E> values;
+        for (size_t i = 0; i < names.size(); ++i) {
+            E value{};
+            if (!parse(names[i], value))
+                return Fail(std::string(name) + "[" + std::to_string(i) + "]", "\"" + names[i] + "\" is not a known value");
+            values.push_back(value);
+        }
+        out = std::move(values);
+        return true;
+    }
+
+    // A nested object member: `readObject` is called with it, its name entered in the path.
+    bool ReadObject(const json& obj, const char* name, const std::function<bool(const json&)>& readObject,
+                    bool required = false);
+
+    // Members are matched exactly, so a member that is not among `known`'s keys is a typo (often of
+    // letter case) that would otherwise leave a default in place silently: it is an error.
+    bool RejectUnknownMembers(const json& obj, const std::vector<std::string>& known);
+    // The same, with the keys of an object written by the record's own ToJson.
+    template <class WrittenJson>
+    bool RejectUnknownMembers(const json& obj, const WrittenJson& written) {
+        std::vector<std::string> known;
+        for (const auto& item : written.items()) known.push_back(item.key());
+        return RejectUnknownMembers(obj, known);
+    }
+
     // Enters a nested object for the paths of later messages.
     void Push(const std::string& segment) { path.push_back(segment); }
     void Pop() { path.pop_back(); }
@@ -60,5 +98,9 @@ private:
     std::vector<std::string> path;
     std::string error;
 };
+
+// A float for writing: the shortest decimal that reads back as the same float (0.1f is written
+// 0.1, not 0.10000000149011612).
+double JsonFloat(float value);
 
 }  // namespace Hexhold

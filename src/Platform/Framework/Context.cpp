@@ -19,7 +19,7 @@ Context::~Context() {
 
 Context* Context::Current() { return live; }
 
-void Context::Store(std::type_index type, void* instance, std::shared_ptr<void> owner,
+void Context::Store(TypeKey type, void* instance, std::shared_ptr<void> owner,
                     std::function<void(Injector&)> inject) {
     if (bindings.count(type) == 0) bindingOrder.push_back(type);
     bindings[type] = Binding{instance, std::move(owner), std::move(inject)};
@@ -29,14 +29,15 @@ void Context::Store(std::type_index type, void* instance, std::shared_ptr<void> 
     }
 }
 
-void Context::Start() {
-    if (launched) return;
-    MapBindings();
+bool Context::Start() {
+    if (launched) return true;
+    if (!MapBindings()) return false;
     Injector injector(*this);
     for (const auto& type : bindingOrder)
         if (auto& b = bindings[type]; b.inject) b.inject(injector);
     launched = true;
     Launch();
+    return true;
 }
 
 void Context::OnViewAwake(View& view) {

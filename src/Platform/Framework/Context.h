@@ -33,6 +33,23 @@ private:
 template <class T>
 concept Injectable = requires(T& t, Injector& i) { t.Inject(i); };
 
+// A key per type that needs no complete type, so an injection point can name a class it only
+// forward-declares.
+using TypeKey = const void*;
+template <class T>
+TypeKey KeyOf() {
+    static const char key = 0;
+    return &key;
+}
+template <class T>
+std::string TypeName() {
+    const std::string pretty = __PRETTY_FUNCTION__;  // "… TypeName() [with T = X; …]" or "[T = X]"
+    const size_t at = pretty.find("T = ");
+    if (at == std::string::npos) return pretty;
+    const size_t end = pretty.find_first_of(";]", at);
+    return pretty.substr(at + 4, end - at - 4);
+}
+
 // Binds types to singleton instances, signals to commands and view classes to mediator classes.
 class Context {
 public:
@@ -49,20 +66,23 @@ public:
     T& BindSingleton(Args&&... args) {
         auto owned = std::make_shared<T>(std::forward<Args>(args)...);
         T& ref = *owned;
-        Store(std::type_index(typeid(T)), &ref, owned, InjectFn(&ref));
+        Store(KeyOf<T>(), &ref, owned, InjectFn(&ref));
         return ref;
     }
     // An existing object, not owned.
     template <class T>
     void BindInstance(T* instance) {
-        Store(std::type_index(typeid(T)), instance, nullptr, InjectFn(instance));
+        Store(KeyOf<T>(), instance, nullptr, InjectFn(instance));
     }
-    bool IsBound(std::type_index type) const { return bindings.count(type) != 0; }
+    template <class T>
+    bool IsBound() const {
+        return bindings.count(KeyOf<T>()) != 0;
+    }
 
     // Every dispatch of Sig creates a Cmd, injects it and runs `Execute(payload…)` (or `Execute()`).
     template <class Sig, class Cmd>
     void BindCommand(bool once = false) {
-        Sig* signal = IsBound(std::type_index(typeid(Sig))) ? Get<Sig>() : &BindSingleton<Sig>();
+        Sig* signal = IsBound<Sig>() ? Get<Sig>() : &BindSingleton<Sig>();
         BindCommandTo<Cmd>(*signal, once);
     }
 
@@ -73,9 +93,9 @@ public:
 
     template <class T>
     T* Get() const {
-        auto it = bindings.find(std::type_index(typeid(T)));
+        auto it = bindings.find(KeyOf<T>());
         if (it == bindings.end()) {
-            Log::Error(std::string("Injection failed: nothing is bound to ") + typeid(T).name());
+            Log::Error("Injection failed: nothing is bound to " + TypeName<T>());
             return nullptr;
         }
         return static_cast<T*>(it->second.instance);
@@ -89,8 +109,9 @@ public:
         }
     }
 
-    // Injects every singleton (in binding order), then runs the launch hook once.
-    void Start();
+    // Makes the bindings, injects every singleton (in binding order), then runs the launch hook
+    // once. False when the bindings could not be made (nothing is launched).
+    bool Start();
     bool IsLaunched() const { return launched; }
 
     // Called by views.
@@ -98,8 +119,8 @@ public:
     void OnViewDestroyed(View& view);
 
 protected:
-    // The bindings; called by Start before injection.
-    virtual void MapBindings() {}
+    // The bindings; called by Start before injection. False stops the start.
+    virtual bool MapBindings() { return true; }
     // After every binding and injection.
     virtual void Launch() {}
 
@@ -116,13 +137,13 @@ private:
         else
             return {};
     }
-    void Store(std::type_index type, void* instance, std::shared_ptr<void> owner, std::function<void(Injector&)> inject);
+    void Store(TypeKey type, void* instance, std::shared_ptr<void> owner, std::function<void(Injector&)> inject);
 
     template <class Cmd, class... Args, template <class...> class S>
     void BindCommandTo(S<Args...>& signal, bool once);
 
-    std::unordered_map<std::type_index, Binding> bindings;
-    std::vector<std::type_index> bindingOrder;
+    std::unordered_map<TypeKey, Binding> bindings;
+    std::vector<TypeKey> bindingOrder;
     std::unordered_map<std::type_index, std::function<Mediator*(View&)>> mediatorFactories;
     bool launched = false;
     friend class View;

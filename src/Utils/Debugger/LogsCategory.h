@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "Platform/Math.h"
 
 namespace Hexhold {
@@ -23,4 +25,10 @@ struct LogsCategorySettings {
     const std::vector<LogsCategorySetting>& Categories() const { return categories; }
 };
 
+}  // namespace Hexhold
+
+namespace Hexhold {
+class JsonReader;
+// Reads {"categories": [{"category": "Log", "color": "#FFFFFF", "enabled": true}, …]}.
+bool ReadLogsCategorySettings(JsonReader& reader, const nlohmann::json& root, LogsCategorySettings& out);
 }  // namespace Hexhold

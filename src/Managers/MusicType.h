@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+namespace Hexhold {
+
+// Kinds of music track. Undefined is also the sound manager's "no music is playing".
+enum class MusicType : int { Undefined = 999 };
+
+// The member name; "" for a value that names no member.
+const char* ToString(MusicType type);
+// Exact, case-sensitive member name.
+bool TryParse(const std::string& name, MusicType& out);
+
+}  // namespace Hexhold

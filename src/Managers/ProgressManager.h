@@ -1,0 +1,140 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "ChestData.h"
+#include "DebugConsole/LoseReason.h"
+#include "Managers/CurrencyType.h"
+#include "ScriptableObjects/LevelsConfig.h"
+#include "ScriptableObjects/TowerType.h"
+
+namespace Platform::Framework {
+class Injector;
+}
+
+namespace Hexhold {
+
+class JsonReader;
+class LevelPassedSignal;
+class TutorLevelFinishedSignal;
+
+// Everything the player keeps between runs of the app. Other managers and views read and change
+// the fields directly and then ask for the record that holds the change to be saved. Each record
+// is one JSON text under its own key of the key/value store; every save is flushed to disk at once.
+class ProgressManager {
+public:
+    static constexpr const char* FIRST_LAUNCH_INFO = "FIRST_LAUNCH_INFO";
+    static constexpr const char* LEVELS_INFO = "LEVELS_INFO";
+    static constexpr const char* TOWERS_INFO = "TOWERS_INFO";
+    static constexpr const char* CURRENCIES_INFO = "CURRENCIES_INFO";
+    static constexpr const char* CHESTS_INFO = "CHESTS_INFO";
+    static constexpr const char* TREASURES_INFO = "TREASURES_INFO";
+    static constexpr const char* SHOWN_LOBBY_TUTOR_INFO = "SHOWN_LOBBY_TUTOR_INFO";
+    static constexpr const char* DONT_SHOW_LOBBY_ON_RESTART_INFO = "DONT_SHOW_LOBBY_ON_RESTART_INFO";
+    static constexpr const char* BASE_PARTS_INFO = "BASE_PARTS_INFO";
+    static constexpr const char* BASE_UPGRADE_LEVEL_INFO = "BASE_UPGRADE_LEVEL_INFO";
+    static constexpr const char* TIPS_INFO = "TIPS_INFO";
+
+    // A record that cannot be read is copied under its key followed by this, and left in place.
+    static constexpr const char* CorruptSuffix = "_CORRUPT";
+
+    // Set by Init, for code that is not injected.
+    static ProgressManager* Instance;
+
+    std::map<CurrencyType, int> Currencies;
+    std::map<TowerType, int> TowerParts;
+    std::map<TowerType, int> TowerLevels;  // 0-based upgrade level per tower kind
+    std::vector<ChestData> Chests;
+    bool IsFirstLaunchCompleted = false;
+    // 0 until the tutorial level is passed, then the number of levels passed including it.
+    int MaxPassedActualLevelNum = 0;
+    // The level picked in the lobby (1 to MaxPassedActualLevelNum); not stored.
+    int ChosenLevelNumToPlay = 0;
+    // The current level's experience and player level; not stored.
+    float CollectedXp = 0;
+    int PlayerLevel = 0;
+    int BaseParts = 0;
+    int BaseUpgradeLevel = 0;  // 0-based index into the base levels
+    bool ShowedTreasureTip = false;
+    bool ShowedChallengeTip = false;
+    bool ShownLobbyTutor = false;
+    bool DontShowLobbyOnRestart = false;
+    std::vector<TowerType> NewTowersShown{TowerType::MachineGun};
+    std::vector<TowerType> OpenedTowers{TowerType::MachineGun};
+    // One map per configured level, in level order: treasure id → still available.
+    std::vector<std::map<int, bool>> TreasuresOnLevels;
+    // The real level progress while the debug console has unlocked every level; -1 otherwise.
+    int LevelsPassedBeforeDebug = -1;
+
+    ProgressManager() = default;
+    ~ProgressManager();
+    ProgressManager(const ProgressManager&) = delete;
+    ProgressManager& operator=(const ProgressManager&) = delete;
+
+    void Inject(Platform::Framework::Injector& in);
+    // The level list that level numbers are looped over (the configuration root hands it over).
+    void SetLevelsConfig(const LevelsConfig* config) { levelsConfig = config; }
+    const LevelsConfig* GetLevelsConfig() const { return levelsConfig; }
+
+    // Loads every record, puts back the level progress a debug unlock had replaced, and gives
+    // every tower kind an entry in the tower maps.
+    void Init();
+
+    void LoadAll();
+    void SaveAll();
+
+    void LoadFirstLaunchInfo();
+    void SaveFirstLaunchInfo();
+    void LoadLevelsInfo();
+    void SaveLevelsInfo();
+    void LoadTowersInfo();
+    void SaveTowersInfo();
+    void LoadCurrenciesInfo();
+    void SaveCurrenciesInfo();
+    void LoadChestsInfo();
+    void SaveChests();
+    void LoadTreasuresInfo();
+    void SaveTreasuresInfo();
+    void LoadShownLobbyTutorInfo();
+    void SaveShownLobbyTutorInfo();
+    void LoadDontShowLobbyOnRestartInfo();
+    void SaveDontShowLobbyOnRestartInfo();
+    void LoadBasePartsInfo();
+    void SaveBasePartsInfo();
+    void LoadBaseUpgradeLevelInfo();
+    void SaveBaseUpgradeLevelInfo();
+    void LoadTipsInfo();
+    void SaveTipsInfo();
+
+    // The tutorial level while no level has been passed, else the chosen level, looped.
+    const LevelInfo& CurrentLevel() const;
+    bool IsTutorLevel() const { return MaxPassedActualLevelNum == 0; }
+    // Index into the configured levels of an actual level number (from 1): after the last
+    // configured level the list starts again. 0 for numbers below 1 or an empty list.
+    int LoopedLevelIndex(int actualLevelNum) const;
+    int ChosenLoopedLevelNumToPlay() const { return LoopedLevelIndex(ChosenLevelNumToPlay); }
+    int MaxPassedLoopedLevelNum() const { return LoopedLevelIndex(MaxPassedActualLevelNum); }
+
+    // The level was won; the caller saves afterwards.
+    void LevelPassed();
+    void LevelLose(LoseReason reason);
+    void ClearTempProgression();
+
+private:
+    using Reader = std::function<bool(const nlohmann::json& record, JsonReader& reader)>;
+
+    // Reads the record under `key` with `read`, which checks every member it reads and changes the
+    // fields only when all of them are sound. A record that cannot be read is treated as absent.
+    void LoadRecord(const char* key, const char* logName, const Reader& read);
+    void SaveRecord(const char* key, const char* logName, const nlohmann::ordered_json& record);
+    void KeepCorruptRecord(const char* key, const std::string& problem);
+
+    const LevelsConfig* levelsConfig = nullptr;
+    LevelPassedSignal* levelPassedSignal = nullptr;
+    TutorLevelFinishedSignal* tutorLevelFinishedSignal = nullptr;
+};
+
+}  // namespace Hexhold

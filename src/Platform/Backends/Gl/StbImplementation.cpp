@@ -1,0 +1,6 @@
+// The one translation unit that compiles stb's implementations; other files of this folder include
+// the headers alone. Add a library's implementation macro here rather than beside its first use.
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>

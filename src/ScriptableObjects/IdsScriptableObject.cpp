@@ -1,0 +1,12 @@
+#include "ScriptableObjects/IdsScriptableObject.h"
+
+#include "ScriptableObjects/TowerType.h"
+
+namespace Hexhold {
+
+void IdsScriptableObject::AddTowerNames() {
+    TowerTypesEnumNames.clear();
+    for (TowerType type : AllTowerTypes) TowerTypesEnumNames.emplace_back(ToString(type));
+}
+
+}  // namespace Hexhold

@@ -1,0 +1,30 @@
+#pragma once
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "ScriptableObjects/LevelInfo.h"
+#include "Utils/JsonReader.h"
+
+namespace Hexhold {
+
+// The level list (assets/Config/LevelsConfig.json).
+class LevelsConfig {
+public:
+    LevelInfo TutorLevel;            // played while no level has been passed yet
+    std::vector<LevelInfo> Levels;   // in playing order; play loops over them
+    // Display names by the level number the player chose (not looped): entry 0 is the tutorial.
+    std::vector<std::string> LevelNames;
+
+    // {"tutor_level": LevelInfo, "levels": [LevelInfo, ...], "level_names": ["...", ...]}, all
+    // required; "levels" needs at least one entry and "level_names" one per configured level and
+    // one for the tutorial.
+    bool Read(JsonReader& reader, const nlohmann::json& root);
+
+    // Editing-time action: builds each level's map from "Levels/" + MapName in the current world,
+    // counts its barracks and its cells by kind, and stores the counts on the level. False, naming
+    // the map, when one cannot be loaded; the levels before it keep their new counts.
+    bool CollectMetaInfo(std::string& error);
+};
+
+}  // namespace Hexhold

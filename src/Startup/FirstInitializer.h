@@ -1,0 +1,26 @@
+#pragma once
+#include "Platform/Component.h"
+
+namespace Platform {
+class Animator;
+}
+
+namespace Hexhold {
+
+// The first scene's start-up: preloads the main scene, keeps the first scene up for at least
+// 2 s (+0.2 s) of real time, then removes it.
+class FirstInitializer : public Platform::Component {
+public:
+    static bool IsFirstInit;
+
+    float slider = 0.0f;
+    Platform::Animator* animator = nullptr;
+
+protected:
+    void Awake() override;
+
+private:
+    Platform::Routine Preload();
+};
+
+}  // namespace Hexhold

@@ -1,0 +1,118 @@
+#include "GameFixture.h"
+#include "Managers/PauseManager.h"
+#include "Managers/ScenesLoader.h"
+#include "Platform/Time.h"
+
+#include <map>
+
+using namespace Hexhold;
+
+TEST_F(GameFixture, FreshInstallStartsTheTutorialLevelWithoutTheLobby) {
+    BootUntilInited();
+    EXPECT_TRUE(world->Logged("Measured Startup time: "));
+    EXPECT_TRUE(store.HasKey("FIRST_LAUNCH_INFO")) << "the first launch writes its record";
+    world->Seconds(0.5);
+    EXPECT_FALSE(SceneLoaded("LobbyPanel"));
+}
+
+TEST_F(GameFixture, FirstSceneStaysAtLeastTwoSecondsAndAFifthAfterTheMainSceneLoadBegan) {
+    Boot();
+    // The preload starts the main scene's load at the end of its third frame.
+    const double loadBegan = 3 * TestWorld::Step;
+    while (SceneLoaded(Constants::FirstInitScene) && world->world.GetClock().realtime < 5.0) world->Frames(1);
+    const double shown = world->world.GetClock().realtime - loadBegan;
+    EXPECT_GE(shown, 2.2 - 1e-4);
+    EXPECT_LT(shown, 2.2 + 0.05);
+    EXPECT_TRUE(SceneLoaded(Constants::MainSceneName));
+}
+
+TEST_F(GameFixture, ASecondMainSceneLeavesOneContextAndStartsNothingAgain) {
+    BootUntilInited();
+    MainContextRoot* root = MainContextRoot::Instance;
+    world->world.Scenes().LoadSceneAsync(Constants::MainSceneName, Platform::LoadSceneMode::Additive);
+    world->Frames(5);
+    EXPECT_EQ(MainContextRoot::Instance, root);
+    EXPECT_EQ(world->world.FindObjectsOfType<MainContextRoot>().size(), 1u);
+    EXPECT_EQ(world->CountLogged("Game successfully Inited"), 1);
+}
+
+TEST_F(GameFixture, ASecondRequestWhileAPanelLoadsIsRefusedOrWaitsForTheUnpause) {
+    BootUntilInited();
+    auto* loader = Get<ScenesLoader>();
+    std::map<SceneType, int> loaded;
+    auto* signal = Get<OnSceneViewLoadedSignal>();
+    signal->AddListener(this, [&](const SceneInfo* info) {
+        if (info != nullptr) ++loaded[info->Type];
+    });
+    // A panel that does not pause: the second request is refused while the first loads.
+    loader->LoadScene(SceneType::GamePanel);
+    loader->LoadScene(SceneType::GamePanel);
+    EXPECT_EQ(world->CountLogged("ScenesLoader => Multiple scene load attempts are prohibited!"), 1);
+    world->Frames(5);
+    EXPECT_EQ(loaded[SceneType::GamePanel], 1);
+
+    // A pausing one: the second request waits until the game is unpaused, then loads (a second
+    // level-up's panel follows the first).
+    loader->LoadScene(SceneType::LevelUpPanel);
+    loader->LoadScene(SceneType::LevelUpPanel);
+    world->Frames(5);
+    EXPECT_EQ(loaded[SceneType::LevelUpPanel], 1);
+    EXPECT_EQ(world->CountLogged("ScenesLoader => Multiple scene load attempts are prohibited!"), 1);
+    loader->UnloadScene(SceneType::LevelUpPanel);
+    Get<GamePauseWithDelaySignal>()->Dispatch(false, 0.0f);
+    world->Frames(5);
+    EXPECT_EQ(loaded[SceneType::LevelUpPanel], 2);
+    signal->RemoveAllListeners(this);
+}
+
+TEST_F(GameFixture, APausingPanelPausesWhenRequestedAndLoadsWaitWhilePaused) {
+    BootUntilInited();
+    auto* loader = Get<ScenesLoader>();
+    auto* pause = Get<PauseManager>();
+    loader->LoadScene(SceneType::PausePanel);
+    EXPECT_TRUE(pause->IsPause) << "pauses before the scene has loaded";
+    EXPECT_EQ(Platform::Time::timeScale(), 0.0f);
+    world->Frames(5);
+    EXPECT_TRUE(SceneLoaded("PausePanel"));
+
+    loader->LoadScene(SceneType::GamePanel);  // requested while paused: waits for the unpause
+    world->Frames(5);
+    EXPECT_FALSE(SceneLoaded("GamePanel"));
+    Get<GamePauseWithDelaySignal>()->Dispatch(false, 0.0f);
+    world->Frames(5);
+    EXPECT_TRUE(SceneLoaded("GamePanel"));
+}
+
+TEST_F(GameFixture, APauseDuringTheUnpauseDelayWins) {
+    BootUntilInited();
+    auto* signal = Get<GamePauseWithDelaySignal>();
+    signal->Dispatch(true, 0.0f);
+    signal->Dispatch(false, 1.0f);
+    world->Seconds(0.5);
+    EXPECT_EQ(Platform::Time::timeScale(), 0.0f) << "the delay runs in real time while paused";
+    signal->Dispatch(true, 0.0f);
+    world->Seconds(1.0);
+    EXPECT_EQ(Platform::Time::timeScale(), 0.0f);
+    signal->Dispatch(false, 0.25f);
+    world->Seconds(0.3);
+    EXPECT_EQ(Platform::Time::timeScale(), 1.0f);
+}
+
+TEST_F(GameFixture, TheLoadingSceneRestartsTheFlowAroundThePersistentContext) {
+    BootUntilInited();
+    world->Seconds(3.0);
+    MainContextRoot* root = MainContextRoot::Instance;
+    bool sawEmptyInfo = false;
+    auto* signal = Get<OnSceneViewLoadedSignal>();
+    signal->AddListener(this, [&](const SceneInfo* info) { sawEmptyInfo = sawEmptyInfo || info == nullptr; });
+    Get<ScenesLoader>()->LoadScene(SceneType::LoadingScene);
+    world->Seconds(3.0);
+    EXPECT_TRUE(sawEmptyInfo) << "the loading scene's load carries no scene info";
+    EXPECT_TRUE(world->Logged("Game Initializer Init"));
+    EXPECT_TRUE(world->Logged("MainScene loaded, unloading LoadingScene..."));
+    EXPECT_TRUE(SceneLoaded(Constants::MainSceneName));
+    EXPECT_FALSE(SceneLoaded(Constants::LoadingSceneName));
+    EXPECT_EQ(MainContextRoot::Instance, root);
+    EXPECT_EQ(world->CountLogged("Game successfully Inited"), 1) << "managers are never initialised again";
+    signal->RemoveAllListeners(this);
+}

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "Platform/Backends/Gl/ReferenceScreen.h"
+
+using Platform::ReferenceScreen;
+using Platform::Vector2;
+
+TEST(ReferenceScreen, WindowPointsMapToBottomLeftReferencePixels) {
+    struct Case {
+        const char* name;
+        int windowWidth, windowHeight;
+        double x, y;  // window point, origin top-left
+        Vector2 expected;
+    };
+    const Case cases[] = {
+        {"top-left of the default window", 540, 960, 0, 0, {0, 1920}},
+        {"bottom-right of the default window", 540, 960, 540, 960, {1080, 0}},
+        {"centre of the default window", 540, 960, 270, 480, {540, 960}},
+        {"reference-sized window", 1080, 1920, 100, 1820, {100, 100}},
+        // 1000×1000 shows the screen 562.5 wide, centred: bars of 218.75 left and right.
+        {"square window, left edge of the screen", 1000, 1000, 218.75, 500, {0, 960}},
+        {"square window, in the left bar", 1000, 1000, 0, 0, {-420, 1920}},
+        // 540×1200 is taller: 540×960 centred, bars of 120 above and below.
+        {"tall window, top of the screen", 540, 1200, 270, 120, {540, 1920}},
+        {"tall window, in the bottom bar", 540, 1200, 270, 1200, {540, -240}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Vector2 p = ReferenceScreen::FromWindow(c.x, c.y, c.windowWidth, c.windowHeight);
+        EXPECT_NEAR(p.x, c.expected.x, 1e-3);
+        EXPECT_NEAR(p.y, c.expected.y, 1e-3);
+        EXPECT_EQ(ReferenceScreen::Contains(p), c.expected.x >= 0 && c.expected.x <= 1080 && c.expected.y >= 0 && c.expected.y <= 1920);
+    }
+}
+
+TEST(ReferenceScreen, ViewportLetterboxesAndCollapsesForEmptySurfaces) {
+    const ReferenceScreen::Viewport wide = ReferenceScreen::Fit(2000, 1920);
+    EXPECT_FLOAT_EQ(wide.x, 460.0f);
+    EXPECT_FLOAT_EQ(wide.y, 0.0f);
+    EXPECT_FLOAT_EQ(wide.width, 1080.0f);
+    EXPECT_FLOAT_EQ(wide.height, 1920.0f);
+
+    const ReferenceScreen::Viewport minimised = ReferenceScreen::Fit(0, 0);
+    EXPECT_EQ(minimised.width, 0.0f);
+    EXPECT_EQ(ReferenceScreen::FromWindow(10, 10, 0, 0), Vector2(0.0f));
+}

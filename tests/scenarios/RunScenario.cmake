@@ -1,0 +1,39 @@
+# Runs one play script through the headless game and compares its log with the expected one.
+#   <name>.script          the script (its first line may be "# args: …" with extra command-line options)
+#   <name>.store.json      optional: the prepared save, copied to the save directory first
+#   <name>.expected.log    optional: the whole expected log, compared line by line
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/save)
+get_filename_component(dir ${SCRIPT} DIRECTORY)
+get_filename_component(name ${SCRIPT} NAME_WE)
+
+if(EXISTS ${dir}/${name}.store.json)
+  configure_file(${dir}/${name}.store.json ${WORK}/save/store.json COPYONLY)
+endif()
+
+file(STRINGS ${SCRIPT} first LIMIT_COUNT 1)
+set(extra "")
+if(first MATCHES "^# args: (.*)$")
+  separate_arguments(extra UNIX_COMMAND "${CMAKE_MATCH_1}")
+endif()
+
+execute_process(
+  COMMAND ${HEXHOLD} --headless --script ${SCRIPT} --save-dir ${WORK}/save --log ${WORK}/game.log ${extra}
+  RESULT_VARIABLE result
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "hexhold exited with ${result}\n${err}")
+endif()
+
+if(EXISTS ${dir}/${name}.expected.log)
+  file(STRINGS ${dir}/${name}.expected.log expected)
+  file(STRINGS ${WORK}/game.log actual)
+  # Measured durations differ from run to run: compare them without their figures.
+  list(TRANSFORM actual REPLACE "time: [0-9.e-]+ seconds" "time: <t> seconds")
+  list(TRANSFORM expected REPLACE "time: [0-9.e-]+ seconds" "time: <t> seconds")
+  if(NOT "${expected}" STREQUAL "${actual}")
+    string(REPLACE ";" "\n" a "${actual}")
+    message(FATAL_ERROR "the log differs from ${name}.expected.log; it was:\n${a}")
+  endif()
+endif()
