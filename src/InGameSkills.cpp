@@ -103,7 +103,9 @@ nlohmann::ordered_json BasicSkillInfo::ToJson() const {
     return obj;
 }
 
-bool BasicSkillInfo::ReadFields(JsonReader& reader, const nlohmann::json&) { return reader.ok(); }
+bool BasicSkillInfo::ReadFields(JsonReader& reader, const nlohmann::json&) {
+    return reader.ok();
+}
 void BasicSkillInfo::WriteFields(nlohmann::ordered_json&) const {}
 void BasicSkillInfo::AddDescriptionValues(SkillDescriptionValues&) const {}
 
@@ -412,7 +414,8 @@ void BaseAutoHealInfo::AddDescriptionValues(SkillDescriptionValues& values) cons
 }
 
 bool BaseAutoShootInfo::ReadFields(JsonReader& reader, const nlohmann::json& obj) {
-    reader.ReadObject(obj, "tower_info", [&](const nlohmann::json& info) { return TowerInfo.Read(reader, info); }, true);
+    reader.ReadObject(
+        obj, "tower_info", [&](const nlohmann::json& info) { return TowerInfo.Read(reader, info); }, true);
     return reader.ok();
 }
 
@@ -470,7 +473,9 @@ void FreeHexesOpen::AddDescriptionValues(SkillDescriptionValues& values) const {
     values.Add(static_cast<int>(NextHexesOpenProbability.size()));
 }
 
-bool BlockedForBuildingInfo::ReadFields(JsonReader& reader, const nlohmann::json&) { return reader.ok(); }
+bool BlockedForBuildingInfo::ReadFields(JsonReader& reader, const nlohmann::json&) {
+    return reader.ok();
+}
 
 void BlockedForBuildingInfo::WriteFields(nlohmann::ordered_json&) const {}
 

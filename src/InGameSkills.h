@@ -1,5 +1,5 @@
 #pragma once
-// Every skill class. A skill's class says what it does (the Parts that carry the effects look
+// Every skill class. A skill's class says what it does (the managers and views carrying the effects look
 // the class up), its fields say how much. Skills are configuration objects shared by reference:
 // holding a skill means holding the configured entry itself.
 #include <memory>
@@ -26,12 +26,12 @@ class BasicSkillInfo {
 public:
     virtual ~BasicSkillInfo() = default;
 
-    std::string Name;                           // title of the offer card
+    std::string Name;                               // title of the offer card
     std::string DescriptionFormat = "DESCRIPTION";  // placeholders {0}, {1}, {2} take the class's values
-    int WeightOfDropping = 1;                   // relative weight in a draw
-    std::string Icon;                           // sprite path of the card and hex effect; empty for none
-    bool Positive = true;                       // false: a negative hex skill
-    bool IsActive = false;                      // hex skills: one-time effect when bought, else lasting
+    int WeightOfDropping = 1;                       // relative weight in a draw
+    std::string Icon;                               // sprite path of the card and hex effect; empty for none
+    bool Positive = true;                           // false: a negative hex skill
+    bool IsActive = false;                          // hex skills: one-time effect when bought, else lasting
     Hexhold::Rarity Rarity = Hexhold::Rarity::Common;
 
     // The class name, as skill lists write it in "type".
@@ -59,13 +59,15 @@ private:
 };
 
 // Declares the overrides every skill class has.
-#define HEXHOLD_SKILL_INFO(ClassName)                                                  \
-public:                                                                                \
-    const char* TypeName() const override { return #ClassName; }                       \
-                                                                                       \
-protected:                                                                             \
-    bool ReadFields(JsonReader& reader, const nlohmann::json& obj) override;           \
-    void WriteFields(nlohmann::ordered_json& obj) const override;                      \
+#define HEXHOLD_SKILL_INFO(ClassName)                                        \
+public:                                                                      \
+    const char* TypeName() const override {                                  \
+        return #ClassName;                                                   \
+    }                                                                        \
+                                                                             \
+protected:                                                                   \
+    bool ReadFields(JsonReader& reader, const nlohmann::json& obj) override; \
+    void WriteFields(nlohmann::ordered_json& obj) const override;            \
     void AddDescriptionValues(SkillDescriptionValues& values) const override;
 
 // Player: every projectile's damage + Percent %. Hex: towers on the hex deal x (1 + Percent / 100).

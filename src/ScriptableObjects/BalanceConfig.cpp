@@ -40,12 +40,23 @@ const UnitInfo* BalanceConfig::GetUnitInfo(UnitType unitType) const {
 }
 
 bool BalanceConfig::Read(JsonReader& reader, const nlohmann::json& root) {
-    static const std::vector<std::string> known = {
-        "unit_infos",          "tower_levels",         "needed_xp_to_up_level", "towers_in_using",
-        "all_skills",          "hex_skills",           "currency_from_enemy_dead", "exp_from_enemy_dead",
-        "start_price_for_hex", "increasing_price_of_hex", "negative_hex_cooldown", "unique_hex_chance",
-        "time_to_destroy_tower", "wave_time",          "merge_allowed",         "challenge_cooldown",
-        "challenge_xp_income"};
+    static const std::vector<std::string> known = {"unit_infos",
+                                                   "tower_levels",
+                                                   "needed_xp_to_up_level",
+                                                   "towers_in_using",
+                                                   "all_skills",
+                                                   "hex_skills",
+                                                   "currency_from_enemy_dead",
+                                                   "exp_from_enemy_dead",
+                                                   "start_price_for_hex",
+                                                   "increasing_price_of_hex",
+                                                   "negative_hex_cooldown",
+                                                   "unique_hex_chance",
+                                                   "time_to_destroy_tower",
+                                                   "wave_time",
+                                                   "merge_allowed",
+                                                   "challenge_cooldown",
+                                                   "challenge_xp_income"};
     if (!reader.ExpectObject(root) || !reader.RejectUnknownMembers(root, known)) return false;
     UnitInfos.clear();
     reader.ReadList(
@@ -108,8 +119,8 @@ bool BalanceConfig::Validate(JsonReader& reader) const {
             const TowerConfig* config = GetTowerConfig(type);
             if (config == nullptr)
                 return reader.Fail("towers_in_using[" + std::to_string(i) + "]",
-                                   std::string("\"") + ToString(TowersInUsing[i]) + "\" needs a tower_levels entry for \"" +
-                                       ToString(type) + "\"");
+                                   std::string("\"") + ToString(TowersInUsing[i]) +
+                                       "\" needs a tower_levels entry for \"" + ToString(type) + "\"");
             if (type != TowersInUsing[i] && !config->IsMergedTower)
                 return reader.Fail("tower_levels", std::string("\"") + ToString(type) +
                                                        "\" is a merge product and needs \"is_merged_tower\": true");

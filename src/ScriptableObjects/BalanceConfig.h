@@ -20,8 +20,8 @@ public:
     std::vector<TowerConfig> TowerLevels;  // at most one per kind
     std::vector<int> NeededXpToUpLevel;    // cumulative: entry k takes PlayerLevel k to k + 1
     std::vector<TowerType> TowersInUsing;  // build panel slots and upgrade cards, in order
-    SkillList AllSkills;  // offered at level-ups
-    SkillList HexSkills;  // carried by bought hexes
+    SkillList AllSkills;                   // offered at level-ups
+    SkillList HexSkills;                   // carried by bought hexes
     int CurrencyFromEnemyDead = 0;
     int ExpFromEnemyDead = 0;  // before multipliers
     int StartPriceForHex = 0;
@@ -31,8 +31,8 @@ public:
     float TimeToDestroyTower = 0;  // seconds a tower-destroying enemy needs
     float WaveTime = 0.4f;         // seconds between successive hex reveals
     bool MergeAllowed = false;
-    float ChallengeCooldown = 0;   // period of a challenge barrack's effects
-    float ChallengeXpIncome = 0;   // experience paid per period
+    float ChallengeCooldown = 0;  // period of a challenge barrack's effects
+    float ChallengeXpIncome = 0;  // experience paid per period
 
     // LevelsInfo[level] of the first TowerConfig of `towerType`. A kind without a config, or a
     // level outside its table, is a configuration error: it is logged and a default record returned.

@@ -11,13 +11,13 @@ namespace Hexhold {
 
 // One level: its map, the multipliers applied to its enemies and rewards, and its wave countdowns.
 struct LevelInfo {
-    std::string MapName;  // loaded from "Levels/" + MapName
-    float HPMultiplier = 1;          // enemy units and barracks
-    float EXPMultiplier = 1;         // experience per killed unit
+    std::string MapName;      // loaded from "Levels/" + MapName
+    float HPMultiplier = 1;   // enemy units and barracks
+    float EXPMultiplier = 1;  // experience per killed unit
     float EnemySpeedMultiplier = 1;
     float BaseDamageMultiplier = 1;  // damage a unit deals to the base
     std::vector<SerializableItemData> RewardItems;
-    float LoseMultiplier = 0.1f;     // share of the rewards given for a lost level
+    float LoseMultiplier = 0.1f;        // share of the rewards given for a lost level
     std::vector<int> DelayToStartWave;  // seconds
     Hexhold::LevelMetaInfo LevelMetaInfo;
 

@@ -11,8 +11,8 @@ namespace Hexhold {
 // The level list (assets/Config/LevelsConfig.json).
 class LevelsConfig {
 public:
-    LevelInfo TutorLevel;            // played while no level has been passed yet
-    std::vector<LevelInfo> Levels;   // in playing order; play loops over them
+    LevelInfo TutorLevel;           // played while no level has been passed yet
+    std::vector<LevelInfo> Levels;  // in playing order; play loops over them
     // Display names by the level number the player chose (not looped): entry 0 is the tutorial.
     std::vector<std::string> LevelNames;
 

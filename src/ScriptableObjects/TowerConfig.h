@@ -12,14 +12,14 @@ namespace Hexhold {
 // upgrade level. A merged kind borrows the statistics of BasicTowerType, scaled by the multipliers.
 struct TowerConfig {
     TowerType ItemType = TowerType::MachineGun;  // the lookup key
-    int WinLevelToUnlock = 0;  // 0 or less: never unlocked by a win
-    int PriceIncreaserForEachTower = 0;  // coins per tower of this kind already built in the level
+    int WinLevelToUnlock = 0;                    // 0 or less: never unlocked by a win
+    int PriceIncreaserForEachTower = 0;          // coins per tower of this kind already built in the level
     bool IsMergedTower = false;
-    std::vector<TowerInfo> LevelsInfo;  // index 0 first; the highest level is size - 1
+    std::vector<TowerInfo> LevelsInfo;                 // index 0 first; the highest level is size - 1
     TowerType BasicTowerType = TowerType::MachineGun;  // only for a merged kind
-    float DamageMultiplier = 2;    // only for a merged kind
-    float FireRateMultiplier = 2;  // only for a merged kind
-    float RadiusMultiplier = 2;    // only for a merged kind
+    float DamageMultiplier = 2;                        // only for a merged kind
+    float FireRateMultiplier = 2;                      // only for a merged kind
+    float RadiusMultiplier = 2;                        // only for a merged kind
 
     int MaxLevel() const { return static_cast<int>(LevelsInfo.size()) - 1; }
 

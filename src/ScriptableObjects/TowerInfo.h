@@ -12,18 +12,18 @@ struct TowerInfo {
     Hexhold::BulletType BulletType = Hexhold::BulletType::MachineGun;  // selects the projectile pool
     int UpgradeTowerPartsPrice = 5;
     int UpgradeMetaPrice = 5;
-    int TowerPrice = 5;  // coins, before the per-tower surcharge and discounts
-    float FireRate = 0.5f;  // shots per second
-    float Damage = 0.5f;    // one shot, before multipliers
-    int Range = 3;          // hex steps; also a projectile's straight travel in world units
-    float BulletSpeed = 0;  // world units per second; for the arcing shell, flight fraction per second
-    int BulletsToSpawn = 1;          // per shot, fanned out horizontally
-    float AngleOfConeOffset = 0;     // degrees between neighbours of a fan
+    int TowerPrice = 5;           // coins, before the per-tower surcharge and discounts
+    float FireRate = 0.5f;        // shots per second
+    float Damage = 0.5f;          // one shot, before multipliers
+    int Range = 3;                // hex steps; also a projectile's straight travel in world units
+    float BulletSpeed = 0;        // world units per second; for the arcing shell, flight fraction per second
+    int BulletsToSpawn = 1;       // per shot, fanned out horizontally
+    float AngleOfConeOffset = 0;  // degrees between neighbours of a fan
     bool ExplodeOnHit = false;
-    float ExplosionRadius = 0;       // world units
-    int MaxTeslaAttacks = 3;         // jumps of a chain projectile to further enemies
+    float ExplosionRadius = 0;                  // world units
+    int MaxTeslaAttacks = 3;                    // jumps of a chain projectile to further enemies
     float DamageReducingPerEnemyInPercent = 0;  // lost by a chain projectile per enemy already struck
-    float JumpRadius = 3;            // world units a chain projectile searches for its next enemy
+    float JumpRadius = 3;                       // world units a chain projectile searches for its next enemy
 
     bool IsBulletsMoreThanOne() const { return BulletsToSpawn > 1; }
     bool IsTesla() const { return BulletType == Hexhold::BulletType::Tesla; }

@@ -14,8 +14,8 @@ struct TowerShotModel {
     const TowerInfo* towerInfo = nullptr;
     Platform::Vector3 startPos{0, 0, 0};   // world space
     Platform::Vector3 targetPos{0, 0, 0};  // world space; straight projectiles use only its direction
-    int Range = 0;     // the tower's effective range at the shot; the projectile's travel
-    float Damage = 0;  // after the merge multiplier, before skill modifiers
+    int Range = 0;                         // the tower's effective range at the shot; the projectile's travel
+    float Damage = 0;                      // after the merge multiplier, before skill modifiers
     bool isCriticalShot = false;
     bool isAOESkillShot = false;
     const BasicSkillInfo* hexSkill = nullptr;  // the skill on the firing tower's hex, if any

@@ -30,11 +30,11 @@ enum class TowerType : int {
 
 // Every member in enumeration order.
 inline constexpr TowerType AllTowerTypes[] = {
-    TowerType::MachineGun,     TowerType::Shotgun,        TowerType::Mortar,      TowerType::Tesla,
-    TowerType::Overheat,       TowerType::Canon,          TowerType::ClusterBomb, TowerType::Sniper,
-    TowerType::Missile,        TowerType::IonBeam,        TowerType::BaseNOTUSETHIS,
-    TowerType::MachineGunLVL2, TowerType::TeslaLVL2,      TowerType::MortarLVL2,  TowerType::ShotgunLVL2,
-    TowerType::MachineGunLVL3, TowerType::TeslaLVL3,      TowerType::MortarLVL3,  TowerType::ShotgunLVL3,
+    TowerType::MachineGun, TowerType::Shotgun,    TowerType::Mortar,         TowerType::Tesla,
+    TowerType::Overheat,   TowerType::Canon,      TowerType::ClusterBomb,    TowerType::Sniper,
+    TowerType::Missile,    TowerType::IonBeam,    TowerType::BaseNOTUSETHIS, TowerType::MachineGunLVL2,
+    TowerType::TeslaLVL2,  TowerType::MortarLVL2, TowerType::ShotgunLVL2,    TowerType::MachineGunLVL3,
+    TowerType::TeslaLVL3,  TowerType::MortarLVL3, TowerType::ShotgunLVL3,
 };
 
 // The member name; "" for a value that names no member.

@@ -7,6 +7,7 @@
 #include "Managers/PrefabsManager.h"
 #include "Managers/ProgressManager.h"
 #include "Managers/ScenesLoader.h"
+#include "Options/Config.h"
 #include "Options/OptionsRoot.h"
 #include "PathfindingManager.h"
 #include "Startup/GameLoaderView.h"
@@ -29,7 +30,7 @@ bool MainContext::MapBindings() {
 }
 
 void MainContext::BindManagers() {
-    BindSingleton<ProgressManager>();
+    BindSingleton<ProgressManager>().SetLevelsConfig(&Get<Config>()->LevelsConfig());
     BindSingleton<ScenesLoader>();
     BindSingleton<PositionsHelper>();
     BindSingleton<PauseManager>();

@@ -88,11 +88,11 @@ TEST(LevelsConfig, MalformedConfigurationsNameFileMemberAndValue) {
         {"map name empty", Config(Level(R"(, "map_name": "")")), "member \"levels[0].map_name\": must name a map"},
         {"multiplier as text", Config(Level(R"(, "hp_multiplier": "2")")),
          "member \"levels[0].hp_multiplier\": expected a number, found \"2\""},
-        {"countdown empty", Config(R"({"map_name": "A", "delay_to_start_wave": [], "level_meta_info": )" +
-                                   std::string(Meta) + "}"),
+        {"countdown empty",
+         Config(R"({"map_name": "A", "delay_to_start_wave": [], "level_meta_info": )" + std::string(Meta) + "}"),
          "member \"levels[0].delay_to_start_wave\": needs at least one entry, found []"},
-        {"countdown fraction", Config(R"({"map_name": "A", "delay_to_start_wave": [5, 2.5], "level_meta_info": )" +
-                                      std::string(Meta) + "}"),
+        {"countdown fraction",
+         Config(R"({"map_name": "A", "delay_to_start_wave": [5, 2.5], "level_meta_info": )" + std::string(Meta) + "}"),
          "member \"levels[0].delay_to_start_wave[1]\": expected an integer, found 2.5"},
         {"meta info count missing", Config(R"({"map_name": "A", "delay_to_start_wave": [5], "level_meta_info": {}})"),
          "member \"levels[0].level_meta_info.barracks\": is missing"},

@@ -73,8 +73,8 @@ TEST(ShippedConfig, WaveScriptsRead) {
     const struct {
         const char* path;
         bool singleWave;
-    } scripts[] = {{"Waves/EnemyBarack.json", false}, {"Waves/Challenge.json", false},
-                   {"Waves/EnemyBarackReactive.json", true}};
+    } scripts[] = {
+        {"Waves/EnemyBarack.json", false}, {"Waves/Challenge.json", false}, {"Waves/EnemyBarackReactive.json", true}};
     for (const auto& s : scripts) {
         std::string text;
         ASSERT_TRUE(Platform::Resources::ReadText(s.path, text)) << s.path;

@@ -92,16 +92,20 @@ TEST(SkillList, DescriptionsFillTheClassValuesInOrder) {
     } cases[] = {
         {R"({"type": "DamageBoostInfo", "percent": 15, "description_format": "+{0}%"})", "+15%"},
         {R"({"type": "AoEOnNthShotInfo", "n": 4, "damage_multiplier": 0.5, "explosion_radius": 2,
-             "description_format": "every {0}"})", "every 4"},
+             "description_format": "every {0}"})",
+         "every 4"},
         {R"({"type": "ChanceToRestoreBaseHpOnKillInfo", "chance_percent": 10, "restore_percent": 3,
-             "description_format": "{0}% for {1}%"})", "10% for 3%"},
-        {R"({"type": "BaseAutoHealInfo", "percent": 2, "time": 0.5, "description_format": "{0}% / {1} s"})", "2% / 0.5 s"},
+             "description_format": "{0}% for {1}%"})",
+         "10% for 3%"},
+        {R"({"type": "BaseAutoHealInfo", "percent": 2, "time": 0.5, "description_format": "{0}% / {1} s"})",
+         "2% / 0.5 s"},
         {R"({"type": "BaseTilesOpenDiscountInfo", "percent": 12.5, "description_format": "-{0}%"})", "-12.5%"},
         {R"({"type": "FreeHexesOpen", "next_hexes_open_probability": [1, 2, 3], "description_format": "{0} hexes"})",
          "3 hexes"},
         {R"({"type": "IncreasedPriceForHexes", "percent": 50, "count": 2, "description_format": "{0} dearer"})",
          "2 dearer"},
-        {R"({"type": "LightningStrikeInfo", "interval": 3, "damage": 9, "description_format": "each {0} s"})", "each 3 s"},
+        {R"({"type": "LightningStrikeInfo", "interval": 3, "damage": 9, "description_format": "each {0} s"})",
+         "each 3 s"},
         {R"({"type": "SpawnEnemiesInfo", "unit_type": "Brute", "amount": 2, "description_format": "{{ambush}}"})",
          "{{ambush}}"},
     };
@@ -152,14 +156,17 @@ TEST(SkillList, MalformedSkillsNameFileMemberAndValue) {
          "member \"all_skills[0].type\": is missing"},
         {"class field missing", R"({"all_skills": [{"type": "StunChanceInfo", "name": "a", "percent": 1}]})",
          "member \"all_skills[0].time\": is missing"},
-        {"class field of the wrong type", R"({"all_skills": [{"type": "DamageBoostInfo", "name": "a", "percent": "10"}]})",
+        {"class field of the wrong type",
+         R"({"all_skills": [{"type": "DamageBoostInfo", "name": "a", "percent": "10"}]})",
          "member \"all_skills[0].percent\": expected an integer, found \"10\""},
         {"field of another class",
          R"({"all_skills": [{"type": "DamageBoostInfo", "name": "a", "percent": 1, "coins": 2}]})",
          "member \"all_skills[0].coins\": is not a known member; its value is 2"},
-        {"unknown rarity", R"({"all_skills": [{"type": "DamageBoostInfo", "name": "a", "percent": 1, "rarity": "Legendary"}]})",
+        {"unknown rarity",
+         R"({"all_skills": [{"type": "DamageBoostInfo", "name": "a", "percent": 1, "rarity": "Legendary"}]})",
          "member \"all_skills[0].rarity\": \"Legendary\" is not a known value"},
-        {"nested tower info", R"({"all_skills": [{"type": "BaseAutoShootInfo", "name": "a", "tower_info": {"range": 1.5}}]})",
+        {"nested tower info",
+         R"({"all_skills": [{"type": "BaseAutoShootInfo", "name": "a", "tower_info": {"range": 1.5}}]})",
          "member \"all_skills[0].tower_info.range\": expected an integer, found 1.5"},
         {"list element of the wrong type",
          R"({"all_skills": [{"type": "FreeHexesOpen", "name": "a", "next_hexes_open_probability": [50, "x"]}]})",
@@ -169,12 +176,12 @@ TEST(SkillList, MalformedSkillsNameFileMemberAndValue) {
         {"broken description", R"({"all_skills": [{"type": "DamageBoostInfo", "name": "a", "percent": 1,
                                                    "description_format": "{1}%"}]})",
          "member \"all_skills[0].description_format\": \"{1}%\" cannot be filled with the values of DamageBoostInfo"},
-        {"list not a list", R"({"all_skills": {"type": "DamageBoostInfo"}})",
-         "member \"all_skills\": expected a list"},
+        {"list not a list", R"({"all_skills": {"type": "DamageBoostInfo"}})", "member \"all_skills\": expected a list"},
     };
     for (const auto& c : cases) {
         SkillList skills;
-        EXPECT_THAT(ReadSkills(c.text, skills), ::testing::StartsWith(std::string("Config/BalanceConfig.json: ") + c.message))
+        EXPECT_THAT(ReadSkills(c.text, skills),
+                    ::testing::StartsWith(std::string("Config/BalanceConfig.json: ") + c.message))
             << c.label;
         EXPECT_TRUE(skills.empty()) << c.label;
     }

@@ -48,15 +48,24 @@ TEST(TowerCatalogue, TowerTypeValuesAndNamesAreFixed) {
         int value;
         const char* name;
     } cases[] = {
-        {TowerType::MachineGun, 0, "MachineGun"},         {TowerType::Shotgun, 1, "Shotgun"},
-        {TowerType::Mortar, 2, "Mortar"},                 {TowerType::Tesla, 3, "Tesla"},
-        {TowerType::Overheat, 4, "Overheat"},             {TowerType::Canon, 5, "Canon"},
-        {TowerType::ClusterBomb, 6, "ClusterBomb"},       {TowerType::Sniper, 7, "Sniper"},
-        {TowerType::Missile, 8, "Missile"},               {TowerType::IonBeam, 9, "IonBeam"},
-        {TowerType::BaseNOTUSETHIS, 10, "BaseNOTUSETHIS"}, {TowerType::MachineGunLVL2, 11, "MachineGunLVL2"},
-        {TowerType::TeslaLVL2, 12, "TeslaLVL2"},          {TowerType::MortarLVL2, 13, "MortarLVL2"},
-        {TowerType::ShotgunLVL2, 14, "ShotgunLVL2"},      {TowerType::MachineGunLVL3, 15, "MachineGunLVL3"},
-        {TowerType::TeslaLVL3, 16, "TeslaLVL3"},          {TowerType::MortarLVL3, 17, "MortarLVL3"},
+        {TowerType::MachineGun, 0, "MachineGun"},
+        {TowerType::Shotgun, 1, "Shotgun"},
+        {TowerType::Mortar, 2, "Mortar"},
+        {TowerType::Tesla, 3, "Tesla"},
+        {TowerType::Overheat, 4, "Overheat"},
+        {TowerType::Canon, 5, "Canon"},
+        {TowerType::ClusterBomb, 6, "ClusterBomb"},
+        {TowerType::Sniper, 7, "Sniper"},
+        {TowerType::Missile, 8, "Missile"},
+        {TowerType::IonBeam, 9, "IonBeam"},
+        {TowerType::BaseNOTUSETHIS, 10, "BaseNOTUSETHIS"},
+        {TowerType::MachineGunLVL2, 11, "MachineGunLVL2"},
+        {TowerType::TeslaLVL2, 12, "TeslaLVL2"},
+        {TowerType::MortarLVL2, 13, "MortarLVL2"},
+        {TowerType::ShotgunLVL2, 14, "ShotgunLVL2"},
+        {TowerType::MachineGunLVL3, 15, "MachineGunLVL3"},
+        {TowerType::TeslaLVL3, 16, "TeslaLVL3"},
+        {TowerType::MortarLVL3, 17, "MortarLVL3"},
         {TowerType::ShotgunLVL3, 18, "ShotgunLVL3"},
     };
     ASSERT_EQ(std::size(AllTowerTypes), std::size(cases));

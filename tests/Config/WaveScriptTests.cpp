@@ -16,8 +16,10 @@ EnemyBarrackConfig ReadScript(const std::string& text, std::string* error = null
     EnemyBarrackConfig config;
     std::string message;
     const bool ok = EnemyBarrackConfig::FromText("Waves/Test.json", text, config, message);
-    if (error != nullptr) *error = ok ? "" : message;
-    else EXPECT_TRUE(ok) << message;
+    if (error != nullptr)
+        *error = ok ? "" : message;
+    else
+        EXPECT_TRUE(ok) << message;
     return config;
 }
 
@@ -72,9 +74,9 @@ TEST(WaveScript, RoundTripKeepsEveryValueAndTheKeyOrder) {
 
     std::vector<std::string> keys;
     for (const auto& item : written.items()) keys.push_back(item.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"spawnWaves", "waveNumberToStart", "destroyReward",
-                                              "lastWaveEnemiesAmountMultiplier", "lastWaveEnemiesHPMultiplier",
-                                              "startHp"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"spawnWaves", "waveNumberToStart", "destroyReward",
+                                        "lastWaveEnemiesAmountMultiplier", "lastWaveEnemiesHPMultiplier", "startHp"}));
     std::vector<std::string> stageKeys;
     for (const auto& item : written["spawnWaves"][0]["enemyStages"][0].items()) stageKeys.push_back(item.key());
     EXPECT_EQ(stageKeys, (std::vector<std::string>{"unitType", "startDelay", "spawnRate", "amountToSpawn"}));
@@ -112,11 +114,18 @@ TEST(WaveScript, UnitTypeNamesAreExact) {
         bool accepted;
         UnitType expected;
     } cases[] = {
-        {"Speedling", true, UnitType::Speedling},   {"Brute", true, UnitType::Brute},
-        {"Normal", true, UnitType::Normal},         {"TowerDestroyer", true, UnitType::TowerDestroyer},
-        {"SpeedlingElite", true, UnitType::SpeedlingElite}, {"BruteElite", true, UnitType::BruteElite},
+        {"Speedling", true, UnitType::Speedling},
+        {"Brute", true, UnitType::Brute},
+        {"Normal", true, UnitType::Normal},
+        {"TowerDestroyer", true, UnitType::TowerDestroyer},
+        {"SpeedlingElite", true, UnitType::SpeedlingElite},
+        {"BruteElite", true, UnitType::BruteElite},
         {"NormalElite", true, UnitType::NormalElite},
-        {"brute", false, {}},  {"BRUTE", false, {}},  {"Brute ", false, {}},  {"1", false, {}},  {"", false, {}},
+        {"brute", false, {}},
+        {"BRUTE", false, {}},
+        {"Brute ", false, {}},
+        {"1", false, {}},
+        {"", false, {}},
     };
     for (const auto& c : cases) {
         UnitType parsed = UnitType::Speedling;
@@ -139,8 +148,7 @@ TEST(WaveScript, MalformedScriptsNameFileMemberAndValue) {
         {"not JSON", R"({"spawnWaves": [)", "Waves/Test.json: not valid JSON"},
         {"empty text", "", "Waves/Test.json: not valid JSON"},
         {"not an object", "[1, 2]", "Waves/Test.json: expected an object, found [1,2]"},
-        {"unknown unit type",
-         R"({"spawnWaves": [{"enemyStages": [{"unitType": "Normal"}, {"unitType": "Goblin"}]}]})",
+        {"unknown unit type", R"({"spawnWaves": [{"enemyStages": [{"unitType": "Normal"}, {"unitType": "Goblin"}]}]})",
          "Waves/Test.json: member \"spawnWaves[0].enemyStages[1].unitType\": \"Goblin\" is not a known value"},
         {"unit type in other letter case", R"({"spawnWaves": [{"enemyStages": [{"unitType": "brute"}]}]})",
          "Waves/Test.json: member \"spawnWaves[0].enemyStages[0].unitType\": \"brute\" is not a known value"},

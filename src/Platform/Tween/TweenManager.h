@@ -84,8 +84,6 @@ public:
     // A seeded generator for shakes, apart from the game's Random so effects never change its draws.
     uint32_t NextRandom();
 
-    World& OwnerWorld() const { return world; }
-
 private:
     void Advance(TweenCore& core, float dt);
     bool ApplyOne(TweenCore& core, Operation operation);

@@ -21,9 +21,9 @@ enum class BulletType : int {
 
 // Every member in enumeration order.
 inline constexpr BulletType AllBulletTypes[] = {
-    BulletType::MachineGun, BulletType::Shotgun, BulletType::Mortar,  BulletType::Tesla,
+    BulletType::MachineGun, BulletType::Shotgun, BulletType::Mortar,      BulletType::Tesla,
     BulletType::Overheat,   BulletType::Canon,   BulletType::ClusterBomb, BulletType::Sniper,
-    BulletType::Missile,    BulletType::IonBeam, BulletType::Shell,   BulletType::Base,
+    BulletType::Missile,    BulletType::IonBeam, BulletType::Shell,       BulletType::Base,
 };
 
 // The member name; "" for a value that names no member.
