@@ -1,4 +1,5 @@
-# Runs one play script through the headless game and compares its log with the expected one.
+# Runs one play script through the headless game (or, with -DWINDOWED=ON, in a window ending in a
+# screenshot) and compares its log with the expected one.
 #   <name>.script          the script (its first line may be "# args: …" with extra command-line options)
 #   <name>.store.json      optional: the prepared save, copied to the save directory first
 #   <name>.expected.log    optional: the whole expected log, compared line by line
@@ -17,13 +18,22 @@ if(first MATCHES "^# args: (.*)$")
   separate_arguments(extra UNIX_COMMAND "${CMAKE_MATCH_1}")
 endif()
 
+if(WINDOWED)
+  set(mode --screenshot ${WORK}/screen.png)
+else()
+  set(mode --headless)
+endif()
 execute_process(
-  COMMAND ${HEXHOLD} --headless --script ${SCRIPT} --save-dir ${WORK}/save --log ${WORK}/game.log ${extra}
+  COMMAND ${HEXHOLD} ${mode} --script ${SCRIPT} --save-dir ${WORK}/save --log ${WORK}/game.log ${extra}
   RESULT_VARIABLE result
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "hexhold exited with ${result}\n${err}")
+endif()
+
+if(WINDOWED AND NOT EXISTS ${WORK}/screen.png)
+  message(FATAL_ERROR "the windowed run wrote no screenshot")
 endif()
 
 if(EXISTS ${dir}/${name}.expected.log)

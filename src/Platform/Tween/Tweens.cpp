@@ -68,6 +68,7 @@ int ToAll(Op operation) {
 }  // namespace
 
 Tween Tweens::Virtual(float from, float to, float duration, std::function<void(float)> onValue) {
+    if (!onValue) onValue = [](float) {};
     using Plugin = TweenDetail::FixedStartPlugin<float, std::function<void(float)>>;
     TweenManager& m = TweenManager::Current();
     TweenCore& core = m.Create(TweenKind::Tweener);
