@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "Managers/EnemiesManager.h"
 #include "Managers/HexManager.h"
@@ -11,18 +12,7 @@
 
 namespace Hexhold {
 
-namespace {
-// Stamps mark table entries as belonging to the current search; when one wraps, old marks go.
-uint32_t NextStamp(uint32_t& stamp, std::vector<uint32_t>& marks) {
-    if (++stamp == 0) {
-        std::fill(marks.begin(), marks.end(), 0u);
-        stamp = 1;
-    }
-    return stamp;
-}
-}  // namespace
-
-float PathfindingManager::Heuristic(const Platform::Vector3& a, const Platform::Vector3& b) {
+float PathfindingManager::Distance(const Platform::Vector3& a, const Platform::Vector3& b) {
     const float dx = a.x - b.x;
     const float dy = a.y - b.y;
     const float dz = a.z - b.z;
@@ -37,14 +27,13 @@ bool PathfindingManager::EnsureTables() {
     if (linksGridVersion != hexManager->GridVersion()) {
         linksGridVersion = hexManager->GridVersion();
         links.clear();
+        nodes.clear();
     }
     const size_t cells = static_cast<size_t>(hexManager->CellCount());
-    if (gScore.size() < cells) {
-        gScore.resize(cells, 0.0f);
-        cameFrom.resize(cells, -1);
-        scoreStamp.resize(cells, 0u);
-        expandedScore.resize(cells, 0.0f);
-        expandedStamp.resize(cells, 0u);
+    if (nodes.size() < cells) {
+        const size_t known = nodes.size();
+        nodes.resize(cells);
+        for (size_t i = known; i < cells; ++i) nodes[i].position = hexManager->CellPosition(static_cast<int>(i));
     }
     if (links.size() < cells) links.resize(cells);
     RefreshWalkability();
@@ -58,27 +47,38 @@ void PathfindingManager::RefreshWalkability() {
         return;
     walkableGridVersion = hexManager->GridVersion();
     walkableVersion = FieldHex::WalkabilityVersion();
+    ++walkabilityEpoch;
     walkable.resize(cells);
     for (size_t i = 0; i < cells; ++i) walkable[i] = hexManager->CellAt(static_cast<int>(i))->Walkable() ? 1 : 0;
 }
 
 const PathfindingManager::CellLinks& PathfindingManager::LinksOf(int cell) {
-    if (links[static_cast<size_t>(cell)].count >= 0) return links[static_cast<size_t>(cell)];
-    CellLinks cellLinks;
-    cellLinks.count = 0;
-    const Platform::Vector3 from = hexManager->CellPosition(cell);
-    for (FieldHex* neighbour : hexManager->GetNeighbours(hexManager->CellAt(cell))) {
-        if (cellLinks.count == 6) break;  // a lattice cell has six neighbours at most
-        const int index = hexManager->CellIndex(neighbour);
-        cellLinks.neighbours[static_cast<size_t>(cellLinks.count)] = index;
-        cellLinks.lengths[static_cast<size_t>(cellLinks.count)] = Heuristic(from, hexManager->CellPosition(index));
-        ++cellLinks.count;
+    if (links[static_cast<size_t>(cell)].count < 0) {
+        CellLinks cellLinks;
+        cellLinks.count = 0;
+        const Platform::Vector3 from = hexManager->CellPosition(cell);
+        for (FieldHex* neighbour : hexManager->GetNeighbours(hexManager->CellAt(cell))) {
+            if (cellLinks.count == 6) break;  // a lattice cell has six neighbours at most
+            const int index = hexManager->CellIndex(neighbour);
+            cellLinks.neighbours[static_cast<size_t>(cellLinks.count)] = index;
+            cellLinks.lengths[static_cast<size_t>(cellLinks.count)] = Distance(from, hexManager->CellPosition(index));
+            ++cellLinks.count;
+        }
+        // Neighbours come from the baked grid and are numbered already, so the tables keep their
+        // size and references into them stay valid; this only matters for a map changed behind
+        // the grid.
+        EnsureTables();
+        links[static_cast<size_t>(cell)] = cellLinks;
     }
-    // Neighbours come from the baked grid and are numbered already, so the tables keep their size
-    // (and callers' references stay valid); this only matters for a map changed behind the grid.
-    EnsureTables();
-    links[static_cast<size_t>(cell)] = cellLinks;
-    return links[static_cast<size_t>(cell)];
+    CellLinks& cellLinks = links[static_cast<size_t>(cell)];
+    if (cellLinks.walkableEpoch != walkabilityEpoch) {
+        cellLinks.walkableEpoch = walkabilityEpoch;
+        cellLinks.walkableMask = 0;
+        for (int slot = 0; slot < cellLinks.count; ++slot)
+            if (walkable[static_cast<size_t>(cellLinks.neighbours[static_cast<size_t>(slot)])] != 0)
+                cellLinks.walkableMask |= 1u << slot;
+    }
+    return cellLinks;
 }
 
 std::vector<FieldHex*> PathfindingManager::FindPath(FieldHex* start, FieldHex* goal, FieldHex* additionalBlockedFieldHex) {
@@ -97,35 +97,47 @@ std::vector<FieldHex*> PathfindingManager::FindPath(FieldHex* start, FieldHex* g
     if (!EnsureTables()) return {};
     const Platform::Vector3 goalPosition = hexManager->CellPosition(goalIndex);
 
-    const uint32_t stamp = NextStamp(searchStamp, scoreStamp);
-    if (stamp == 1) std::fill(expandedStamp.begin(), expandedStamp.end(), 0u);
+    if (++searchStamp == 0) {  // the stamp wrapped: forget every old mark
+        for (SearchNode& node : nodes) node.stamp = 0;
+        searchStamp = 1;
+    }
+    const uint32_t stamp = searchStamp;
+    auto reach = [&](int cell) -> SearchNode& {
+        SearchNode& node = nodes[static_cast<size_t>(cell)];
+        if (node.stamp != stamp) {
+            node.stamp = stamp;
+            node.heuristic = Distance(node.position, goalPosition);
+            node.expandedScore = std::numeric_limits<float>::quiet_NaN();
+            node.cameFrom = -1;
+        }
+        return node;
+    };
     openSet.Clear();
-    scoreStamp[static_cast<size_t>(startIndex)] = stamp;
-    gScore[static_cast<size_t>(startIndex)] = 0.0f;
-    cameFrom[static_cast<size_t>(startIndex)] = -1;
-    openSet.Enqueue(startIndex, Heuristic(hexManager->CellPosition(startIndex), goalPosition));
+    SearchNode& first = reach(startIndex);
+    first.gScore = 0.0f;
+    openSet.Enqueue(startIndex, first.heuristic);
 
     while (openSet.Count() > 0) {
         const int current = openSet.Dequeue();
         if (current == goalIndex) return ReconstructPath(current);
-        const size_t c = static_cast<size_t>(current);
-        const float currentScore = gScore[c];
+        SearchNode& node = nodes[static_cast<size_t>(current)];
+        const float currentScore = node.gScore;
         // An older entry of a cell already expanded at its present cost: expanding again would
         // only repeat relaxations that are no longer strictly better.
-        if (expandedStamp[c] == stamp && expandedScore[c] == currentScore) continue;
-        expandedStamp[c] = stamp;
-        expandedScore[c] = currentScore;
+        if (node.expandedScore == currentScore) continue;
+        node.expandedScore = currentScore;
         const CellLinks& currentLinks = LinksOf(current);
-        for (int slot = 0; slot < currentLinks.count; ++slot) {
+        for (uint32_t mask = currentLinks.walkableMask; mask != 0; mask &= mask - 1) {
+            const int slot = __builtin_ctz(mask);  // lowest slot first: the lattice's order
             const int neighbour = currentLinks.neighbours[static_cast<size_t>(slot)];
-            const size_t n = static_cast<size_t>(neighbour);
-            if (walkable[n] == 0 || neighbour == blockedIndex) continue;
+            if (neighbour == blockedIndex) continue;
             const float tentative = currentScore + currentLinks.lengths[static_cast<size_t>(slot)];
-            if (scoreStamp[n] == stamp && !(tentative < gScore[n])) continue;
-            scoreStamp[n] = stamp;
-            cameFrom[n] = current;
-            gScore[n] = tentative;
-            openSet.Enqueue(neighbour, tentative + Heuristic(hexManager->CellPosition(neighbour), goalPosition));
+            SearchNode& next = nodes[static_cast<size_t>(neighbour)];
+            if (next.stamp == stamp && !(tentative < next.gScore)) continue;
+            reach(neighbour);
+            next.cameFrom = current;
+            next.gScore = tentative;
+            openSet.Enqueue(neighbour, tentative + next.heuristic);
         }
     }
     return {};
@@ -133,7 +145,7 @@ std::vector<FieldHex*> PathfindingManager::FindPath(FieldHex* start, FieldHex* g
 
 std::vector<FieldHex*> PathfindingManager::ReconstructPath(int current) const {
     std::vector<FieldHex*> path;
-    for (int cell = current; cell != -1; cell = cameFrom[static_cast<size_t>(cell)])
+    for (int cell = current; cell != -1; cell = nodes[static_cast<size_t>(cell)].cameFrom)
         path.push_back(hexManager->CellAt(cell));
     std::reverse(path.begin(), path.end());
     return path;
@@ -160,9 +172,10 @@ bool PathfindingManager::IsWillBePathFromEnemiesToPlayerBase(FieldHex* fieldHexT
     return true;
 }
 
-// FindPath finds a path exactly when the goal can be reached at all, so only reachability matters
-// here. Occupying a cell cuts the start from the goal exactly when the cell is the goal or a cut
-// vertex between the two; one depth-first pass over the walkable cells finds all of those.
+// The search leaves the start through the start's own neighbour list (the start itself need not be
+// walkable, nor even on the grid, and blocking it changes nothing) and then walks walkable cells
+// other than the blocked one. So a path remains exactly when some walkable neighbour of the start,
+// other than the blocked cell, is still joined to the goal once the blocked cell is taken out.
 bool PathfindingManager::PathWouldRemain(FieldHex* start, FieldHex* goal, FieldHex* blocked) {
     if (start == nullptr || goal == nullptr) return !FindPath(start, goal, blocked).empty();  // logs why
     if (start == goal) return true;
@@ -170,118 +183,91 @@ bool PathfindingManager::PathWouldRemain(FieldHex* start, FieldHex* goal, FieldH
     const int startIndex = hexManager->CellIndex(start);
     const int goalIndex = hexManager->CellIndex(goal);
     if (!EnsureTables()) return false;
-    const SeparatorTable& table = SeparatorsFor(startIndex, goalIndex);
-    if (!table.goalReachable) return false;
-    const int blockedIndex = hexManager->FindCellIndex(blocked);
-    if (blockedIndex < 0 || static_cast<size_t>(blockedIndex) >= table.separates.size()) return true;
-    return table.separates[static_cast<size_t>(blockedIndex)] == 0;
+    if (treeGoal != goalIndex || treeGridVersion != hexManager->GridVersion() ||
+        treeWalkabilityVersion != FieldHex::WalkabilityVersion() || treeSize > static_cast<size_t>(hexManager->CellCount()))
+        BuildGoalTree(goalIndex);
+    int blockedIndex = hexManager->FindCellIndex(blocked);
+    if (blockedIndex == startIndex) blockedIndex = -1;
+    const CellLinks startLinks = LinksOf(startIndex);
+    for (int slot = 0; slot < startLinks.count; ++slot) {
+        const int neighbour = startLinks.neighbours[static_cast<size_t>(slot)];
+        if (walkable[static_cast<size_t>(neighbour)] == 0) continue;
+        if (static_cast<size_t>(neighbour) >= treeSize || discovery[static_cast<size_t>(neighbour)] < 0) continue;
+        if (!CutsFromGoal(blockedIndex, neighbour)) return true;
+    }
+    return false;
 }
 
-const PathfindingManager::SeparatorTable& PathfindingManager::SeparatorsFor(int start, int goal) {
-    const uint64_t gridVersion = hexManager->GridVersion();
-    const uint64_t walkabilityVersion = FieldHex::WalkabilityVersion();
-    if (gridVersion != separatorsGridVersion || walkabilityVersion != separatorsWalkabilityVersion) {
-        separatorsGridVersion = gridVersion;
-        separatorsWalkabilityVersion = walkabilityVersion;
-        for (SeparatorTable& table : separatorTables) table.start = table.goal = -1;
+bool PathfindingManager::CutsFromGoal(int blocked, int cell) const {
+    if (blocked == cell) return true;
+    if (blocked < 0 || static_cast<size_t>(blocked) >= treeSize) return false;
+    const size_t v = static_cast<size_t>(blocked);
+    const int at = discovery[static_cast<size_t>(cell)];
+    // Only a cell on the tree path from the goal to `cell` can cut it off.
+    if (discovery[v] < 0 || at < discovery[v] || at >= finish[v]) return false;
+    for (int child = firstChild[v]; child != -1; child = nextSibling[static_cast<size_t>(child)]) {
+        const size_t c = static_cast<size_t>(child);
+        if (at >= discovery[c] && at < finish[c]) return lowLink[c] >= discovery[v];
     }
-    SeparatorTable* free = nullptr;
-    for (SeparatorTable& table : separatorTables) {
-        if (table.start == start && table.goal == goal) return table;
-        if (table.start == -1 && free == nullptr) free = &table;
-    }
-    if (free == nullptr) {
-        // One table per barrack is all the game needs; a caller cycling through many pairs starts over.
-        constexpr size_t MaxTables = 64;
-        if (separatorTables.size() >= MaxTables) {
-            for (SeparatorTable& table : separatorTables) table.start = table.goal = -1;
-            free = &separatorTables.front();
-        } else {
-            free = &separatorTables.emplace_back();
-        }
-    }
-    free->start = start;
-    free->goal = goal;
-    BuildSeparators(*free);
-    return *free;
+    return false;
 }
 
-// Iterative depth-first search from the start over the walkable cells with discovery numbers and
-// low links (Tarjan). Steps are symmetric between lattice cells; the start, which need not be
-// walkable nor on the grid, is joined to the cells of its own neighbour list. A cell v on the tree
-// path to the goal separates the two exactly when the subtree below v holding the goal has no
-// edge back above v.
-void PathfindingManager::BuildSeparators(SeparatorTable& table) {
+// Iterative depth-first search from the goal over the walkable cells. Steps between grid cells go
+// both ways, so the cells joined to the goal are those the pass reaches; a cell v other than the
+// goal cuts the subtree of its child c off from the goal exactly when no cell of that subtree has
+// a step back above v (low link of c not below v's discovery number).
+void PathfindingManager::BuildGoalTree(int goal) {
     const size_t cells = static_cast<size_t>(hexManager->CellCount());
-    if (visitStamp.size() < cells) {
-        visitStamp.resize(cells, 0u);
-        discovery.resize(cells, 0);
-        lowLink.resize(cells, 0);
-        parent.resize(cells, -1);
-        nextSlot.resize(cells, 0);
-        besideStart.resize(cells, 0);
-    }
-    const uint32_t stamp = NextStamp(dfsStamp, visitStamp);
-    const int start = table.start;
-    const int goal = table.goal;
-    auto visited = [&](int cell) { return visitStamp[static_cast<size_t>(cell)] == stamp; };
-    auto enterable = [&](int cell) { return cell != start && walkable[static_cast<size_t>(cell)] != 0; };
+    treeGoal = goal;
+    treeGridVersion = hexManager->GridVersion();
+    treeWalkabilityVersion = FieldHex::WalkabilityVersion();
+    treeSize = cells;
+    discovery.assign(cells, -1);
+    lowLink.resize(cells);
+    finish.resize(cells);
+    firstChild.resize(cells);
+    nextSibling.resize(cells);
+    treeParent.resize(cells);
+    nextSlot.resize(cells);
 
-    const CellLinks startLinks = LinksOf(start);
-    for (int slot = 0; slot < startLinks.count; ++slot) besideStart[static_cast<size_t>(startLinks.neighbours[static_cast<size_t>(slot)])] = 0;
     int timer = 0;
-    auto discover = [&](int cell, int from) {
+    auto discover = [&](int cell, int parent) {
         const size_t c = static_cast<size_t>(cell);
-        visitStamp[c] = stamp;
         discovery[c] = lowLink[c] = timer++;
-        parent[c] = from;
+        treeParent[c] = parent;
+        firstChild[c] = -1;
         nextSlot[c] = 0;
+        if (parent != -1) {
+            nextSibling[c] = firstChild[static_cast<size_t>(parent)];
+            firstChild[static_cast<size_t>(parent)] = cell;
+        } else {
+            nextSibling[c] = -1;
+        }
         dfsStack.push_back(cell);
     };
     dfsStack.clear();
-    discover(start, -1);
-    for (int slot = 0; slot < startLinks.count; ++slot) {
-        const int neighbour = startLinks.neighbours[static_cast<size_t>(slot)];
-        if (enterable(neighbour)) besideStart[static_cast<size_t>(neighbour)] = 1;
-    }
-
+    discover(goal, -1);
     while (!dfsStack.empty()) {
         const int cell = dfsStack.back();
         const size_t c = static_cast<size_t>(cell);
         const CellLinks& cellLinks = LinksOf(cell);
-        // Slots 0..count-1 walk the neighbour list; one more slot is the edge back to the start.
         int next = -1;
-        while (next == -1 && nextSlot[c] <= cellLinks.count) {
-            const int slot = nextSlot[c]++;
-            if (slot < cellLinks.count) {
-                const int neighbour = cellLinks.neighbours[static_cast<size_t>(slot)];
-                if (enterable(neighbour)) next = neighbour;
-            } else if (cell != start && besideStart[c] != 0) {
-                next = start;
-            }
+        while (next == -1 && nextSlot[c] < cellLinks.count) {
+            const int neighbour = cellLinks.neighbours[static_cast<size_t>(nextSlot[c]++)];
+            if (walkable[static_cast<size_t>(neighbour)] != 0 && neighbour != treeParent[c]) next = neighbour;
         }
         if (next == -1) {
             dfsStack.pop_back();
-            if (const int up = parent[c]; up != -1)
+            finish[c] = timer;
+            if (const int up = treeParent[c]; up != -1)
                 lowLink[static_cast<size_t>(up)] = std::min(lowLink[static_cast<size_t>(up)], lowLink[c]);
             continue;
         }
-        if (next == parent[c]) continue;
-        if (visited(next))
+        if (discovery[static_cast<size_t>(next)] >= 0)
             lowLink[c] = std::min(lowLink[c], discovery[static_cast<size_t>(next)]);
         else
             discover(next, cell);
     }
-    // Clear the marks beside the start so the next pass starts clean.
-    for (int slot = 0; slot < startLinks.count; ++slot) besideStart[static_cast<size_t>(startLinks.neighbours[static_cast<size_t>(slot)])] = 0;
-
-    table.separates.assign(cells, 0);
-    table.goalReachable = visited(goal);
-    if (!table.goalReachable) return;
-    table.separates[static_cast<size_t>(goal)] = 1;
-    for (int child = goal, up = parent[static_cast<size_t>(goal)]; up != start && up != -1;
-         child = up, up = parent[static_cast<size_t>(up)])
-        table.separates[static_cast<size_t>(up)] = lowLink[static_cast<size_t>(child)] >= discovery[static_cast<size_t>(up)] ? 1 : 0;
 }
 
 }  // namespace Hexhold

@@ -42,19 +42,24 @@ public:
 
 private:
     // A cell's neighbours in lattice order with the lengths of the steps to them, taken once per
-    // cell and map from HexManager's neighbour lists.
-    struct CellLinks {
-        int count = -1;  // -1: not taken yet
+    // cell and map from HexManager's neighbour lists, and which of them are walkable, taken again
+    // whenever walkability has changed. One cache line per cell.
+    struct alignas(64) CellLinks {
         std::array<int, 6> neighbours{};
         std::array<float, 6> lengths{};
+        uint64_t walkableEpoch = 0;  // the walkability the mask was taken from
+        int count = -1;              // -1: not taken yet
+        uint32_t walkableMask = 0;   // bit k: neighbours[k] is walkable
     };
-    // One cell's entry in the working tables, valid for the search whose stamp it carries.
+    // One cell's entry in the working tables, valid for the search whose stamp it carries, with
+    // the cell's position beside it so that reaching a cell reads one place in memory.
     struct SearchNode {
         float gScore = 0;
         float heuristic = 0;       // to the goal, computed when the search first reaches the cell
         float expandedScore = 0;   // gScore at its last expansion; NaN before the first
         int cameFrom = -1;         // -1: no predecessor
         uint32_t stamp = 0;
+        Platform::Vector3 position{0.0f};
     };
 
     static float Distance(const Platform::Vector3& a, const Platform::Vector3& b);
@@ -83,6 +88,7 @@ private:
     std::vector<uint8_t> walkable;
     uint64_t walkableGridVersion = 0;
     uint64_t walkableVersion = 0;
+    uint64_t walkabilityEpoch = 0;  // counts the rebuilds of `walkable`
 
     // The depth-first tree over the walkable cells from the goal (Tarjan's discovery numbers and
     // low links), valid for treeGoal on the map state of the two versions.

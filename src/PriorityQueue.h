@@ -7,42 +7,54 @@ namespace Hexhold {
 
 // The open list of the path search. Dequeue returns the item of smallest priority and, among equal
 // priorities, the one enqueued earliest: exactly the item a front-to-back scan of a list of
-// (item, priority) pairs would pick. It is kept in a binary heap ordered by (priority, insertion
-// number), both packed into one integer key, so a dequeue costs O(log n) integer comparisons.
-// The same item may be stored several times.
+// (item, priority) pairs would pick. It is a binary heap ordered by (priority, insertion number),
+// both packed into one integer key, with the items kept beside it by insertion number, so a
+// dequeue costs O(log n) comparisons of plain integers. The same item may be stored several times.
 template <class T>
 class PriorityQueue {
 public:
     int Count() const { return static_cast<int>(heap.size()); }
 
     void Enqueue(const T& item, float priority) {
-        const Element element{Key(priority, nextOrder++), item};
+        const uint64_t key = Key(priority, static_cast<uint32_t>(items.size()));
+        items.push_back(item);
         size_t hole = heap.size();
-        heap.push_back(element);
+        heap.push_back(key);
         while (hole > 0) {
             const size_t up = (hole - 1) / 2;
-            if (!(element.key < heap[up].key)) break;
+            if (!(key < heap[up])) break;
             heap[hole] = heap[up];
             hole = up;
         }
-        heap[hole] = element;
+        heap[hole] = key;
     }
 
     // The queue must not be empty (callers test Count first).
     T Dequeue() {
-        const T top = heap.front().item;
-        const Element last = heap.back();
+        const T top = items[static_cast<size_t>(heap.front() & 0xFFFFFFFFu)];
+        const uint64_t last = heap.back();
         heap.pop_back();
         const size_t count = heap.size();
         if (count == 0) return top;
+        // The hole at the root goes down to a leaf through the smaller child at every level (a
+        // choice made without a branch), and the last key then rises from there to its place:
+        // fewer unpredictable comparisons than testing the last key at every level.
         size_t hole = 0;
-        for (;;) {
-            size_t child = 2 * hole + 1;
-            if (child >= count) break;
-            if (child + 1 < count && heap[child + 1].key < heap[child].key) ++child;
-            if (!(heap[child].key < last.key)) break;
+        size_t child = 2;
+        for (; child < count; child = 2 * hole + 2) {
+            child -= static_cast<size_t>(heap[child - 1] < heap[child]);
             heap[hole] = heap[child];
             hole = child;
+        }
+        if (child == count) {
+            heap[hole] = heap[child - 1];
+            hole = child - 1;
+        }
+        while (hole > 0) {
+            const size_t up = (hole - 1) / 2;
+            if (!(last < heap[up])) break;
+            heap[hole] = heap[up];
+            hole = up;
         }
         heap[hole] = last;
         return top;
@@ -51,15 +63,10 @@ public:
     // Empties the queue and keeps its storage for the next search.
     void Clear() {
         heap.clear();
-        nextOrder = 0;
+        items.clear();
     }
 
 private:
-    struct Element {
-        uint64_t key;
-        T item;
-    };
-
     // The float's bits, turned so that unsigned order is the float order, above the insertion
     // number. Zero is taken as +0, since -0 and +0 compare equal as floats.
     static uint64_t Key(float priority, uint32_t order) {
@@ -70,8 +77,8 @@ private:
         return (static_cast<uint64_t>(bits) << 32) | order;
     }
 
-    std::vector<Element> heap;
-    uint32_t nextOrder = 0;  // a search queues far fewer than 2^32 entries
+    std::vector<uint64_t> heap;
+    std::vector<T> items;  // by insertion number; a search queues far fewer than 2^32 entries
 };
 
 }  // namespace Hexhold

@@ -7,9 +7,10 @@
 #include "Managers/LogsManager.h"
 #include "Platform/Application.h"
 #include "Platform/Backend.h"
+#include "Platform/Backends/Headless/HeadlessBackends.h"
 #include "Platform/KeyValueStore.h"
 #include "Platform/Log.h"
-#include "Platform/PlayScript.h"
+#include "Platform/Backends/Headless/PlayScript.h"
 #include "Platform/Random.h"
 #include "Platform/SceneManager.h"
 #include "Platform/World.h"
@@ -124,6 +125,7 @@ int main(int argc, char** argv) {
     }
 
     std::unique_ptr<Platform::VideoBackend> video;
+    std::unique_ptr<Platform::AudioBackend> audio = std::make_unique<Platform::NullAudioBackend>();
     if (!cl.headless) {
 #ifdef HEXHOLD_HAS_GL
         std::string error;
@@ -132,12 +134,14 @@ int main(int argc, char** argv) {
             Platform::Log::Error("Cannot open the game window: " + error + " (use --headless to play without one)");
             return 1;
         }
+        audio = Platform::CreateAlAudioBackend();  // without a device the game is silent
 #else
         Platform::Log::Error("This build has no window backend; run with --headless.");
         return 1;
 #endif
-    } else if (!cl.screenshot.empty()) {
-        Platform::Log::Warning("--screenshot needs a window; ignored with --headless.");
+    } else {
+        video = std::make_unique<Platform::HeadlessVideoBackend>();
+        if (!cl.screenshot.empty()) Platform::Log::Warning("--screenshot needs a window; ignored with --headless.");
     }
 
     int exitCode = 0;
@@ -150,7 +154,7 @@ int main(int argc, char** argv) {
         settings.frames = cl.frames;
         settings.fixedStep = cl.dt;
         exitCode = Platform::Application::Run(world, video.get(), script.get(), settings);
-        if (video && !cl.screenshot.empty() && !video->SaveScreenshot(cl.screenshot)) {
+        if (!cl.headless && !cl.screenshot.empty() && !video->SaveScreenshot(cl.screenshot)) {
             Platform::Log::Error("Cannot write the screenshot " + cl.screenshot);
             exitCode = exitCode == 0 ? 1 : exitCode;
         }

@@ -3,7 +3,11 @@
 #include "Managers/ScenesLoader.h"
 #include "Platform/Time.h"
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+
+#include "Platform/Resources.h"
 
 using namespace Hexhold;
 
@@ -115,4 +119,26 @@ TEST_F(GameFixture, TheLoadingSceneRestartsTheFlowAroundThePersistentContext) {
     EXPECT_EQ(MainContextRoot::Instance, root);
     EXPECT_EQ(world->CountLogged("Game successfully Inited"), 1) << "managers are never initialised again";
     signal->RemoveAllListeners(this);
+}
+
+TEST_F(GameFixture, ABrokenConfigurationFileStopsStartUpWithOneClearError) {
+    namespace fs = std::filesystem;
+    const fs::path assets = fs::temp_directory_path() / "hexhold-broken-assets";
+    fs::remove_all(assets);
+    fs::copy(Platform::Resources::Root(), assets, fs::copy_options::recursive);
+    {
+        std::ofstream broken(assets / "Config" / "PanelsConfig.json");
+        broken << R"({"panels_configs": [{"scene_type": "NoSuchPanel", "pause_on_open": true}]})";
+    }
+    const std::string root = Platform::Resources::Root();
+    Platform::Resources::SetRoot(assets.string());
+    Boot();
+    world->Frames(10);
+    Platform::Resources::SetRoot(root);
+    EXPECT_TRUE(Platform::Application::QuitRequested());
+    EXPECT_EQ(Platform::Application::ExitCode(), 1);
+    EXPECT_EQ(world->CountLogged("Configuration error: assets/Config/PanelsConfig.json"), 1);
+    EXPECT_TRUE(world->Logged("NoSuchPanel"));
+    EXPECT_FALSE(world->Logged("Game successfully Inited"));
+    fs::remove_all(assets);
 }

@@ -1,4 +1,4 @@
-#include "Platform/PlayScript.h"
+#include "Platform/Backends/Headless/PlayScript.h"
 
 #include <fstream>
 #include <map>

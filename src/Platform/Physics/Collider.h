@@ -1,0 +1,48 @@
+#pragma once
+#include "Platform/Component.h"
+#include "Platform/Physics/ColliderShape.h"
+#include "Platform/Physics/Ray.h"
+#include "Platform/Physics/RaycastHit.h"
+
+namespace Platform {
+
+class PhysicsSystem;
+
+// A shape the physics queries find. It counts while it is enabled and its object is active in
+// the hierarchy, on its object's layer. Its world pose comes from the transform: position,
+// rotation and lossyScale. Scale is meant to be uniform; see each kind for how another scale is
+// read. Queries read poses once per frame (see Physics).
+class Collider : public Component {
+public:
+    ~Collider() override;
+
+    // A trigger is found by queries like any collider (unless Physics::SetQueriesHitTriggers(false))
+    // and is what moving contact tests (Physics::AddTriggerMover) are made with.
+    bool isTrigger = false;
+
+    ShapeKind kind() const { return shapeKind; }
+    // The shape where the transform puts it now.
+    virtual ColliderShape WorldShape() const = 0;
+
+    // This collider alone, at its current pose, whatever its layer.
+    bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
+    Vector3 ClosestPoint(const Vector3& position) const { return WorldShape().ClosestPoint(position); }
+
+protected:
+    explicit Collider(ShapeKind kind) : shapeKind(kind) {}
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // The largest of the scale's absolute components: what a uniform scale means for a radius.
+    static float UniformScale(const Vector3& lossyScale);
+
+private:
+    friend class PhysicsSystem;
+    ShapeKind shapeKind;
+    PhysicsSystem* system = nullptr;  // the world's physics this collider has been known to
+    int slot = -1;                    // its place in that system while it counts
+    bool isMover = false;             // registered with Physics::AddTriggerMover
+};
+
+}  // namespace Platform

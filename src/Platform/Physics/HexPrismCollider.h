@@ -1,0 +1,20 @@
+#pragma once
+#include "Platform/Physics/Collider.h"
+
+namespace Platform {
+
+// A flat-topped hexagonal prism around `center` (local): vertices at 0°, 60°, … 300° in the
+// local x–z plane, `circumradius` from the axis to a vertex, `height` along local y. The
+// circumradius is scaled by the larger of lossyScale's x and z, the height by its y.
+class HexPrismCollider final : public Collider {
+public:
+    HexPrismCollider() : Collider(ShapeKind::HexPrism) {}
+
+    Vector3 center{0.0f};
+    float circumradius = 0.5f;
+    float height = 1.0f;
+
+    ColliderShape WorldShape() const override;
+};
+
+}  // namespace Platform

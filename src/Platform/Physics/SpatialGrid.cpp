@@ -1,0 +1,56 @@
+#include "Platform/Physics/SpatialGrid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Platform {
+
+namespace {
+// Keeps cell indices far from integer overflow for any finite (or absurd) coordinate.
+constexpr float CellLimit = 1.0e7f;
+}  // namespace
+
+SpatialGrid::SpatialGrid(float size) : cellSize(size > 0.0f ? size : 1.0f), buckets(BucketCount) {}
+
+void SpatialGrid::Reset(float newCellSize) {
+    cellSize = newCellSize > 0.0f ? newCellSize : cellSize;
+    for (auto& bucket : buckets) bucket.clear();
+    extent = {};
+}
+
+int SpatialGrid::CellOf(float coordinate) const {
+    const float cell = std::floor(coordinate / cellSize);
+    if (!(cell > -CellLimit)) return static_cast<int>(-CellLimit);  // also NaN
+    return static_cast<int>(std::min(cell, CellLimit));
+}
+
+SpatialGrid::CellRange SpatialGrid::RangeOf(const Vector3& min, const Vector3& max) const {
+    return {CellOf(min.x), CellOf(min.z), CellOf(max.x), CellOf(max.z)};
+}
+
+void SpatialGrid::Insert(int item, const CellRange& range) {
+    for (int x = range.minX; x <= range.maxX; ++x)
+        for (int z = range.minZ; z <= range.maxZ; ++z) buckets[Hash(x, z)].push_back(item);
+    if (range.Empty()) return;
+    if (extent.Empty()) {
+        extent = range;
+    } else {
+        extent.minX = std::min(extent.minX, range.minX);
+        extent.minZ = std::min(extent.minZ, range.minZ);
+        extent.maxX = std::max(extent.maxX, range.maxX);
+        extent.maxZ = std::max(extent.maxZ, range.maxZ);
+    }
+}
+
+void SpatialGrid::Remove(int item, const CellRange& range) {
+    for (int x = range.minX; x <= range.maxX; ++x)
+        for (int z = range.minZ; z <= range.maxZ; ++z) {
+            auto& bucket = buckets[Hash(x, z)];
+            const auto it = std::find(bucket.begin(), bucket.end(), item);
+            if (it == bucket.end()) continue;
+            *it = bucket.back();
+            bucket.pop_back();
+        }
+}
+
+}  // namespace Platform

@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "Platform/Math.h"
+
+namespace Platform {
+
+// A uniform grid over the x–z plane, hashed into a fixed table of buckets so the world needs no
+// bounds and a warm grid never allocates. An item sits in the bucket of every cell its box covers;
+// unrelated cells may share a bucket, so a bucket's items are candidates, not answers.
+class SpatialGrid {
+public:
+    struct CellRange {
+        int minX = 0, minZ = 0, maxX = -1, maxZ = -1;
+        bool Empty() const { return maxX < minX || maxZ < minZ; }
+        int64_t Count() const { return Empty() ? 0 : int64_t(maxX - minX + 1) * int64_t(maxZ - minZ + 1); }
+        bool operator==(const CellRange&) const = default;
+    };
+
+    static constexpr int BucketCount = 4096;
+
+    explicit SpatialGrid(float cellSize);
+
+    float CellSize() const { return cellSize; }
+    // Forgets every item.
+    void Reset(float newCellSize);
+
+    int CellOf(float coordinate) const;
+    CellRange RangeOf(const Vector3& min, const Vector3& max) const;
+
+    void Insert(int item, const CellRange& range);
+    void Remove(int item, const CellRange& range);
+    const std::vector<int>& Bucket(int cellX, int cellZ) const { return buckets[Hash(cellX, cellZ)]; }
+
+    // Every cell that has held an item since the last Reset or ShrinkExtent lies in this range.
+    const CellRange& Extent() const { return extent; }
+    void ShrinkExtent(const CellRange& range) { extent = range; }
+
+private:
+    static size_t Hash(int cellX, int cellZ) {
+        uint32_t h = static_cast<uint32_t>(cellX) * 0x9E3779B1u ^ static_cast<uint32_t>(cellZ) * 0x85EBCA77u;
+        h ^= h >> 15;
+        return h & (BucketCount - 1);
+    }
+
+    float cellSize;
+    std::vector<std::vector<int>> buckets;
+    CellRange extent;
+};
+
+}  // namespace Platform

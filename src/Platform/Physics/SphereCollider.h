@@ -1,0 +1,17 @@
+#pragma once
+#include "Platform/Physics/Collider.h"
+
+namespace Platform {
+
+// A ball around `center` (local). The radius is scaled by the largest axis of lossyScale.
+class SphereCollider final : public Collider {
+public:
+    SphereCollider() : Collider(ShapeKind::Sphere) {}
+
+    Vector3 center{0.0f};
+    float radius = 0.5f;
+
+    ColliderShape WorldShape() const override;
+};
+
+}  // namespace Platform
