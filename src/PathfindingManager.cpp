@@ -52,7 +52,7 @@ void PathfindingManager::RefreshWalkability() {
     for (size_t i = 0; i < cells; ++i) walkable[i] = hexManager->CellAt(static_cast<int>(i))->Walkable() ? 1 : 0;
 }
 
-const PathfindingManager::CellLinks& PathfindingManager::LinksOf(int cell) {
+const PathfindingManager::CellLinks& PathfindingManager::TakeLinks(int cell) {
     if (links[static_cast<size_t>(cell)].count < 0) {
         CellLinks cellLinks;
         cellLinks.count = 0;

@@ -64,7 +64,13 @@ private:
 
     static float Distance(const Platform::Vector3& a, const Platform::Vector3& b);
     bool EnsureTables();
-    const CellLinks& LinksOf(int cell);
+    const CellLinks& LinksOf(int cell) {
+        const CellLinks& cellLinks = links[static_cast<size_t>(cell)];
+        if (cellLinks.count >= 0 && cellLinks.walkableEpoch == walkabilityEpoch) return cellLinks;
+        return TakeLinks(cell);
+    }
+    // Takes the cell's links from the neighbour list, or its walkable mask after a change.
+    const CellLinks& TakeLinks(int cell);
     // Walkability of every numbered cell, read once per change of the map rather than per step.
     void RefreshWalkability();
     std::vector<FieldHex*> ReconstructPath(int current) const;

@@ -32,31 +32,7 @@ public:
     // The queue must not be empty (callers test Count first).
     T Dequeue() {
         const T top = items[static_cast<size_t>(heap.front() & 0xFFFFFFFFu)];
-        const uint64_t last = heap.back();
-        heap.pop_back();
-        const size_t count = heap.size();
-        if (count == 0) return top;
-        // The hole at the root goes down to a leaf through the smaller child at every level (a
-        // choice made without a branch), and the last key then rises from there to its place:
-        // fewer unpredictable comparisons than testing the last key at every level.
-        size_t hole = 0;
-        size_t child = 2;
-        for (; child < count; child = 2 * hole + 2) {
-            child -= static_cast<size_t>(heap[child - 1] < heap[child]);
-            heap[hole] = heap[child];
-            hole = child;
-        }
-        if (child == count) {
-            heap[hole] = heap[child - 1];
-            hole = child - 1;
-        }
-        while (hole > 0) {
-            const size_t up = (hole - 1) / 2;
-            if (!(last < heap[up])) break;
-            heap[hole] = heap[up];
-            hole = up;
-        }
-        heap[hole] = last;
+        RemoveRoot();
         return top;
     }
 
@@ -75,6 +51,33 @@ private:
         std::memcpy(&bits, &priority, sizeof bits);
         bits = (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
         return (static_cast<uint64_t>(bits) << 32) | order;
+    }
+
+    // Drops the root: the hole goes down to a leaf through the smaller child at every level (a
+    // choice made without a branch), and the last key then rises from there to its place.
+    void RemoveRoot() {
+        const uint64_t last = heap.back();
+        heap.pop_back();
+        const size_t count = heap.size();
+        if (count == 0) return;
+        size_t hole = 0;
+        size_t child = 2;
+        for (; child < count; child = 2 * hole + 2) {
+            child -= static_cast<size_t>(heap[child - 1] < heap[child]);
+            heap[hole] = heap[child];
+            hole = child;
+        }
+        if (child == count) {
+            heap[hole] = heap[child - 1];
+            hole = child - 1;
+        }
+        while (hole > 0) {
+            const size_t up = (hole - 1) / 2;
+            if (!(last < heap[up])) break;
+            heap[hole] = heap[up];
+            hole = up;
+        }
+        heap[hole] = last;
     }
 
     std::vector<uint64_t> heap;

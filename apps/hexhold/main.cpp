@@ -15,6 +15,7 @@
 #include "Platform/SceneManager.h"
 #include "Platform/World.h"
 #include "Startup/GameScenes.h"
+#include "Startup/GameScriptCommands.h"
 #include "Utils/Constants.h"
 #ifdef HEXHOLD_HAS_GL
 #include "Platform/Backends/Gl/GlBackend.h"
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<Platform::PlayScript> script;
     if (!cl.script.empty()) {
+        Hexhold::RegisterGameScriptCommands();  // before the script is read, which checks every command
         script = std::make_unique<Platform::PlayScript>();
         std::string error;
         if (!script->LoadFile(cl.script, error)) {

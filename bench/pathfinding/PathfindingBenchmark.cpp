@@ -26,16 +26,22 @@ Platform::World& BenchWorld() {
     return world;
 }
 
+// Cells stand under a map object, as a level's map template holds them.
+Platform::Transform* NewMapRoot() { return Platform::GameObject::Create("Map")->transform(); }
+
+// The second argument of the search benchmarks: 1 = cells under a map object as in a level, where
+// reading a cell's world position goes through its parent; 0 = cells at the scene's root, the
+// cheapest case for the literal search, which reads positions on every step.
 struct BenchMap {
     Platform::World& world = BenchWorld();
     MapTesting::MapServices services;
-    MapTesting::TestHexMap map{*services.hexManager};
+    MapTesting::TestHexMap map;
     Reference::Pathfinding reference{*services.hexManager, *services.enemies};
     std::vector<std::pair<FieldHex*, FieldHex*>> queries;
     bool identical = true;
     int found = 0;
 
-    explicit BenchMap(int side) {
+    BenchMap(int side, bool underMapObject) : map(*services.hexManager, underMapObject ? NewMapRoot() : nullptr) {
         MapTesting::RandomMapOptions options;
         options.Columns = side;
         options.Rows = side;
@@ -60,10 +66,12 @@ struct BenchMap {
     }
 };
 
-BenchMap& MapOf(int cells) {
-    static std::unique_ptr<BenchMap> small, large;
-    std::unique_ptr<BenchMap>& map = cells <= 2500 ? small : large;
-    if (!map) map = std::make_unique<BenchMap>(cells <= 2500 ? 50 : 100);
+BenchMap& MapOf(const benchmark::State& state) {
+    static std::unique_ptr<BenchMap> maps[2][2];
+    const int size = state.range(0) <= 2500 ? 0 : 1;
+    const bool underMapObject = state.range(1) != 0;
+    std::unique_ptr<BenchMap>& map = maps[size][underMapObject ? 1 : 0];
+    if (!map) map = std::make_unique<BenchMap>(size == 0 ? 50 : 100, underMapObject);
     return *map;
 }
 
@@ -75,7 +83,7 @@ void ReportMap(benchmark::State& state, const BenchMap& map) {
 
 // One query per iteration, cycling through the same 1,000 queries.
 void BM_FindPath_Ours(benchmark::State& state) {
-    BenchMap& map = MapOf(static_cast<int>(state.range(0)));
+    BenchMap& map = MapOf(state);
     size_t next = 0;
     for (auto _ : state) {
         const auto& [start, goal] = map.queries[next++ % map.queries.size()];
@@ -86,7 +94,7 @@ void BM_FindPath_Ours(benchmark::State& state) {
 }
 
 void BM_FindPath_Reference(benchmark::State& state) {
-    BenchMap& map = MapOf(static_cast<int>(state.range(0)));
+    BenchMap& map = MapOf(state);
     size_t next = 0;
     for (auto _ : state) {
         const auto& [start, goal] = map.queries[next++ % map.queries.size()];
@@ -98,7 +106,7 @@ void BM_FindPath_Reference(benchmark::State& state) {
 
 // Both searches over all 1,000 queries in the same iteration: the ratio of their times.
 void BM_FindPath_Speedup(benchmark::State& state) {
-    BenchMap& map = MapOf(static_cast<int>(state.range(0)));
+    BenchMap& map = MapOf(state);
     using Clock = std::chrono::steady_clock;
     double oursSeconds = 0, referenceSeconds = 0;
     bool identical = true;
@@ -124,11 +132,12 @@ void BM_FindPath_Speedup(benchmark::State& state) {
 }
 
 // The build highlight's checks: a 50 × 50 map, the base in the middle, 8 barracks round the edge,
-// the player owning the cells within 12 steps of the base, some of them with towers.
+// the player owning the cells within 12 steps of the base, some of them with towers, and a wall
+// with a single gap on the eastern barracks' way.
 struct HighlightMap {
     Platform::World& world = BenchWorld();
     MapTesting::MapServices services;
-    MapTesting::TestHexMap map{*services.hexManager};
+    MapTesting::TestHexMap map{*services.hexManager, NewMapRoot()};
     Reference::Pathfinding reference{*services.hexManager, *services.enemies};
     std::vector<FieldHex*> ownedFree;
     FieldHex* flipper = nullptr;  // a far Hole whose kind is toggled to make every check start cold
@@ -149,22 +158,25 @@ struct HighlightMap {
         const int baseSpot[2] = {25, 25};
         const int barrackSpots[8][2] = {{1, 1}, {25, 1}, {48, 1}, {1, 25}, {48, 25}, {1, 48}, {25, 48}, {48, 48}};
         // The base and the barracks need their cells even where the generator left a gap.
-        std::vector<FieldHex*> specials;
+        std::vector<FieldHex*> fixedCells;
         for (const int* spot : {baseSpot, barrackSpots[0], barrackSpots[1], barrackSpots[2], barrackSpots[3],
                                 barrackSpots[4], barrackSpots[5], barrackSpots[6], barrackSpots[7]}) {
             FieldHex* cell = nullptr;
             const Platform::Vector3 at = HexMapView::CoordinatesToWorld(spot[0], spot[1]);
             for (FieldHex* hex : map.Cells)
                 if (hex->transform()->position() == at) cell = hex;
-            specials.push_back(cell != nullptr ? cell : map.AddCellAt(at));
+            fixedCells.push_back(cell != nullptr ? cell : map.AddCellAt(at));
         }
         map.Register();
         HexManager& hexes = *services.hexManager;
-        FieldHex* base = specials[0];
+        // A wall of holes east of the base with one gap: the three eastern barracks' last way in.
+        for (int row = 0; row < 50; ++row)
+            if (FieldHex* hex = map.At(33, row)) hex->SetSpawnHexType(row == 25 ? HexType::Empty : HexType::Hole);
+        FieldHex* base = fixedCells[0];
         base->SetSpawnHexType(HexType::PlayerBase);
         hexes.PlayerBaseHex = base;
-        for (size_t b = 1; b < specials.size(); ++b) {
-            FieldHex* cell = specials[b];
+        for (size_t b = 1; b < fixedCells.size(); ++b) {
+            FieldHex* cell = fixedCells[b];
             cell->SetSpawnHexType(HexType::EnemyHex);
             auto* barrack = Platform::GameObject::Create("Barrack", cell->transform())->AddComponent<MapTesting::TestBarrack>();
             barrack->StandOn(cell);
@@ -175,7 +187,8 @@ struct HighlightMap {
             const int steps = hexes.GetHexDistance(base, hex);
             if (steps < 0 || steps > 12) continue;
             hex->InitVisibilityState(HexVisibilityState::Purchased);
-            if (hex->SpawnHexType() == HexType::Empty && hex != base && random() % 100 < 15) hex->OnTowerBuilt(MapTesting::FakeTower());
+            if (hex->SpawnHexType() == HexType::Empty && hex != base && hex != map.At(33, 25) && random() % 100 < 15)
+                hex->OnTowerBuilt(MapTesting::FakeTower());
         }
         for (EnemyBarracksView* barrack : services.enemies->EnemyBarracks)
             barrack->PathToPlayerBase = services.pathfinding->FindPath(barrack->GetFieldHex(), base);
@@ -233,9 +246,10 @@ void BM_BuildHighlight_Reference(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_FindPath_Ours)->Arg(2500)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FindPath_Reference)->Arg(2500)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FindPath_Speedup)->Arg(2500)->Arg(10000)->Iterations(2)->Unit(benchmark::kMillisecond);
+#define HEXHOLD_SEARCH_MAPS ->ArgNames({"cells", "under_map"})->Args({2500, 1})->Args({10000, 1})->Args({2500, 0})->Args({10000, 0})
+BENCHMARK(BM_FindPath_Ours) HEXHOLD_SEARCH_MAPS->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindPath_Reference) HEXHOLD_SEARCH_MAPS->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindPath_Speedup) HEXHOLD_SEARCH_MAPS->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildHighlight_Ours)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildHighlight_Reference)->Unit(benchmark::kMillisecond);
 

@@ -10,6 +10,9 @@ class EnemiesManager {
 public:
     // Barracks of both kinds that are set up and not yet destroyed or completed.
     std::vector<EnemyBarracksView*> EnemyBarracks;
+
+    // A level's scene has loaded: the last level's barracks are gone.
+    void Reset() { EnemyBarracks.clear(); }
 };
 
 }  // namespace Hexhold

@@ -1,8 +1,12 @@
 #include "Startup/GameLoaderView.h"
 
+#include "Managers/EnemiesManager.h"
 #include "Managers/HexManager.h"
 #include "Managers/ProgressManager.h"
 #include "Managers/ScenesLoader.h"
+#include "Managers/SkillsManager.h"
+#include "Managers/TowersManager.h"
+#include "Managers/WavesManager.h"
 #include "Platform/Framework/Context.h"
 #include "Platform/SceneManager.h"
 #include "Startup/ScenesLoaderCover.h"
@@ -14,6 +18,10 @@ namespace Hexhold {
 void GameLoaderView::Inject(Platform::Framework::Injector& in) {
     in(scenesLoader);
     in(hexManager);
+    in(enemiesManager);
+    in(skillsManager);
+    in(towersManager);
+    in(wavesManager);
     in(progressManager);
     in(blockInputSignal);
     in(gamePauseWithDelaySignal);
@@ -41,6 +49,10 @@ void GameLoaderView::OnMainSceneLoaded() {
     Platform::SceneManager::Instance().UnloadSceneAsync(Constants::LoadingSceneName);
     gamePauseWithDelaySignal->Dispatch(false, 0.0f);
     hexManager->Reset();
+    enemiesManager->Reset();
+    skillsManager->Reset();
+    towersManager->Reset();
+    wavesManager->Reset();
     blockInputSignal->Dispatch(false);
     if (!progressManager->IsTutorLevel() && !progressManager->DontShowLobbyOnRestart) {
         scenesLoader->LoadScene(SceneType::LobbyPanel);

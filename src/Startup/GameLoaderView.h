@@ -8,6 +8,10 @@ namespace Hexhold {
 
 class ScenesLoader;
 class HexManager;
+class EnemiesManager;
+class SkillsManager;
+class TowersManager;
+class WavesManager;
 class ProgressManager;
 
 // The loading scene's view: reloads the main scene between levels, resets the per-level state of
@@ -23,6 +27,10 @@ private:
 
     ScenesLoader* scenesLoader = nullptr;
     HexManager* hexManager = nullptr;
+    EnemiesManager* enemiesManager = nullptr;
+    SkillsManager* skillsManager = nullptr;
+    TowersManager* towersManager = nullptr;
+    WavesManager* wavesManager = nullptr;
     ProgressManager* progressManager = nullptr;
     BlockInputSignal* blockInputSignal = nullptr;
     GamePauseWithDelaySignal* gamePauseWithDelaySignal = nullptr;

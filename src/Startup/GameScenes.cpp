@@ -5,17 +5,22 @@
 #include "Options/OptionsRoot.h"
 #include "Platform/Animator.h"
 #include "Platform/Application.h"
+#include "Platform/Camera.h"
 #include "Platform/Resources.h"
 #include "Platform/SceneManager.h"
 #include "Platform/World.h"
 #include "Startup/FirstInitializer.h"
 #include "Startup/GameLoaderView.h"
+#include "Startup/GameScriptCommands.h"
 #include "Startup/MainContextRoot.h"
 #include "Startup/ScenesLoaderCover.h"
 #include "Utils/Constants.h"
 #include "Utils/CoroutineExecutor.h"
 #include "Utils/Debugger/Debugger.h"
 #include "Utils/JsonReader.h"
+#include "Views/LevelBuilderView.h"
+#include "Views/LevelMapLoader.h"
+#include "Views/MapOverviewCameraView.h"
 
 namespace Hexhold {
 
@@ -65,12 +70,20 @@ void BuildMainScene(Platform::Scene&) {
     GameObject::Create("CommonOptions", optionsObject->transform())->AddComponent<CommonOptions>();
     optionsRoot->CollectOptions();
     root->optionsRoot = optionsRoot;
+    // After the context's root, so that both are injected when they wake.
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->AddComponent<Platform::Camera>();
+    cameraObject->AddComponent<MapOverviewCameraView>();
+    GameObject::Create("LevelBuilder")->AddComponent<LevelBuilderView>();
 }
 
 void BuildLoadingScene(Platform::Scene&) { GameObject::Create("GameLoader")->AddComponent<GameLoaderView>(); }
 }  // namespace
 
 void RegisterScenes() {
+    LevelMapLoader::Register();
+    RegisterGameScriptCommands();
     auto& scenes = Platform::SceneManager::Instance();
     scenes.Register(Constants::FirstInitScene, &BuildFirstInitScene);
     scenes.Register(Constants::MainSceneName, &BuildMainScene);

@@ -2,11 +2,19 @@
 
 #include "Commands/GameInitedCommand.h"
 #include "Commands/StartCommand.h"
+#include "Managers/CurrencyManager.h"
+#include "Managers/EnemiesManager.h"
 #include "Managers/HexManager.h"
 #include "Managers/PauseManager.h"
 #include "Managers/PrefabsManager.h"
 #include "Managers/ProgressManager.h"
 #include "Managers/ScenesLoader.h"
+#include "Managers/SkillsManager.h"
+#include "Managers/TouchManager.h"
+#include "Managers/TowersManager.h"
+#include "Managers/TreasureManager.h"
+#include "Managers/TutorManager.h"
+#include "Managers/WavesManager.h"
 #include "Options/Config.h"
 #include "Options/OptionsRoot.h"
 #include "PathfindingManager.h"
@@ -15,7 +23,13 @@
 #include "Utils/PositionsHelper.h"
 #include "Utils/Signals.h"
 #include "Views/FieldHex.h"
+#include "Views/EnemyBarracksView.h"
 #include "Views/FieldHexMediator.h"
+#include "Views/HexMapView.h"
+#include "Views/LevelBuilderView.h"
+#include "Views/PlayerBaseView.h"
+#include "Views/UI/WaveAlertView.h"
+#include "Views/UI/WaveTimerView.h"
 
 namespace Hexhold {
 
@@ -33,10 +47,18 @@ void MainContext::BindManagers() {
     BindSingleton<ProgressManager>().SetLevelsConfig(&Get<Config>()->LevelsConfig());
     BindSingleton<ScenesLoader>();
     BindSingleton<PositionsHelper>();
+    BindSingleton<CurrencyManager>();
     BindSingleton<PauseManager>();
     BindSingleton<PrefabsManager>();
     BindSingleton<PathfindingManager>();
+    BindSingleton<TouchManager>();
+    BindSingleton<WavesManager>();
+    BindSingleton<TowersManager>();
+    BindSingleton<EnemiesManager>();
     BindSingleton<HexManager>();
+    BindSingleton<SkillsManager>();
+    BindSingleton<TutorManager>();
+    BindSingleton<TreasureManager>();
 }
 
 void MainContext::BindCommands() {
@@ -96,6 +118,12 @@ void MainContext::BindSignals() {
 }
 
 void MainContext::BindMediators() {
+    BindMediator<WaveTimerView, WaveTimerMediator>();
+    BindMediator<LevelBuilderView, LevelBuilderMediator>();
+    BindMediator<EnemyBarracksView, EnemyBaseMediator>();
+    BindMediator<HexMapView, HexMapMediator>();
+    BindMediator<PlayerBaseView, PlayerBaseMediator>();
+    BindMediator<WaveAlertView, WaveAlertMediator>();
     BindMediator<FieldHex, FieldHexMediator>();
     BindMediator<GameLoaderView, GameLoaderMediator>();
     BindMediator<SceneLoadInformerView, SceneLoadInformerMediator>();

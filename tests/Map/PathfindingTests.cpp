@@ -117,6 +117,13 @@ TEST(Pathfinding, SearchesEqualTheLiteralSearchOnRandomMapsTiesIncluded) {
     int none = 0;
     for (uint32_t seed = 1; seed <= 8; ++seed) {
         PathFixture f;
+        // Half the maps sit under a moved and turned map object: searches use world positions.
+        if (seed % 2 == 0) {
+            Platform::GameObject* root = Platform::GameObject::Create("Map");
+            root->transform()->localPosition = Platform::Vector3(3.7f, 0.25f, -1.3f);
+            root->transform()->SetLocalEulerAngles(Platform::Vector3(0, 17.0f, 0));
+            f.map.SetRoot(root->transform());
+        }
         MapTesting::RandomMapOptions options;
         options.Columns = 18 + static_cast<int>(seed % 3) * 4;
         options.Rows = 16 + static_cast<int>(seed % 4) * 3;

@@ -57,12 +57,16 @@ inline Hexhold::TowerView* FakeTower(int n = 0) {
 
 class TestHexMap {
 public:
-    explicit TestHexMap(Hexhold::HexManager& hexManager) : hexManager(hexManager) {}
+    // Cells go under `root` when one is given, as a level's map object holds them.
+    explicit TestHexMap(Hexhold::HexManager& hexManager, Platform::Transform* root = nullptr)
+        : hexManager(hexManager), root(root) {}
 
     std::vector<FieldHex*> Cells;
 
+    void SetRoot(Platform::Transform* mapRoot) { root = mapRoot; }
+
     FieldHex* AddCellAt(const Platform::Vector3& position, HexType type = HexType::Empty) {
-        Platform::GameObject* go = Platform::GameObject::Create("Cell " + std::to_string(Cells.size()));
+        Platform::GameObject* go = Platform::GameObject::Create("Cell " + std::to_string(Cells.size()), root);
         go->transform()->SetPosition(position);
         FieldHex* hex = go->AddComponent<FieldHex>();
         hex->SetSpawnHexType(type);
@@ -95,6 +99,7 @@ public:
 
 private:
     Hexhold::HexManager& hexManager;
+    Platform::Transform* root;
 };
 
 struct RandomMapOptions {

@@ -49,11 +49,11 @@ TEST_F(GameFixture, ASecondRequestWhileAPanelLoadsIsRefusedOrWaitsForTheUnpause)
         if (info != nullptr) ++loaded[info->Type];
     });
     // A panel that does not pause: the second request is refused while the first loads.
-    loader->LoadScene(SceneType::GamePanel);
-    loader->LoadScene(SceneType::GamePanel);
+    loader->LoadScene(SceneType::ChestReceivePanel);
+    loader->LoadScene(SceneType::ChestReceivePanel);
     EXPECT_EQ(world->CountLogged("ScenesLoader => Multiple scene load attempts are prohibited!"), 1);
     world->Frames(5);
-    EXPECT_EQ(loaded[SceneType::GamePanel], 1);
+    EXPECT_EQ(loaded[SceneType::ChestReceivePanel], 1);
 
     // A pausing one: the second request waits until the game is unpaused, then loads (a second
     // level-up's panel follows the first).
@@ -79,12 +79,12 @@ TEST_F(GameFixture, APausingPanelPausesWhenRequestedAndLoadsWaitWhilePaused) {
     world->Frames(5);
     EXPECT_TRUE(SceneLoaded("PausePanel"));
 
-    loader->LoadScene(SceneType::GamePanel);  // requested while paused: waits for the unpause
+    loader->LoadScene(SceneType::NewTowerPanel);  // requested while paused: waits for the unpause
     world->Frames(5);
-    EXPECT_FALSE(SceneLoaded("GamePanel"));
+    EXPECT_FALSE(SceneLoaded("NewTowerPanel"));
     Get<GamePauseWithDelaySignal>()->Dispatch(false, 0.0f);
     world->Frames(5);
-    EXPECT_TRUE(SceneLoaded("GamePanel"));
+    EXPECT_TRUE(SceneLoaded("NewTowerPanel"));
 }
 
 TEST_F(GameFixture, APauseDuringTheUnpauseDelayWins) {

@@ -6,7 +6,10 @@ namespace Platform {
 
 ColliderShape BoxCollider::WorldShape() const {
     const Transform* t = transform();
-    return ColliderShape::Box(t->TransformPoint(center), t->rotation(), glm::abs(size * t->lossyScale()) * 0.5f);
+    const Vector3 scale = t->lossyScale();
+    const Quaternion rotation = t->rotation();
+    return ColliderShape::Box(WorldPoint(t->position(), rotation, scale, center), rotation,
+                              glm::abs(size * scale) * 0.5f);
 }
 
 }  // namespace Platform

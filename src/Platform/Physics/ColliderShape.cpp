@@ -84,9 +84,7 @@ ColliderShape ColliderShape::Box(const Vector3& center, const Quaternion& rotati
     ColliderShape s;
     s.kind = ShapeKind::Box;
     s.center = center;
-    s.rotation = glm::normalize(rotation);
-    s.inverseRotation = glm::inverse(s.rotation);
-    s.rotated = s.rotation != Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
+    s.SetRotation(rotation);
     s.halfExtents = glm::max(halfExtents, Vector3(0.0f));
     s.ComputeBounds(s.halfExtents);
     return s;
@@ -97,13 +95,18 @@ ColliderShape ColliderShape::HexPrism(const Vector3& center, const Quaternion& r
     ColliderShape s;
     s.kind = ShapeKind::HexPrism;
     s.center = center;
-    s.rotation = glm::normalize(rotation);
-    s.inverseRotation = glm::inverse(s.rotation);
-    s.rotated = s.rotation != Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
+    s.SetRotation(rotation);
     s.radius = std::max(0.0f, circumradius);
     s.halfExtents = Vector3(s.radius, std::max(0.0f, halfHeight), s.radius * Sqrt3Over2);
     s.ComputeBounds(Vector3(s.radius, s.halfExtents.y, s.halfExtents.z));
     return s;
+}
+
+void ColliderShape::SetRotation(const Quaternion& q) {
+    rotated = q != Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
+    if (!rotated) return;
+    rotation = glm::normalize(q);
+    inverseRotation = glm::conjugate(rotation);
 }
 
 void ColliderShape::ComputeBounds(const Vector3& localHalf) {

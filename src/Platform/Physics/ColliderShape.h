@@ -41,6 +41,7 @@ public:
                      float& distance) const;
 
 private:
+    void SetRotation(const Quaternion& q);
     Vector3 ToLocal(const Vector3& world) const;
     Vector3 LocalClosestPoint(const Vector3& local) const;
     void ComputeBounds(const Vector3& localHalf);

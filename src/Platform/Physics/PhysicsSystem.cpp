@@ -289,7 +289,7 @@ bool PhysicsSystem::WalkRay(const Ray& ray, float maxDistance, Visit&& visit) co
     for (;;) {
         const float exit = std::min(exitX, exitZ);
         if (!visit(cx, cz, exit)) return true;
-        if (exit > t1) return true;
+        if (!(exit < t1)) return true;  // the ray ends in this cell (or never leaves it)
         if (exitX < exitZ) {
             cx += stepX;
             exitX += deltaX;

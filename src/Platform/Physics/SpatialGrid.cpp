@@ -10,18 +10,23 @@ namespace {
 constexpr float CellLimit = 1.0e7f;
 }  // namespace
 
-SpatialGrid::SpatialGrid(float size) : cellSize(size > 0.0f ? size : 1.0f), buckets(BucketCount) {}
+SpatialGrid::SpatialGrid(float size)
+    : cellSize(size > 0.0f ? size : 1.0f), inverseCellSize(1.0f / cellSize), buckets(BucketCount) {}
 
 void SpatialGrid::Reset(float newCellSize) {
     cellSize = newCellSize > 0.0f ? newCellSize : cellSize;
+    inverseCellSize = 1.0f / cellSize;
     for (auto& bucket : buckets) bucket.clear();
     extent = {};
 }
 
 int SpatialGrid::CellOf(float coordinate) const {
-    const float cell = std::floor(coordinate / cellSize);
+    // Every frame bins every collider: a floor by truncation, not the library's call.
+    const float cell = coordinate * inverseCellSize;
     if (!(cell > -CellLimit)) return static_cast<int>(-CellLimit);  // also NaN
-    return static_cast<int>(std::min(cell, CellLimit));
+    if (cell >= CellLimit) return static_cast<int>(CellLimit);
+    const int truncated = static_cast<int>(cell);
+    return cell < static_cast<float>(truncated) ? truncated - 1 : truncated;
 }
 
 SpatialGrid::CellRange SpatialGrid::RangeOf(const Vector3& min, const Vector3& max) const {

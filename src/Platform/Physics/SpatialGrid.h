@@ -45,6 +45,7 @@ private:
     }
 
     float cellSize;
+    float inverseCellSize;
     std::vector<std::vector<int>> buckets;
     CellRange extent;
 };

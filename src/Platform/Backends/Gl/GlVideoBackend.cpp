@@ -4,12 +4,17 @@
 #include <GLFW/glfw3.h>
 
 #include "Platform/Backends/Gl/GlPalette.h"
+#include "Platform/Backends/Gl/GlRenderer.h"
 #include "Platform/Backends/Gl/GlShader.h"
 #include "Platform/Backends/Gl/PngFile.h"
 #include "Platform/Backends/Gl/ReferenceScreen.h"
+#include "Platform/Camera.h"
 #include "Platform/Input.h"
 #include "Platform/Log.h"
+#include "Platform/Rendering/RenderList.h"
+#include "Platform/Rendering/ScreenBackground.h"
 #include "Platform/Services.h"
+#include "Platform/World.h"
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
@@ -119,6 +124,16 @@ bool GlVideoBackend::Open(int width, int height, std::string* error) {
     }
     glGenVertexArrays(1, &emptyVertexArray);  // core profile draws only with a vertex array bound
 
+    // The scene's shaders are built here, inside the driver's set-up, and drawn once (WarmUp) so
+    // that llvmpipe makes their machine code now too.
+    renderer = std::make_unique<GlRenderer>();
+    if (renderer->Init(&shaderError)) {
+        renderer->WarmUp();
+    } else {
+        Log::Error("GlVideoBackend: the scene's shaders failed, drawing the background only: " + shaderError);
+        renderer.reset();
+    }
+
     glfwSetWindowUserPointer(window, this);
     glfwSetMouseButtonCallback(window, OnMouseButton);
     glfwSetCursorPosCallback(window, OnCursorPos);
@@ -143,6 +158,7 @@ GlVideoBackend::~GlVideoBackend() {
     if (window) {
         if (windowOpen) Clipboard::SetBackend(nullptr, nullptr);
         glfwMakeContextCurrent(window);
+        renderer.reset();
         if (backgroundProgram) glDeleteProgram(backgroundProgram);
         if (emptyVertexArray) glDeleteVertexArrays(1, &emptyVertexArray);
         glfwDestroyWindow(window);
@@ -160,20 +176,36 @@ void GlVideoBackend::DrawFrame() {
     int width = 0, height = 0;
     glfwGetFramebufferSize(window, &width, &height);
     if (width <= 0 || height <= 0) return;  // minimised
+    lastStats = RenderStats{};
+    lastStats.frame = ++framesDrawn;
+    RenderList* list = RenderList::FindCurrent();
+    Color top = GlPalette::BackgroundTop, bottom = GlPalette::BackgroundBottom;
+    if (list != nullptr && list->Count(RenderKind::Background) > 0) {
+        const auto* background = static_cast<const ScreenBackground*>(list->Of(RenderKind::Background).front());
+        top = background->top;
+        bottom = background->bottom;
+    }
+
+    // The background fills the whole window, letterbox bars included.
     glViewport(0, 0, width, height);
-    const Color& clear = GlPalette::BackgroundTop;
-    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    glClearColor(top.r, top.g, top.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!backgroundProgram) return;
-    const Color& top = GlPalette::BackgroundTop;
-    const Color& bottom = GlPalette::BackgroundBottom;
-    glUseProgram(backgroundProgram);
-    glUniform4f(topColorLocation, top.r, top.g, top.b, 1.0f);
-    glUniform4f(bottomColorLocation, bottom.r, bottom.g, bottom.b, 1.0f);
-    glBindVertexArray(emptyVertexArray);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glBindVertexArray(0);
-    glUseProgram(0);
+    if (backgroundProgram) {
+        glUseProgram(backgroundProgram);
+        glUniform4f(topColorLocation, top.r, top.g, top.b, 1.0f);
+        glUniform4f(bottomColorLocation, bottom.r, bottom.g, bottom.b, 1.0f);
+        glBindVertexArray(emptyVertexArray);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindVertexArray(0);
+        glUseProgram(0);
+        ++lastStats.drawCalls;
+    }
+
+    if (renderer && list != nullptr) {
+        if (const Camera* camera = Camera::main())
+            renderer->Render(*list, *camera, ReferenceScreen::Fit(width, height), World::Current().GetClock().time, lastStats);
+    }
+    if (list != nullptr) list->stats = lastStats;
 }
 
 void GlVideoBackend::Present() {

@@ -4,13 +4,18 @@
 
 #include "Platform/Backend.h"
 #include "Platform/Math.h"
+#include "Platform/Rendering/RenderStats.h"
 
 struct GLFWwindow;
 
 namespace Platform {
 
-// A GLFW window with an OpenGL 3.3 core context. It paints the background, shows frames and feeds
-// Input with the mouse (as the first finger, in reference-screen pixels) and the keyboard.
+class GlRenderer;
+
+// A GLFW window with an OpenGL 3.3 core context. Each frame it paints the background and draws the
+// current world's render list through the main camera into the letterboxed reference screen, then
+// shows it; it feeds Input with the mouse (as the first finger, in reference-screen pixels) and
+// the keyboard.
 class GlVideoBackend final : public VideoBackend {
 public:
     // nullptr, with the reason in `error`, when there is no display or no 3.3 core context.
@@ -25,6 +30,9 @@ public:
     bool IsHeadless() const override { return false; }
     double Now() const override;
 
+    // What the last drawn frame took (also copied into the world's RenderList).
+    const RenderStats& LastFrameStats() const { return lastStats; }
+
 private:
     GlVideoBackend() = default;
     bool Open(int width, int height, std::string* error);
@@ -38,6 +46,9 @@ private:
     static void OnFocus(GLFWwindow* window, int focused);
 
     GLFWwindow* window = nullptr;
+    std::unique_ptr<GlRenderer> renderer;
+    RenderStats lastStats;
+    int framesDrawn = 0;
     bool glfwReady = false;
     unsigned backgroundProgram = 0;
     unsigned emptyVertexArray = 0;

@@ -1,0 +1,33 @@
+#include "Managers/TreasureManager.h"
+
+#include <string>
+
+#include "Managers/ProgressManager.h"
+#include "Options/Config.h"
+#include "Platform/Log.h"
+
+namespace Hexhold {
+
+void TreasureManager::Init() {
+    if (!progressManager->TreasuresOnLevels.empty()) return;
+    for (const LevelInfo& level : config->LevelsConfig().Levels) {
+        std::map<int, bool> treasures;
+        for (int id = 0; id < level.LevelMetaInfo.Treasures; ++id) treasures[id] = true;
+        progressManager->TreasuresOnLevels.push_back(std::move(treasures));
+    }
+}
+
+bool TreasureManager::CanSpawn(int treasureId) const {
+    const int level = progressManager->ChosenLoopedLevelNumToPlay();
+    const auto& levels = progressManager->TreasuresOnLevels;
+    if (level >= 0 && static_cast<size_t>(level) < levels.size()) {
+        const auto it = levels[static_cast<size_t>(level)].find(treasureId);
+        if (it != levels[static_cast<size_t>(level)].end()) return it->second;
+    }
+    // The level's treasure count in the configuration is stale: more treasure cells than it says.
+    Platform::Log::Error("TreasureManager: level " + std::to_string(level) + " has no treasure " +
+                         std::to_string(treasureId) + " in its treasure table; it is not placed");
+    return false;
+}
+
+}  // namespace Hexhold

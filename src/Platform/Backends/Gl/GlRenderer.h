@@ -1,0 +1,67 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "Platform/Backends/Gl/GlTextRenderer.h"
+#include "Platform/Backends/Gl/ReferenceScreen.h"
+#include "Platform/Rendering/Lighting.h"
+#include "Platform/Rendering/Meshes.h"
+#include "Platform/Rendering/RenderFrame.h"
+#include "Platform/Rendering/RenderStats.h"
+
+namespace Platform {
+
+class Camera;
+class RenderList;
+
+// Draws a world's render list through a camera into the letterboxed reference screen of the
+// window: instanced meshes (one call per mesh and material), then lines and trails (one call),
+// sprites (one call), particles (one call) and text (one call per atlas). Needs a current
+// OpenGL 3.3 core (or ES 3.0) context for its whole life.
+class GlRenderer {
+public:
+    GlRenderer() = default;
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // Shaders, the primitive meshes and the buffers. False, with the reason, when a shader fails.
+    bool Init(std::string* error);
+    // Draws a little of everything once (into whatever is bound; clear it afterwards), so that
+    // the driver compiles every program and state it will need now rather than mid-game.
+    void WarmUp();
+    // Adds the frame's draw calls and counts to `stats` (which the caller has reset).
+    void Render(const RenderList& list, const Camera& camera, const ReferenceScreen::Viewport& viewport, double time, RenderStats& stats);
+
+private:
+    struct MeshBuffers {
+        unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+        int indexCount = 0;
+    };
+    struct MeshLocations {
+        int viewProjection = -1, towardsLight = -1, lightColor = -1, ambientColor = -1, emission = -1, unlit = -1;
+    };
+
+    void Draw(const RenderFrame& frame, const Lighting& lighting, RenderStats& stats);
+    void DrawMeshes(const RenderFrame& frame, const Lighting& lighting, RenderStats& stats);
+    void DrawLines(const RenderFrame& frame, RenderStats& stats);
+    void DrawSprites(const RenderFrame& frame, RenderStats& stats);
+    void DrawParticles(const RenderFrame& frame, RenderStats& stats);
+
+    unsigned meshProgram = 0, lineProgram = 0, spriteProgram = 0, particleProgram = 0;
+    MeshLocations mesh;
+    int lineViewProjection = -1, spriteViewProjection = -1;
+    int particleViewProjection = -1, particleRight = -1, particleUp = -1;
+    std::array<MeshBuffers, PrimitiveMeshCount> meshes{};
+    unsigned instanceBuffer = 0;
+    unsigned lineArray = 0, lineBuffer = 0;
+    unsigned quadBuffer = 0;  // the unit quad's corners, shared by sprites and particles
+    unsigned spriteArray = 0, spriteInstances = 0;
+    unsigned particleArray = 0, particleInstances = 0;
+    GlTextRenderer text;
+    RenderFrame frame;
+    std::vector<float> staging;
+};
+
+}  // namespace Platform

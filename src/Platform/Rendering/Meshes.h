@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "Platform/Math.h"
+
+namespace Platform {
+
+// The primitive shapes a MeshRenderer draws. Each is built once at unit size, centred on its
+// object's origin, and placed by the object's transform:
+//   HexPrism  flat-topped, vertices at 0°, 60°, … 300° in the x–z plane, circumradius 0.5,
+//             height 1 along y (the same shape HexPrismCollider describes)
+//   Box       1 × 1 × 1
+//   Cylinder  diameter 1, height 1 along y
+//   Sphere    diameter 1
+//   Cone      base diameter 1 at y = −0.5, apex at y = +0.5
+//   Capsule   diameter 1, height 2 along y (two half spheres on a cylinder)
+//   Quad      1 × 1 in the x–y plane, its face towards −z (seen by a camera looking along +z)
+enum class PrimitiveMesh { HexPrism, Box, Cylinder, Sphere, Cone, Capsule, Quad };
+inline constexpr int PrimitiveMeshCount = 7;
+
+const char* PrimitiveMeshName(PrimitiveMesh mesh);
+
+struct MeshVertex {
+    Vector3 position{0.0f};
+    Vector3 normal{0.0f, 1.0f, 0.0f};
+};
+
+// Triangles as an index list. Every triangle (a, b, c) has cross(b − a, c − a) along its outward
+// normal; in the engine's left-handed world a face turned towards the viewer is therefore
+// clockwise on screen.
+struct MeshData {
+    std::vector<MeshVertex> vertices;
+    std::vector<uint16_t> indices;
+
+    int TriangleCount() const { return int(indices.size() / 3); }
+};
+
+class Meshes {
+public:
+    // Segments around round shapes; enough for a cell-sized object on a phone.
+    static constexpr int RoundSegments = 24;
+    static constexpr int SphereRings = 12;
+
+    static MeshData Build(PrimitiveMesh mesh);
+
+    static MeshData HexPrism();
+    static MeshData Box();
+    static MeshData Cylinder();
+    static MeshData Sphere();
+    static MeshData Cone();
+    static MeshData Capsule();
+    static MeshData Quad();
+};
+
+}  // namespace Platform

@@ -1,0 +1,104 @@
+#include "Platform/Rendering/RenderFrame.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "Platform/Camera.h"
+#include "Platform/Rendering/LineRenderer.h"
+#include "Platform/Rendering/MeshRenderer.h"
+#include "Platform/Rendering/ParticleEffect.h"
+#include "Platform/Rendering/RenderList.h"
+#include "Platform/Rendering/ScreenBackground.h"
+#include "Platform/Rendering/SpriteRenderer.h"
+#include "Platform/Rendering/TrailRenderer.h"
+#include "Platform/Transform.h"
+
+namespace Platform {
+
+namespace {
+Color Tinted(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+}  // namespace
+
+void RenderFrame::Build(const RenderList& list, const Camera& camera, double time) {
+    viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    cameraPosition = camera.transform()->position();
+    cameraRotation = camera.transform()->rotation();
+
+    BuildMeshes(list);
+    BuildLines(list, time);
+
+    sprites.clear();
+    list.ForEach<SpriteRenderer>([&](const SpriteRenderer& r) {
+        const Sprite& sprite = list.sprites.Resolve(r.sprite);
+        const Transform* t = r.transform();
+        const Vector3 scale(r.size.x, r.size.y, 1.0f);
+        const Matrix4 model = r.billboard ? BillboardMatrix(t->position(), t->lossyScale() * scale)
+                                          : glm::scale(t->localToWorldMatrix(), scale);
+        sprites.push_back({model, Tinted(sprite.color, r.color), sprite.shape});
+    });
+
+    particles.clear();
+    list.ForEach<ParticleEffect>([&](const ParticleEffect& effect) {
+        for (const Particle& p : effect.Particles()) particles.push_back({p.position, p.size, p.color});
+    });
+
+    background = list.Count(RenderKind::Background) > 0 ? static_cast<const ScreenBackground*>(list.Of(RenderKind::Background).front()) : nullptr;
+}
+
+Matrix4 RenderFrame::BillboardMatrix(const Vector3& position, const Vector3& scale) const {
+    return glm::scale(glm::translate(Matrix4(1.0f), position) * glm::toMat4(cameraRotation), scale);
+}
+
+void RenderFrame::BuildMeshes(const RenderList& list) {
+    // Last frame's batches keep their instance storage for this one.
+    for (MeshBatch& batch : meshBatches) {
+        batch.instances.clear();
+        spareBatches.push_back(std::move(batch));
+    }
+    meshBatches.clear();
+    batchIndex.clear();
+    meshInstanceCount = 0;
+    list.ForEach<MeshRenderer>([&](const MeshRenderer& r) {
+        BatchKey key{r.mesh, r.material, r.color.a < 1.0f};
+        auto found = batchIndex.find(key);
+        if (found == batchIndex.end()) {
+            MeshBatch batch;
+            if (!spareBatches.empty()) {
+                batch = std::move(spareBatches.back());
+                spareBatches.pop_back();
+            }
+            batch.mesh = r.mesh;
+            batch.materialName = r.material;
+            batch.material = list.materials.Resolve(r.material);
+            batch.blended = batch.material.transparent || key.faded;
+            meshBatches.push_back(std::move(batch));
+            found = batchIndex.emplace(std::move(key), meshBatches.size() - 1).first;
+        }
+        MeshBatch& batch = meshBatches[found->second];
+        batch.instances.push_back({r.ModelMatrix(), Tinted(batch.material.color, r.color)});
+        ++meshInstanceCount;
+    });
+    const auto firstBlended = std::stable_partition(meshBatches.begin(), meshBatches.end(), [](const MeshBatch& b) { return !b.blended; });
+    opaqueBatchCount = int(firstBlended - meshBatches.begin());
+}
+
+void RenderFrame::BuildLines(const RenderList& list, double time) {
+    lineVertices.clear();
+    const auto append = [&](const std::string& material, bool loop, const DashPattern* dashes) {
+        if (!material.empty()) {
+            const Color tint = list.materials.Resolve(material).color;
+            for (LinePoint& p : linePoints) p.color = Tinted(p.color, tint);
+        }
+        LineMesh::Append(linePoints, loop, dashes, cameraPosition, lineVertices);
+    };
+    list.ForEach<LineRenderer>([&](const LineRenderer& line) {
+        line.WorldPoints(linePoints);
+        append(line.material, line.loop, line.dashed ? &line.dashes : nullptr);
+    });
+    list.ForEach<TrailRenderer>([&](const TrailRenderer& trail) {
+        trail.WorldPoints(time, linePoints);
+        append(trail.material, false, nullptr);
+    });
+}
+
+}  // namespace Platform

@@ -1,0 +1,73 @@
+#pragma once
+#include <cstdint>
+
+#include "Platform/Math.h"
+
+// The game's colours, by the role they play on screen: views take their colours from here and
+// nowhere else, so the look can be tuned in one place.
+namespace Hexhold::Palette {
+
+constexpr Platform::Color Rgb(uint32_t rgb, float alpha = 1.0f) {
+    return {float((rgb >> 16) & 0xFF) / 255.0f, float((rgb >> 8) & 0xFF) / 255.0f, float(rgb & 0xFF) / 255.0f, alpha};
+}
+
+// ---- The map ----
+inline constexpr Platform::Color BackgroundTop = Rgb(0x121829);  // vertical gradient behind the map…
+inline constexpr Platform::Color BackgroundBottom = Rgb(0x1C2542);  // …to this at the bottom
+inline constexpr Platform::Color Fog = Rgb(0x2A3044);               // closed cells, lower and darker
+inline constexpr Platform::Color FogSpeck = Rgb(0x4A5270);          // the fog's slow shimmer
+inline constexpr Platform::Color Revealed = Rgb(0x8C95A8);          // grey
+inline constexpr Platform::Color ForSale = Rgb(0xA8B2C6);
+inline constexpr Platform::Color PriceAffordable = Rgb(0xFFEB04);   // coin and number of a price one can pay
+inline constexpr Platform::Color PriceUnaffordable = Rgb(0x8C95A8); // the grey coin colour
+inline constexpr Platform::Color Owned = Rgb(0x4BAE68);             // green, with a raised rim
+inline constexpr Platform::Color AcceptsTower = Rgb(0x7CF2B0);      // pulsing
+inline constexpr Platform::Color Blocked = Rgb(0xE4553F);           // with a white cross
+inline constexpr Platform::Color BlockedCross = Rgb(0xFFFFFF);
+inline constexpr Platform::Color Barrack = Rgb(0x7A2430);
+inline constexpr Platform::Color BaseWalls = Rgb(0xE8EEF9);
+inline constexpr Platform::Color BaseRoof = Rgb(0x3C7DFF);
+inline constexpr Platform::Color BlobShadow = Rgb(0x000000, 0.35f);
+inline constexpr Platform::Color PathPreview = Rgb(0xE8EEF9, 0.8f);
+
+// ---- Currencies and signals ----
+inline constexpr Platform::Color Gold = Rgb(0xFFC83D);      // coins, rewards
+inline constexpr Platform::Color Meta = Rgb(0x3FD6E8);      // "Gems"
+inline constexpr Platform::Color Danger = Rgb(0xF02121);    // danger, the red dot
+inline constexpr Platform::Color PositiveStat = Rgb(0xBBD829);
+
+// ---- Towers ----
+inline constexpr Platform::Color MachineGun = Rgb(0x5B7FA6);   // steel blue
+inline constexpr Platform::Color Shotgun = Rgb(0xF08A24);      // orange
+inline constexpr Platform::Color Mortar = Rgb(0x7A8A3A);       // olive
+inline constexpr Platform::Color Tesla = Rgb(0x3FE0F0);        // cyan
+inline constexpr Platform::Color Overheat = Rgb(0xD93A2B);     // red
+inline constexpr Platform::Color OverheatGlow = Rgb(0xFF9A3C);
+inline constexpr Platform::Color Canon = Rgb(0xB0793A);        // bronze
+inline constexpr Platform::Color ClusterBomb = Rgb(0x8A4FD0);  // purple
+inline constexpr Platform::Color Sniper = Rgb(0x2F6B3E);       // dark green
+inline constexpr Platform::Color Missile = Rgb(0xF2F4F8);      // white…
+inline constexpr Platform::Color MissileTip = Rgb(0xE0322A);   // …with red tips
+inline constexpr Platform::Color IonBeam = Rgb(0x9B5CFF);      // violet
+inline constexpr Platform::Color Level2Band = Rgb(0xC8CED8);   // silver
+inline constexpr Platform::Color Level3Band = Rgb(0xF2C14E);   // gold
+
+// ---- Units ----
+inline constexpr Platform::Color Speedling = Rgb(0xF5D63D);      // yellow
+inline constexpr Platform::Color NormalUnit = Rgb(0xF08A24);     // orange
+inline constexpr Platform::Color Brute = Rgb(0x8E1F1F);          // dark red
+inline constexpr Platform::Color TowerDestroyer = Rgb(0x2A1633); // black-purple
+inline constexpr Platform::Color EliteRing = Rgb(0xFFC83D);      // gold
+inline constexpr Platform::Color HitFlash = Rgb(0xFF3B3B);
+
+// ---- Interface ----
+inline constexpr Platform::Color CardFill = Rgb(0x222B45, 0.92f);
+inline constexpr Platform::Color CardBorder = Rgb(0x3A4770);
+inline constexpr Platform::Color PrimaryButton = Rgb(0xFFC83D);  // gold, dark text
+inline constexpr Platform::Color PrimaryButtonText = Rgb(0x1A1F33);
+inline constexpr Platform::Color SecondaryButton = Rgb(0x3A4770);  // white text
+inline constexpr Platform::Color SecondaryButtonText = Rgb(0xFFFFFF);
+inline constexpr Platform::Color Backdrop = Rgb(0x000000, 0.55f);
+inline constexpr float PressedDarken = 0.06f;  // a pressed button is this much darker (and 2 px lower)
+
+}  // namespace Hexhold::Palette

@@ -1,0 +1,132 @@
+#include "Views/LevelMapLoader.h"
+
+#include <string>
+#include <vector>
+
+#include "Platform/GameObject.h"
+#include "Platform/Log.h"
+#include "Platform/Physics/HexPrismCollider.h"
+#include "Platform/Physics/LayerMask.h"
+#include "Platform/Transform.h"
+#include "Utils/Constants.h"
+#include "Views/EnemyBarracksView.h"
+#include "Views/FieldHex.h"
+#include "Views/HexMapView.h"
+#include "Views/PlayerBaseView.h"
+
+namespace Hexhold {
+
+namespace {
+std::string Point(int col, int row) { return "(" + std::to_string(col) + ", " + std::to_string(row) + ")"; }
+
+// A wave script named by a barrack; none (reported with the map file and the member) when no text
+// asset answers to the path.
+std::shared_ptr<Platform::TextAsset> LoadScript(const std::string& path, const std::string& fileName,
+                                                const std::string& member) {
+    if (path.empty()) return nullptr;
+    auto script = Platform::Resources::Load<Platform::TextAsset>(path);
+    if (script == nullptr)
+        Platform::Log::Error(fileName + ": member \"" + member + "\": no wave script \"" + path +
+                             "\" among the assets");
+    return script;
+}
+
+Platform::GameObject* BuildCell(const LevelMapData::Cell& cell, Platform::Transform* root, int cellLayer) {
+    Platform::GameObject* go = Platform::GameObject::Create("Hex " + Point(cell.Col, cell.Row), root);
+    // Relative to the map's root, which stands at the world's origin once the map is placed.
+    go->transform()->localPosition = HexMapView::CoordinatesToWorld(cell.Col, cell.Row);
+    // The tap's ray hits the prism on the child; the cell is the hit object's parent.
+    Platform::GameObject* mesh = Platform::GameObject::Create("Mesh", go->transform());
+    mesh->layer = cellLayer;
+    auto* collider = mesh->AddComponent<Platform::HexPrismCollider>();
+    collider->circumradius = LevelMapLoader::CellColliderRadius;
+    collider->height = LevelMapLoader::CellColliderHeight;
+    Platform::GameObject* towerContainer = Platform::GameObject::Create("TowerContainer", go->transform());
+    towerContainer->transform()->localPosition =
+        Platform::Vector3(0.0f, LevelMapLoader::CellColliderHeight * 0.5f, 0.0f);
+    Platform::GameObject* skillFx = Platform::GameObject::Create("PassiveSkillFx", go->transform());
+    skillFx->transform()->localPosition = towerContainer->transform()->localPosition;
+
+    auto* hex = go->AddComponent<FieldHex>();
+    hex->SetSpawnHexType(cell.Kind);
+    hex->InitVisibilityState(cell.State);
+    hex->TreasureId = cell.TreasureId;
+    hex->cabBuyOnTutorStep = cell.BuyOnTutorStep;
+    hex->canBuildOnTutorStep = cell.BuildOnTutorStep;
+    hex->towerContainer = towerContainer->transform();
+    hex->hexPassiveSkillFxContainer = skillFx->transform();
+    // A cell the designer placed already open shows its state's look from the start.
+    if (cell.State == HexVisibilityState::Visible || cell.State == HexVisibilityState::CanBePurchased)
+        hex->MeshRenderer.Material = hex->greyMaterial;
+    else if (cell.State == HexVisibilityState::Purchased)
+        hex->MeshRenderer.Material = hex->greenMaterial;
+    return go;
+}
+}  // namespace
+
+void LevelMapLoader::Register() {
+    Platform::Resources::RegisterProvider(Prefix, [](const std::string& path) -> std::shared_ptr<Platform::Asset> {
+        const std::string mapName = path.substr(std::string(Prefix).size());
+        const std::string relative = path + ".json";
+        const std::string shown = "assets/" + relative;
+        if (mapName.empty() || path.find("..") != std::string::npos) {
+            Platform::Log::Error(shown + ": not a map name");
+            return nullptr;
+        }
+        std::string text;
+        if (!Platform::Resources::ReadText(relative, text)) {
+            Platform::Log::Error(shown + ": the map file is missing");
+            return nullptr;
+        }
+        return FromText(shown, mapName, text);
+    });
+}
+
+std::shared_ptr<Platform::Prefab> LevelMapLoader::FromText(const std::string& fileName, const std::string& mapName,
+                                                           const std::string& text) {
+    auto data = std::make_shared<LevelMapData>();
+    std::string error;
+    if (!LevelMapData::FromText(fileName, text, *data, error)) {
+        Platform::Log::Error(error);
+        return nullptr;
+    }
+    auto prefab = std::make_shared<Platform::Prefab>();
+    prefab->name = mapName;
+    prefab->build = [data, mapName, fileName](Platform::Transform* parent) {
+        return Build(*data, mapName, fileName, parent);
+    };
+    return prefab;
+}
+
+Platform::GameObject* LevelMapLoader::Build(const LevelMapData& data, const std::string& mapName,
+                                            const std::string& fileName, Platform::Transform* parent) {
+    Platform::GameObject* root = Platform::GameObject::Create(mapName, parent);
+    root->AddComponent<HexMapView>();
+    const int cellLayer = Platform::LayerMask::NameToLayer(Constants::HexString);
+    std::vector<Platform::GameObject*> cells;
+    cells.reserve(data.Cells.size());
+    for (const LevelMapData::Cell& cell : data.Cells) cells.push_back(BuildCell(cell, root->transform(), cellLayer));
+
+    auto cellAt = [&](int col, int row) -> Platform::Transform* {
+        const int index = data.FindCell(col, row);
+        return index >= 0 ? cells[static_cast<size_t>(index)]->transform() : nullptr;
+    };
+    if (Platform::Transform* baseCell = cellAt(data.BaseCol, data.BaseRow))
+        Platform::GameObject::Create("PlayerBase", baseCell)->AddComponent<PlayerBaseView>();
+    for (size_t i = 0; i < data.Barracks.size(); ++i) {
+        const LevelMapData::Barrack& barrack = data.Barracks[i];
+        Platform::Transform* cell = cellAt(barrack.Col, barrack.Row);
+        if (cell == nullptr) continue;
+        Platform::GameObject* go = Platform::GameObject::Create(
+            std::string(ToString(barrack.Type)) + " " + Point(barrack.Col, barrack.Row), cell);
+        auto* view = go->AddComponent<EnemyBarracksView>();
+        view->type = barrack.Type;
+        const std::string member = "barracks[" + std::to_string(i) + "]";
+        view->configFile = LoadScript(barrack.WaveScript, fileName, member + ".wave_script");
+        view->reactiveWaveConfigFile =
+            LoadScript(barrack.ReactiveWaveScript, fileName, member + ".reactive_wave_script");
+    }
+    return root;
+}
+
+}  // namespace Hexhold

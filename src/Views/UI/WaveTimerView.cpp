@@ -1,0 +1,115 @@
+#include "Views/UI/WaveTimerView.h"
+
+#include <cmath>
+
+#include "Managers/EnemiesManager.h"
+#include "Managers/ProgressManager.h"
+#include "Managers/TutorStageInfo.h"
+#include "Managers/WavesManager.h"
+#include "Platform/GameObject.h"
+#include "Platform/Time.h"
+#include "Views/BarrackType.h"
+#include "Views/EnemyBarracksView.h"
+
+namespace Hexhold {
+
+void WaveTimerView::Inject(Platform::Framework::Injector& in) {
+    in(wavesManager);
+    in(enemiesManager);
+    in(progressManager);
+    in(startNewWaveSignal);
+    in(onWaveEndedSignal);
+    in(enemyBarrackDiedSignal);
+    in(onTutorStageChangeSignal);
+}
+
+void WaveTimerView::Start() {
+    if (timerObject != nullptr) timerShown = timerObject->activeSelf();
+    SubscribeToCallbacks(true);
+    if (progressManager != nullptr && !progressManager->IsTutorLevel()) StartWaveTimer();
+}
+
+void WaveTimerView::OnDestroy() {
+    SubscribeToCallbacks(false);
+    StopAllCoroutines();
+    counting = false;
+}
+
+void WaveTimerView::SubscribeToCallbacks(bool subscribe) {
+    if (subscribe == subscribed) return;
+    subscribed = subscribe;
+    // Only the tutorial level steers the timer by its stages.
+    const bool tutor = progressManager != nullptr && progressManager->IsTutorLevel();
+    if (subscribe) {
+        if (onWaveEndedSignal != nullptr) onWaveEndedSignal->AddListener(this, &WaveTimerView::StartWaveTimer);
+        if (enemyBarrackDiedSignal != nullptr) enemyBarrackDiedSignal->AddListener(this, &WaveTimerView::HideTimer);
+        if (tutor && onTutorStageChangeSignal != nullptr)
+            onTutorStageChangeSignal->AddListener(this, &WaveTimerView::ProcessTutorStageChange);
+    } else {
+        if (onWaveEndedSignal != nullptr) onWaveEndedSignal->RemoveListener(this, &WaveTimerView::StartWaveTimer);
+        if (enemyBarrackDiedSignal != nullptr) enemyBarrackDiedSignal->RemoveListener(this, &WaveTimerView::HideTimer);
+        if (onTutorStageChangeSignal != nullptr)
+            onTutorStageChangeSignal->RemoveListener(this, &WaveTimerView::ProcessTutorStageChange);
+    }
+}
+
+int WaveTimerView::RegularBarracksCount() const {
+    if (enemiesManager == nullptr) return 0;
+    int count = 0;
+    for (const EnemyBarracksView* barrack : enemiesManager->EnemyBarracks)
+        if (barrack != nullptr && barrack->Type() == BarrackType::EnemyBarack) ++count;
+    return count;
+}
+
+void WaveTimerView::StartWaveTimer() {
+    if (RegularBarracksCount() <= 0) return;
+    ShowTimer(true);
+    StopCoroutine(countdown);
+    counting = false;
+    const int wave = wavesManager != nullptr ? wavesManager->CurrentWave() : 0;
+    const float delay =
+        progressManager != nullptr ? float(progressManager->CurrentLevel().GetDelayToStartWave(wave)) : 0.0f;
+    countdown = StartCoroutine(Countdown(delay));
+}
+
+Platform::Routine WaveTimerView::Countdown(float seconds) {
+    counting = true;
+    timeLeft = seconds;
+    while (timeLeft > 0.0f) {
+        timerText = std::to_string(int(std::ceil(timeLeft))) + "s";
+        co_await Platform::NextFrame();
+        timeLeft -= Platform::Time::deltaTime();
+    }
+    counting = false;
+    countdown = {};
+    ShowTimer(false);
+    if (startNewWaveSignal != nullptr) startNewWaveSignal->Dispatch();
+}
+
+void WaveTimerView::StopTimer() {
+    StopCoroutine(countdown);
+    countdown = {};
+    counting = false;
+    timerText.clear();
+}
+
+void WaveTimerView::ShowTimer(bool show) {
+    timerShown = show;
+    if (timerObject != nullptr) timerObject->SetActive(show);
+}
+
+void WaveTimerView::HideTimer(EnemyBarracksView*) {
+    if (RegularBarracksCount() == 0) ShowTimer(false);
+}
+
+void WaveTimerView::ProcessTutorStageChange(TutorStageInfo* stageInfo) {
+    if (stageInfo == nullptr || stageInfo->TutorType != TutorStageInfo::Type::Main ||
+        stageInfo->CurrentState != TutorStageInfo::State::Started)
+        return;
+    if (stageInfo->StageNum == 0 || stageInfo->StageNum == 5)
+        ShowTimer(false);
+    else if (stageInfo->StageNum == 4 && startNewWaveSignal != nullptr)
+        startNewWaveSignal->Dispatch();
+}
+
+}  // namespace Hexhold
