@@ -1,6 +1,10 @@
 #include "Managers/CurrencyManager.h"
 
+#include <algorithm>
+
+#include "InGameSkills.h"
 #include "Managers/ProgressManager.h"
+#include "Managers/SkillsManager.h"
 #include "Platform/Log.h"
 
 namespace Hexhold {
@@ -9,11 +13,23 @@ void CurrencyManager::Init() {
     if (isInited) return;
     isInited = true;
     for (CurrencyType type : {CurrencyType::Coin, CurrencyType::Meta}) progressManager->Currencies.try_emplace(type, 0);
+    savesLoadedSignal->AddListener(this, &CurrencyManager::OnSavesLoaded);
+    onPlayerSkillAcquiredSignal->AddListener(this, &CurrencyManager::CheckForActivatingSkill);
+    onHexSkillAcquiredSignal->AddListener(this, &CurrencyManager::CheckForActivatingHexSkill);
 }
 
-bool CurrencyManager::IsEnoughCurrency(CurrencyType type, int cost) const {
+int CurrencyManager::GetCurrencyAmount(CurrencyType type) const {
     const auto it = progressManager->Currencies.find(type);
-    return (it != progressManager->Currencies.end() ? it->second : 0) >= cost;
+    return it != progressManager->Currencies.end() ? it->second : 0;
+}
+
+bool CurrencyManager::IsEnoughCurrency(CurrencyType type, int cost) const { return GetCurrencyAmount(type) >= cost; }
+
+void CurrencyManager::AddCurrency(CurrencyType type, int amount) {
+    progressManager->Currencies[type] += amount;
+    if (type != CurrencyType::Coin) progressManager->SaveCurrenciesInfo();
+    currencyAddedSignal->Dispatch(type, amount);
+    onCurrencyAmountUpdatedSignal->Dispatch();
 }
 
 void CurrencyManager::RemoveCurrency(CurrencyType type, int amount) {
@@ -25,6 +41,27 @@ void CurrencyManager::RemoveCurrency(CurrencyType type, int amount) {
     if (type != CurrencyType::Coin) progressManager->SaveCurrenciesInfo();
     currencyRemovedSignal->Dispatch(type, amount);
     onCurrencyAmountUpdatedSignal->Dispatch();
+}
+
+void CurrencyManager::CheckForActivatingSkill(std::type_index skillInfoType) {
+    if (skillInfoType != typeid(InfiniteGainCoinsInfo)) return;
+    // The skill just acquired is the latest of its class: several entries of the class may be
+    // configured with different amounts, and the one picked is the one that pays.
+    const InfiniteGainCoinsInfo* gain = nullptr;
+    for (const auto& skill : skillsManager->PlayerAcquiredSkills)
+        if (auto* s = dynamic_cast<const InfiniteGainCoinsInfo*>(skill.get())) gain = s;
+    if (gain == nullptr) {
+        Platform::Log::Warning("CurrencyManager: InfiniteGainCoinsInfo was announced but the player holds none");
+        return;
+    }
+    AddCurrency(CurrencyType::Coin, gain->CoinsAmount);
+}
+
+void CurrencyManager::CheckForActivatingHexSkill(BasicSkillInfo* info, FieldHex*) {
+    const auto* lose = dynamic_cast<const InfiniteLoseCoinInfo*>(info);
+    if (lose == nullptr) return;
+    const int amount = std::min(lose->CoinsAmount, GetCurrencyAmount(CurrencyType::Coin));
+    RemoveCurrency(CurrencyType::Coin, amount);
 }
 
 }  // namespace Hexhold

@@ -1,14 +1,9 @@
 #pragma once
-#include <memory>
 #include <string>
 #include <variant>
 
 #include "Managers/ItemType.h"
 #include "ScriptableObjects/TowerType.h"
-
-namespace Platform {
-class Sprite;
-}
 
 namespace Hexhold {
 
@@ -26,7 +21,7 @@ bool TryParseNameOrNumber(const std::string& text, TowerType& out);
 struct ItemData {
     ItemType Type = ItemType::Chest;
     int Amount = 0;
-    std::shared_ptr<Platform::Sprite> Icon;
+    std::string Icon;  // sprite name; "" for none
     ItemDataValue Data;
     std::string Name;
 };

@@ -1,5 +1,7 @@
 #include "Managers/ItemType.h"
 
+#include "Utils/EnumNames.h"
+
 #include <charconv>
 
 namespace Hexhold {
@@ -15,14 +17,7 @@ const char* ToString(ItemType type) {
     return "";
 }
 
-bool TryParse(const std::string& name, ItemType& out) {
-    for (ItemType t : AllItemTypes)
-        if (name == ToString(t)) {
-            out = t;
-            return true;
-        }
-    return false;
-}
+bool TryParse(const std::string& name, ItemType& out) { return ParseEnumName(AllItemTypes, name, out); }
 
 bool TryParseNameOrNumber(const std::string& text, ItemType& out) {
     if (TryParse(text, out)) return true;

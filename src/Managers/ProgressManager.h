@@ -56,6 +56,10 @@ public:
     // The current level's experience and player level; not stored.
     float CollectedXp = 0;
     int PlayerLevel = 0;
+    // The running level has been won or lost; not stored. Set by the two outcome commands and
+    // cleared when a level's scene loads, so that a level ends once: a later outcome of the same
+    // level neither opens towers, advances the level, clears progress nor opens a result panel.
+    bool LevelOutcomeDecided = false;
     int BaseParts = 0;
     int BaseUpgradeLevel = 0;  // 0-based index into the base levels
     bool ShowedTreasureTip = false;

@@ -1,5 +1,7 @@
 #include "Managers/SoundType.h"
 
+#include "Utils/EnumNames.h"
+
 namespace Hexhold {
 
 const char* ToString(SoundType type) {
@@ -11,13 +13,6 @@ const char* ToString(SoundType type) {
     return "";
 }
 
-bool TryParse(const std::string& name, SoundType& out) {
-    for (SoundType t : AllSoundTypes)
-        if (name == ToString(t)) {
-            out = t;
-            return true;
-        }
-    return false;
-}
+bool TryParse(const std::string& name, SoundType& out) { return ParseEnumName(AllSoundTypes, name, out); }
 
 }  // namespace Hexhold

@@ -1,13 +1,17 @@
 #include "ScriptableObjects/SerializableItemData.h"
 
-#include "Managers/ItemData.h"
-
 namespace Hexhold {
 
 TowerType SerializableItemData::GetTowerType() const {
     TowerType type = TowerType::MachineGun;
     TryParseNameOrNumber(Info, type);
     return type;
+}
+
+ItemDataValue SerializableItemData::GetItemData() const {
+    if (IsChest()) return ChestId;
+    if (IsTowerPart()) return GetTowerType();
+    return Info;
 }
 
 bool SerializableItemData::Read(JsonReader& reader, const nlohmann::json& obj) {

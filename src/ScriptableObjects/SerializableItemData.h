@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "Managers/ItemData.h"
 #include "Managers/ItemType.h"
 #include "ScriptableObjects/TowerType.h"
 #include "Utils/JsonReader.h"
@@ -20,6 +21,9 @@ struct SerializableItemData {
     bool IsChest() const { return itemType == ItemType::Chest; }
     // Valid for tower parts once read: reading rejects an "info" that names no tower.
     TowerType GetTowerType() const;
+    // What the granted item carries: the chest id for a chest, the tower type for tower parts,
+    // else the unused text.
+    ItemDataValue GetItemData() const;
 
     // "item_type" is required; the rest keep their defaults when absent.
     bool Read(JsonReader& reader, const nlohmann::json& obj);

@@ -1,5 +1,7 @@
 #include "ScriptableObjects/TowerType.h"
 
+#include "Utils/EnumNames.h"
+
 namespace Hexhold {
 
 const char* ToString(TowerType type) {
@@ -27,14 +29,7 @@ const char* ToString(TowerType type) {
     return "";
 }
 
-bool TryParse(const std::string& name, TowerType& out) {
-    for (TowerType t : AllTowerTypes)
-        if (name == ToString(t)) {
-            out = t;
-            return true;
-        }
-    return false;
-}
+bool TryParse(const std::string& name, TowerType& out) { return ParseEnumName(AllTowerTypes, name, out); }
 
 TowerType GetMergeProduct(TowerType type) {
     switch (type) {

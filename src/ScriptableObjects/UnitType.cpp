@@ -1,5 +1,7 @@
 #include "ScriptableObjects/UnitType.h"
 
+#include "Utils/EnumNames.h"
+
 namespace Hexhold {
 
 const char* ToString(UnitType type) {
@@ -15,13 +17,6 @@ const char* ToString(UnitType type) {
     return "";
 }
 
-bool TryParse(const std::string& name, UnitType& out) {
-    for (UnitType t : AllUnitTypes)
-        if (name == ToString(t)) {
-            out = t;
-            return true;
-        }
-    return false;
-}
+bool TryParse(const std::string& name, UnitType& out) { return ParseEnumName(AllUnitTypes, name, out); }
 
 }  // namespace Hexhold

@@ -1,5 +1,7 @@
 #include "Startup/SceneType.h"
 
+#include "Utils/EnumNames.h"
+
 namespace Hexhold {
 
 namespace {
@@ -25,13 +27,6 @@ const char* ToString(SceneType type) {
     return "";
 }
 
-bool TryParse(const std::string& name, SceneType& out) {
-    for (SceneType t : All)
-        if (name == ToString(t)) {
-            out = t;
-            return true;
-        }
-    return false;
-}
+bool TryParse(const std::string& name, SceneType& out) { return ParseEnumName(All, name, out); }
 
 }  // namespace Hexhold

@@ -1,5 +1,7 @@
 #include "Views/HexType.h"
 
+#include "Utils/EnumNames.h"
+
 namespace Hexhold {
 
 namespace {
@@ -20,13 +22,6 @@ const char* ToString(HexType type) {
     return "";
 }
 
-bool TryParse(const std::string& name, HexType& out) {
-    for (HexType type : AllHexTypes)
-        if (name == ToString(type)) {
-            out = type;
-            return true;
-        }
-    return false;
-}
+bool TryParse(const std::string& name, HexType& out) { return ParseEnumName(AllHexTypes, name, out); }
 
 }  // namespace Hexhold

@@ -1,5 +1,7 @@
 #include "Views/HexVisibilityState.h"
 
+#include "Utils/EnumNames.h"
+
 namespace Hexhold {
 
 namespace {
@@ -17,13 +19,6 @@ const char* ToString(HexVisibilityState state) {
     return "";
 }
 
-bool TryParse(const std::string& name, HexVisibilityState& out) {
-    for (HexVisibilityState state : AllStates)
-        if (name == ToString(state)) {
-            out = state;
-            return true;
-        }
-    return false;
-}
+bool TryParse(const std::string& name, HexVisibilityState& out) { return ParseEnumName(AllStates, name, out); }
 
 }  // namespace Hexhold

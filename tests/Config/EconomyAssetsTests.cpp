@@ -422,6 +422,6 @@ TEST(EconomyAssets, ItemDataTextFormFeedsTheChestAndTowerParsers) {
     const ItemData item;
     EXPECT_EQ(item.Type, ItemType::Chest);
     EXPECT_EQ(item.Amount, 0);
-    EXPECT_EQ(item.Icon, nullptr);
+    EXPECT_TRUE(item.Icon.empty());
     EXPECT_TRUE(std::holds_alternative<std::monostate>(item.Data));
 }

@@ -39,9 +39,11 @@ void Piece(const Station& a, const Station& b, std::vector<LineVertex>& out) {
 void LineMesh::Append(const std::vector<LinePoint>& input, bool loop, const DashPattern* dashes, const Vector3& cameraPosition,
                       std::vector<LineVertex>& out) {
     if (input.size() < 2) return;
-    std::vector<LinePoint> points = input;
     const bool closed = loop && input.size() >= 3;
-    if (closed) points.push_back(input.front());
+    // Built at its final size: growing a copy trips a false free-nonheap-object warning of g++ 12 at -O3.
+    std::vector<LinePoint> points(input.size() + (closed ? 1 : 0));
+    std::copy(input.begin(), input.end(), points.begin());
+    if (closed) points.back() = input.front();
     const size_t n = points.size();
 
     std::vector<float> along(n, 0.0f);
