@@ -1,11 +1,14 @@
 #include "Commands/StartCommand.h"
 
 #include "Managers/CurrencyManager.h"
+#include "Managers/EnemiesManager.h"
 #include "Managers/HexManager.h"
 #include "Managers/PauseManager.h"
 #include "Managers/ProgressManager.h"
 #include "Managers/TouchManager.h"
+#include "Managers/TowersManager.h"
 #include "Managers/TreasureManager.h"
+#include "Managers/WavesManager.h"
 #include "Platform/Input.h"
 
 namespace Hexhold {
@@ -13,10 +16,13 @@ namespace Hexhold {
 void StartCommand::Execute() {
     Platform::Input::SetMultiTouchEnabled(false);
     progressManager->Init();
+    towersManager->Init();
     currencyManager->Init();
     pauseManager->Init();
+    wavesManager->Init();
     touchManager->Init();
     hexManager->Init();
+    enemiesManager->Init();
     treasureManager->Init();
     gameInitedSignal->Dispatch();
 }

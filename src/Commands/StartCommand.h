@@ -10,6 +10,9 @@ class PauseManager;
 class TouchManager;
 class HexManager;
 class TreasureManager;
+class TowersManager;
+class WavesManager;
+class EnemiesManager;
 
 // Initialises the managers once, in their fixed order, and announces the game as initialised.
 class StartCommand {
@@ -17,10 +20,13 @@ public:
     void Inject(Platform::Framework::Injector& in) {
         in(gameInitedSignal);
         in(progressManager);
+        in(towersManager);
         in(currencyManager);
         in(pauseManager);
+        in(wavesManager);
         in(touchManager);
         in(hexManager);
+        in(enemiesManager);
         in(treasureManager);
     }
     void Execute();
@@ -28,10 +34,13 @@ public:
 private:
     GameInitedSignal* gameInitedSignal = nullptr;
     ProgressManager* progressManager = nullptr;
+    TowersManager* towersManager = nullptr;
     CurrencyManager* currencyManager = nullptr;
     PauseManager* pauseManager = nullptr;
+    WavesManager* wavesManager = nullptr;
     TouchManager* touchManager = nullptr;
     HexManager* hexManager = nullptr;
+    EnemiesManager* enemiesManager = nullptr;
     TreasureManager* treasureManager = nullptr;
 };
 

@@ -28,7 +28,8 @@ void PriceItem::UpdateTexts() {
         priceText = fmt::format("{0}/{1}", owned, ItemPriceData.Amount);
     }
     if (needChangingColorIfNotEnoughItems)
-        priceTextColor = itemsManager->IsEnoughItems(ItemPriceData) ? Platform::Color::White() : Platform::Color(1, 0, 0, 1);
+        priceTextColor =
+            itemsManager->IsEnoughItems(ItemPriceData) ? Platform::Color::White() : Platform::Color(1, 0, 0, 1);
 }
 
 }  // namespace Hexhold

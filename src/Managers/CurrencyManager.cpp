@@ -45,11 +45,7 @@ void CurrencyManager::RemoveCurrency(CurrencyType type, int amount) {
 
 void CurrencyManager::CheckForActivatingSkill(std::type_index skillInfoType) {
     if (skillInfoType != typeid(InfiniteGainCoinsInfo)) return;
-    // The skill just acquired is the latest of its class: several entries of the class may be
-    // configured with different amounts, and the one picked is the one that pays.
-    const InfiniteGainCoinsInfo* gain = nullptr;
-    for (const auto& skill : skillsManager->PlayerAcquiredSkills)
-        if (auto* s = dynamic_cast<const InfiniteGainCoinsInfo*>(skill.get())) gain = s;
+    const auto* gain = skillsManager->GetPlayerSkill<InfiniteGainCoinsInfo>();
     if (gain == nullptr) {
         Platform::Log::Warning("CurrencyManager: InfiniteGainCoinsInfo was announced but the player holds none");
         return;

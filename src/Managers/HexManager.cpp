@@ -30,6 +30,7 @@
 #include "Utils/CoroutineExecutor.h"
 #include "Views/EnemyBarracksView.h"
 #include "Views/FieldHex.h"
+#include "Views/GoldMineView.h"
 #include "Views/HexMapView.h"
 #include "Views/TowersAndBullets/TowerView.h"
 
@@ -288,17 +289,20 @@ Platform::Routine HexManager::UnblockHexRotation(uint64_t level) {
 
 void HexManager::PrepareHexTypes() {
     // Templates go on the cell's holder, upright whatever the cell's rotation.
-    auto place = [](const std::shared_ptr<Platform::Prefab>& prefab, FieldHex* hex) {
-        if (prefab == nullptr) return;
+    auto place = [](const std::shared_ptr<Platform::Prefab>& prefab, FieldHex* hex) -> Platform::GameObject* {
+        if (prefab == nullptr) return nullptr;
         Platform::Transform* holder = hex->towerContainer != nullptr ? hex->towerContainer : hex->transform();
-        if (Platform::GameObject* placed = prefab->Instantiate(holder))
-            placed->transform()->SetRotation(Platform::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+        Platform::GameObject* placed = prefab->Instantiate(holder);
+        if (placed != nullptr) placed->transform()->SetRotation(Platform::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+        return placed;
     };
     int treasureCounter = 0;
     for (FieldHex* hex : AllHexes) {
         hex->Init(this);
         if (hex->SpawnHexType() == HexType::GoldMine) {
-            place(commonOptions != nullptr ? commonOptions->GoldMineView : nullptr, hex);
+            Platform::GameObject* mine = place(commonOptions != nullptr ? commonOptions->GoldMineView : nullptr, hex);
+            if (GoldMineView* view = mine != nullptr ? mine->GetComponentInChildren<GoldMineView>(true) : nullptr)
+                view->Init(hex);
         } else if (hex->SpawnHexType() == HexType::Treasure) {
             hex->SetLocalTreasureId(treasureCounter++);
             if (treasureManager != nullptr && treasureManager->CanSpawn(hex->LocalTreasureId()))

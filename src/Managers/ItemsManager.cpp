@@ -115,7 +115,8 @@ bool ItemsManager::IsEnoughItems(const ItemData& item) const {
     return true;
 }
 
-std::string ItemsManager::GetItemSprite(ItemType type, const ItemDataValue& additionalData, bool isReceiveScreen) const {
+std::string ItemsManager::GetItemSprite(ItemType type, const ItemDataValue& additionalData,
+                                        bool isReceiveScreen) const {
     switch (type) {
         case ItemType::Chest: return commonOptions->ChestIcon();
         case ItemType::Meta: return isReceiveScreen ? commonOptions->MetaPileIcon() : commonOptions->MetaIcon();

@@ -27,7 +27,8 @@ public:
 
     // Amount is the amount owned when `setCurrentAmount`, else 0; callers set a reward's amount
     // afterwards.
-    ItemData CreateItem(ItemType type, const ItemDataValue& itemData, bool setCurrentAmount, bool isReceiveScreen) const;
+    ItemData CreateItem(ItemType type, const ItemDataValue& itemData, bool setCurrentAmount,
+                        bool isReceiveScreen) const;
 
     // Every change is announced with OnItemAmountUpdatedSignal, even one that changed nothing.
     void AddItem(const ItemData& item);

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <typeindex>
+#include <typeinfo>
 
 #include "InGameSkills.h"
 
@@ -23,6 +24,15 @@ public:
     // reaches r; when none does (rounding, weights that are not positive) a uniformly drawn entry.
     // An empty pool is a configuration error: logged, and none is returned.
     std::shared_ptr<BasicSkillInfo> GetWeightedRandomSkill(const SkillList& skillPool) const;
+
+    // The first held skill of exactly the class T, the one the value changes below use; none
+    // when the player holds no skill of that class.
+    template <class T>
+    const T* GetPlayerSkill() const {
+        for (const auto& skill : PlayerAcquiredSkills)
+            if (skill != nullptr && typeid(*skill) == typeid(T)) return static_cast<const T*>(skill.get());
+        return nullptr;
+    }
 
     // `data` as the first held skill of exactly the class `skillInfoType` changes it; unchanged
     // without one, or for a class that changes no value.

@@ -1,6 +1,7 @@
 #include "Managers/TouchManager.h"
 
 #include "Platform/Camera.h"
+#include "Platform/EventSystem.h"
 #include "Platform/World.h"
 #include "Utils/CoroutineExecutor.h"
 
@@ -67,7 +68,10 @@ void TouchManager::ResetTouch() {
     isDragging = false;
 }
 
-// Without a user-interface event system nothing is under the finger but the map.
-bool TouchManager::IsPointerOverUserInterface() { return false; }
+// Without an event system (a world with no interface) nothing is under the finger but the map.
+bool TouchManager::IsPointerOverUserInterface() {
+    if (Platform::Input::touchCount() == 0) return false;
+    return Platform::EventSystem::IsPointerOverUI(Platform::Input::GetTouch(0).position);
+}
 
 }  // namespace Hexhold

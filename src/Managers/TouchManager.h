@@ -44,6 +44,7 @@ private:
     Platform::Routine Poll();
     void ProcessPhase(Platform::TouchPhase phase, const Platform::Vector3& position);
     void ResetTouch();
+    // Whether the first finger is over the interface, asked of the world's event system.
     static bool IsPointerOverUserInterface();
 
     OnTouchBeganSignal* onTouchBeganSignal = nullptr;

@@ -19,11 +19,18 @@ struct TowerVisualInfo {
     std::string Name;
 };
 
+// A tower template with the kind it builds, so that the builder finds the template of a kind
+// without building one.
+class TowerPrefab : public Platform::Prefab {
+public:
+    Hexhold::TowerType towerType{};
+};
+
 // Presentation references many views share: templates, icons, display names and the screen
 // anchors rewards fly to.
 class CommonOptions : public BaseOptions {
 public:
-    std::vector<std::shared_ptr<Platform::Prefab>> TowerPrefabs;
+    std::vector<std::shared_ptr<TowerPrefab>> TowerPrefabs;  // the first of a kind is built
     std::shared_ptr<Platform::Prefab> GoldMineView;
     std::shared_ptr<Platform::Prefab> TreasureView;
 

@@ -61,7 +61,9 @@ void Animator::SetTrigger(const std::string& name) {
     history.push_back(name);
 }
 
-void Animator::ResetTrigger(const std::string& name) { triggers[name] = false; }
+// A trigger that is not set is not kept, so the triggers tested every frame are found in an empty
+// table.
+void Animator::ResetTrigger(const std::string& name) { triggers.erase(name); }
 
 bool Animator::IsTriggerSet(const std::string& name) const {
     auto it = triggers.find(name);
@@ -70,7 +72,7 @@ bool Animator::IsTriggerSet(const std::string& name) const {
 
 bool Animator::ConsumeTrigger(const std::string& name) {
     const bool set = IsTriggerSet(name);
-    triggers[name] = false;
+    triggers.erase(name);
     return set;
 }
 
@@ -254,6 +256,8 @@ void Animator::Advance(float seconds) {
 bool Animator::FireEvents(float from, float to, bool includeEnd) {
     const uint64_t passGeneration = generation;
     const auto& events = controller->clips[size_t(current)].events;
+    // Most clips have no events; they need neither the controller kept nor the order copied.
+    if (events.empty()) return true;
     // The controller stays alive while its events are handed out, even if a handler replaces it.
     const std::shared_ptr<const AnimatorController> keep = controller;
     const std::vector<size_t> order = eventOrder[size_t(current)];

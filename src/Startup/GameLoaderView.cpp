@@ -52,6 +52,7 @@ void GameLoaderView::OnMainSceneLoaded() {
     enemiesManager->Reset();
     skillsManager->Reset();
     towersManager->Reset();
+    progressManager->LevelOutcomeDecided = false;
     wavesManager->Reset();
     blockInputSignal->Dispatch(false);
     if (!progressManager->IsTutorLevel() && !progressManager->DontShowLobbyOnRestart) {

@@ -1,5 +1,7 @@
 #include "Startup/GameScenes.h"
 
+#include "FXLook.h"
+#include "FXPool.h"
 #include "Options/CommonOptions.h"
 #include "Options/Config.h"
 #include "Options/OptionsRoot.h"
@@ -14,13 +16,22 @@
 #include "Startup/GameScriptCommands.h"
 #include "Startup/MainContextRoot.h"
 #include "Startup/ScenesLoaderCover.h"
+#include "TowerDestroyingIndicatorsPool.h"
 #include "Utils/Constants.h"
 #include "Utils/CoroutineExecutor.h"
 #include "Utils/Debugger/Debugger.h"
 #include "Utils/JsonReader.h"
+#include "Views/CameraView.h"
+#include "Views/EnemySpawnerView.h"
+#include "Views/GoldMineView.h"
 #include "Views/LevelBuilderView.h"
 #include "Views/LevelMapLoader.h"
-#include "Views/MapOverviewCameraView.h"
+#include "Views/SpecialEffectsView.h"
+#include "Views/TowersAndBullets/BulletTemplates.h"
+#include "Views/TowersAndBullets/BulletsSpawnerView.h"
+#include "Views/TowersAndBullets/TowerTemplates.h"
+#include "Views/UI/WaveTimerView.h"
+#include "Views/UnitTemplates.h"
 
 namespace Hexhold {
 
@@ -53,6 +64,15 @@ void BuildFirstInitScene(Platform::Scene&) {
     initializer->animator->SetEnabled(false);
 }
 
+// The level's effect pools, under one holder.
+void CreateEffects() {
+    GameObject* effects = GameObject::Create("SpecialEffects");
+    effects->AddComponent<SpecialEffectsView>();
+    GameObject::Create("FXPool", effects->transform())->AddComponent<FXPool>()->fxEntries = FXLook::PoolEntries();
+    GameObject::Create("TowerDestroyingIndicatorsPool", effects->transform())
+        ->AddComponent<TowerDestroyingIndicatorsPool>();
+}
+
 void BuildMainScene(Platform::Scene&) {
     CreateDebugger();  // when the main scene is opened directly (tests, tools)
     GameObject::Create("CoroutineExecutor")->AddComponent<CoroutineExecutor>();
@@ -71,11 +91,22 @@ void BuildMainScene(Platform::Scene&) {
     optionsRoot->CollectOptions();
     root->optionsRoot = optionsRoot;
     // After the context's root, so that both are injected when they wake.
-    GameObject* cameraObject = GameObject::Create("Main Camera");
-    cameraObject->tag = "MainCamera";
-    cameraObject->AddComponent<Platform::Camera>();
-    cameraObject->AddComponent<MapOverviewCameraView>();
+    CameraView::CreateRig();
     GameObject::Create("LevelBuilder")->AddComponent<LevelBuilderView>();
+    auto* spawner = GameObject::Create("EnemySpawner")->AddComponent<EnemySpawnerView>();
+    for (UnitType type : AllUnitTypes) spawner->unitPrefabs.push_back({type, UnitTemplates::Get(type)});
+    GameObject::Create("BulletsSpawner")->AddComponent<BulletsSpawnerView>()->bulletPrefabs = BulletTemplates::All();
+    rootObject->GetComponentInChildren<CommonOptions>()->TowerPrefabs = TowerTemplates::All();
+    rootObject->GetComponentInChildren<CommonOptions>()->GoldMineView = GoldMineView::Template();
+    CreateEffects();
+}
+
+// Until the in-level HUD is built, its panel holds the wave countdown, which starts every wave.
+void BuildCountdownGamePanel(Platform::Scene&) {
+    GameObject* panel = GameObject::Create(ToString(SceneType::GamePanel));
+    GameObject* timerObject = GameObject::Create("WaveTimer", panel->transform());
+    auto* timer = timerObject->AddComponent<WaveTimerView>();
+    timer->timerObject = GameObject::Create("TimerText", timerObject->transform());
 }
 
 void BuildLoadingScene(Platform::Scene&) { GameObject::Create("GameLoader")->AddComponent<GameLoaderView>(); }
@@ -88,6 +119,8 @@ void RegisterScenes() {
     scenes.Register(Constants::FirstInitScene, &BuildFirstInitScene);
     scenes.Register(Constants::MainSceneName, &BuildMainScene);
     scenes.Register(Constants::LoadingSceneName, &BuildLoadingScene);
+    if (!scenes.IsRegistered(ToString(SceneType::GamePanel)))
+        scenes.Register(ToString(SceneType::GamePanel), &BuildCountdownGamePanel);
     // Panel scenes hold one root named after the panel until their views are built.
     for (SceneType type : {SceneType::WinPanel, SceneType::LosePanel, SceneType::PausePanel, SceneType::GamePanel,
                            SceneType::LevelUpPanel, SceneType::LobbyPanel, SceneType::ChestReceivePanel,

@@ -11,6 +11,7 @@
 #include "Platform/Input.h"
 #include "Platform/Transform.h"
 #include "Views/FieldHex.h"
+#include "Views/RenderProbeCommands.h"
 
 namespace Hexhold {
 
@@ -72,6 +73,7 @@ private:
 }  // namespace
 
 void RegisterGameScriptCommands() {
+    RegisterRenderProbeCommands();
     Platform::PlayScript::RegisterCommand(
         "tap-cell",
         [](const std::vector<std::string>& args, std::string& error) -> std::unique_ptr<Platform::ScriptCommand> {

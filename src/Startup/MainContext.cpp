@@ -1,11 +1,17 @@
 #include "Startup/MainContext.h"
 
+#include "AttackingUnitView.h"
 #include "Commands/GameInitedCommand.h"
+#include "Components/FloatingCoinsTextView.h"
 #include "Commands/StartCommand.h"
+#include "DebugConsole/LoseLevelCommand.h"
+#include "DebugConsole/WinLevelCommand.h"
 #include "Managers/CurrencyManager.h"
 #include "Managers/EnemiesManager.h"
 #include "Managers/HexManager.h"
+#include "Managers/ItemsManager.h"
 #include "Managers/PauseManager.h"
+#include "Managers/PlayerXPManager.h"
 #include "Managers/PrefabsManager.h"
 #include "Managers/ProgressManager.h"
 #include "Managers/ScenesLoader.h"
@@ -22,12 +28,27 @@
 #include "Startup/SceneLoadInformerView.h"
 #include "Utils/PositionsHelper.h"
 #include "Utils/Signals.h"
+#include "Views/BillboardBehaviorView.h"
+#include "Views/CameraView.h"
 #include "Views/FieldHex.h"
 #include "Views/EnemyBarracksView.h"
+#include "Views/EnemySpawnerView.h"
 #include "Views/FieldHexMediator.h"
+#include "Views/GoldMineView.h"
 #include "Views/HexMapView.h"
 #include "Views/LevelBuilderView.h"
 #include "Views/PlayerBaseView.h"
+#include "Views/SpecialEffectsView.h"
+#include "Views/TowerDestroyingUnitView.h"
+#include "Views/TowersAndBullets/BaseTowerView.h"
+#include "Views/TowersAndBullets/BulletClasterView.h"
+#include "Views/TowersAndBullets/BulletView.h"
+#include "Views/TowersAndBullets/BulletsSpawnerView.h"
+#include "Views/TowersAndBullets/IonBeamTowerView.h"
+#include "Views/TowersAndBullets/MortarBulletView.h"
+#include "Views/TowersAndBullets/OverHeatTowerView.h"
+#include "Views/TowersAndBullets/TeslaBulletView.h"
+#include "Views/TowersAndBullets/TowerView.h"
 #include "Views/UI/WaveAlertView.h"
 #include "Views/UI/WaveTimerView.h"
 
@@ -54,9 +75,11 @@ void MainContext::BindManagers() {
     BindSingleton<TouchManager>();
     BindSingleton<WavesManager>();
     BindSingleton<TowersManager>();
+    BindSingleton<PlayerXPManager>();
     BindSingleton<EnemiesManager>();
     BindSingleton<HexManager>();
     BindSingleton<SkillsManager>();
+    BindSingleton<ItemsManager>();
     BindSingleton<TutorManager>();
     BindSingleton<TreasureManager>();
 }
@@ -64,6 +87,8 @@ void MainContext::BindManagers() {
 void MainContext::BindCommands() {
     BindCommand<StartSignal, StartCommand>(true);
     BindCommand<GameInitedSignal, GameInitedCommand>(true);
+    BindCommand<WinLevelSignal, WinLevelCommand>();
+    BindCommand<LoseLevelSignal, LoseLevelCommand>();
 }
 
 void MainContext::BindSignals() {
@@ -118,13 +143,30 @@ void MainContext::BindSignals() {
 }
 
 void MainContext::BindMediators() {
+    BindMediator<BillboardBehaviorView, BillboardBehaviorMediator>();
+    BindMediator<CameraView, CameraMediator>();
+    BindMediator<SpecialEffectsView, SpecialEffectsMediator>();
+    BindMediator<EnemySpawnerView, EnemySpawnerMediator>();
+    BindMediator<BulletsSpawnerView, BulletsSpawnerMediator>();
     BindMediator<WaveTimerView, WaveTimerMediator>();
     BindMediator<LevelBuilderView, LevelBuilderMediator>();
+    BindMediator<BulletView, BulletMediator>();
     BindMediator<EnemyBarracksView, EnemyBaseMediator>();
     BindMediator<HexMapView, HexMapMediator>();
+    BindMediator<GoldMineView, GoldMineMediator>();
+    BindMediator<TowerView, TowerMediator>();
     BindMediator<PlayerBaseView, PlayerBaseMediator>();
+    BindMediator<AttackingUnitView, AttackingUnitMediator>();
+    BindMediator<TeslaBulletView, TeslaBulletMediator>();
+    BindMediator<IonBeamTowerView, IonBeamTowerMediator>();
+    BindMediator<OverHeatTowerView, OverHeatTowerMediator>();
+    BindMediator<MortarBulletView, MortarBulletMediator>();
+    BindMediator<BulletClasterView, BulletClasterMediator>();
+    BindMediator<BaseTowerView, BaseTowerMediator>();
     BindMediator<WaveAlertView, WaveAlertMediator>();
     BindMediator<FieldHex, FieldHexMediator>();
+    BindMediator<TowerDestroyingUnitView, TowerDestroyingUnitMediator>();
+    BindMediator<FloatingCoinsTextView, FloatingCoinsTextMediator>();
     BindMediator<GameLoaderView, GameLoaderMediator>();
     BindMediator<SceneLoadInformerView, SceneLoadInformerMediator>();
 }

@@ -9,8 +9,15 @@
 #include "Managers/SkillsManager.h"
 #include "Options/Config.h"
 #include "Platform/Framework/Context.h"
+#include "Platform/GameObject.h"
 #include "Platform/Log.h"
+#include "Platform/Rendering/MeshRenderer.h"
+#include "Platform/Rendering/RenderList.h"
+#include "Platform/Rendering/TextMesh.h"
 #include "Platform/Time.h"
+#include "Platform/Transform.h"
+#include "Platform/Tween/Tweens.h"
+#include "Views/RotationAnimationCallback.h"
 
 namespace Hexhold {
 
@@ -130,12 +137,22 @@ void FieldHex::Flip() {
     ++rotationAnimator.Plays;
     rotationAnimator.LastStartTime = Platform::Time::timeAsDouble();
     // An inactive cell plays no animation, so it repaints at once instead.
-    if (!StartCoroutine(FlipRoutine())) Repaint();
+    if (!StartCoroutine(FlipRoutine())) {
+        Repaint();
+        return;
+    }
+    PlayFlipTurn();
 }
 
 Platform::Routine FieldHex::FlipRoutine() {
     co_await Platform::WaitForSeconds(rotationAnimator.EventTime);
-    OnRotationAnimationCallback();
+    // The clip's event reaches the cell through the component on its animated part.
+    auto* callback =
+        lookParts.Look != nullptr ? lookParts.Look->gameObject()->GetComponent<RotationAnimationCallback>() : nullptr;
+    if (callback != nullptr)
+        callback->OnRotationCallback();
+    else
+        OnRotationAnimationCallback();
 }
 
 void FieldHex::OnRotationAnimationCallback() {
@@ -165,5 +182,157 @@ void FieldHex::Repaint() {
 void FieldHex::ShowPassiveSkillEffect() {}
 
 void FieldHex::HidePassiveSkillEffect() {}
+
+// ---- The drawn cell ----
+
+void FieldHex::Start() { BuildLook(); }
+
+void FieldHex::LateUpdate() { UpdateLook(); }
+
+const HexMaterial& FieldHex::ShownMaterial() const {
+    static const HexMaterial forSale = FieldHexLook::ForSale();
+    if (hexVisibilityState == HexVisibilityState::CanBePurchased && MeshRenderer.Material == greyMaterial)
+        return forSale;
+    return MeshRenderer.Material;
+}
+
+void FieldHex::BuildLook() {
+    // A hole is a gap in the map: nothing is drawn there.
+    if (lookParts.Look != nullptr || spawnHexType == HexType::Hole) return;
+    Platform::RenderList& list = Platform::RenderList::Current();
+    FieldHexLook::DefineLooks(list.materials, list.sprites);
+
+    Platform::GameObject* look = Platform::GameObject::Create("Look", transform());
+    look->AddComponent<RotationAnimationCallback>()->hex = this;
+    lookParts.Look = look->transform();
+    Platform::GameObject* prism = Platform::GameObject::Create("Prism", lookParts.Look);
+    prism->transform()->localScale = Platform::Vector3(FieldHexLook::LatticeStretchX, 1.0f, 1.0f);
+    lookParts.Prism = prism->AddComponent<Platform::MeshRenderer>(Platform::PrimitiveMesh::HexPrism, "");
+    lookParts.Prism->circumradius = FieldHexLook::PrismCircumradius;
+    lookParts.Prism->height = FieldHexLook::PrismHeight;
+
+    Platform::GameObject* label = Platform::GameObject::Create("Price", transform());
+    lookParts.PriceLabel = label->AddComponent<Platform::TextMesh>();
+    lookParts.PriceLabel->fontSize = FieldHexLook::PriceFontSize;
+    lookParts.PriceLabel->bold = true;
+    lookParts.PriceLabel->billboard = true;
+    lookParts.AppliedMaterial.clear();
+    lookParts.AppliedLowered = !lookParts.AppliedLowered;  // so that the first update places the prism
+    UpdateLook();
+}
+
+void FieldHex::BuildRim() {
+    Platform::GameObject* rim = Platform::GameObject::Create("Rim", lookParts.Look);
+    lookParts.Rim = rim;
+    // One raised bar along each of the six edges of the stretched hexagon, inset by half its width.
+    const float r = FieldHexLook::PrismCircumradius;
+    const auto corner = [r](int k) {
+        const float angle = glm::radians(60.0f * static_cast<float>(k));
+        return Platform::Vector2(r * FieldHexLook::LatticeStretchX * std::cos(angle), r * std::sin(angle));
+    };
+    for (int k = 0; k < 6; ++k) {
+        const Platform::Vector2 a = corner(k), b = corner(k + 1);
+        const Platform::Vector2 edge = b - a, middle = (a + b) * 0.5f;
+        const float length = glm::length(edge);
+        Platform::Vector2 inward(-edge.y / length, edge.x / length);
+        if (glm::dot(inward, middle) > 0.0f) inward = -inward;
+        const Platform::Vector2 at = middle + inward * (FieldHexLook::RimWidth * 0.5f);
+        Platform::GameObject* bar = Platform::GameObject::Create("RimBar", rim->transform());
+        bar->transform()->localPosition =
+            Platform::Vector3(at.x, FieldHexLook::TopHeight + FieldHexLook::RimHeight * 0.5f, at.y);
+        bar->transform()->localRotation = glm::angleAxis(std::atan2(-edge.y, edge.x), Platform::Vector3(0, 1, 0));
+        bar->transform()->localScale = Platform::Vector3(length, FieldHexLook::RimHeight, FieldHexLook::RimWidth);
+        bar->AddComponent<Platform::MeshRenderer>(Platform::PrimitiveMesh::Box, FieldHexLook::OwnedRim().Name);
+    }
+}
+
+void FieldHex::BuildCross() {
+    Platform::GameObject* cross = Platform::GameObject::Create("Cross", lookParts.Look);
+    lookParts.Cross = cross;
+    for (float yaw : {45.0f, -45.0f}) {
+        Platform::GameObject* bar = Platform::GameObject::Create("CrossBar", cross->transform());
+        bar->transform()->localPosition =
+            Platform::Vector3(0.0f, FieldHexLook::TopHeight + FieldHexLook::CrossHeight * 0.5f, 0.0f);
+        bar->transform()->SetLocalEulerAngles(Platform::Vector3(0.0f, yaw, 0.0f));
+        bar->transform()->localScale =
+            Platform::Vector3(FieldHexLook::CrossLength, FieldHexLook::CrossHeight, FieldHexLook::CrossWidth);
+        bar->AddComponent<Platform::MeshRenderer>(Platform::PrimitiveMesh::Box, FieldHexLook::BlockedCross().Name);
+    }
+}
+
+void FieldHex::UpdateLook() {
+    HexLookParts& parts = lookParts;
+    if (parts.Look == nullptr) return;
+    const HexMaterial& shown = ShownMaterial();
+    if (shown.Name != parts.AppliedMaterial) {
+        Platform::Materials& materials = Platform::RenderList::Current().materials;
+        // A material the designer named but never defined takes the colour it carries.
+        if (!shown.Name.empty() && !materials.Has(shown.Name)) materials.Define(shown.Name, shown.Color);
+        parts.Prism->material = shown.Name;
+        parts.AppliedMaterial = shown.Name;
+    }
+    static const std::string fogName = FieldHexLook::Fog().Name;
+    const bool lowered = MeshRenderer.Material.Name == fogName;
+    if (lowered != parts.AppliedLowered) {
+        const float drop = lowered ? FieldHexLook::FogDrop : 0.0f;
+        parts.Prism->transform()->localPosition =
+            Platform::Vector3(0.0f, FieldHexLook::TopHeight - FieldHexLook::PrismHeight * 0.5f - drop, 0.0f);
+        parts.AppliedLowered = lowered;
+    }
+    if (MeshRenderer.Enabled != parts.AppliedEnabled) {
+        parts.Prism->SetEnabled(MeshRenderer.Enabled);
+        parts.AppliedEnabled = MeshRenderer.Enabled;
+    }
+
+    // Marks follow the material, so they change with the repaint half-way through a flip.
+    const bool owned = !lowered && MeshRenderer.Enabled && hexVisibilityState == HexVisibilityState::Purchased &&
+                       (MeshRenderer.Material == greenMaterial || MeshRenderer.Material == highlightedMaterial ||
+                        MeshRenderer.Material == blockedPathMaterial);
+    if (owned && parts.Rim == nullptr) BuildRim();
+    if (parts.Rim != nullptr && parts.Rim->activeSelf() != owned) parts.Rim->SetActive(owned);
+    const bool refused = MeshRenderer.Enabled && MeshRenderer.Material == blockedPathMaterial;
+    if (refused && parts.Cross == nullptr) BuildCross();
+    if (parts.Cross != nullptr && parts.Cross->activeSelf() != refused) parts.Cross->SetActive(refused);
+
+    const bool pulsing = MeshRenderer.Material == highlightedMaterial;
+    if (pulsing) {
+        const float tint = FieldHexLook::PulseTint(Platform::Time::realtimeSinceStartupAsDouble());
+        parts.Prism->color = Platform::Color(tint, tint, tint, 1.0f);
+    } else if (parts.Pulsing) {
+        parts.Prism->color = Platform::Color::White();
+    }
+    parts.Pulsing = pulsing;
+
+    Platform::TextMesh& label = *parts.PriceLabel;
+    if (label.enabled() != priceText.Active) label.SetEnabled(priceText.Active);
+    if (priceText.Active) {
+        if (label.text != priceText.Text) label.text = priceText.Text;
+        label.color = priceText.Color;
+        if (label.spriteSheet != priceText.SpriteAsset) label.spriteSheet = priceText.SpriteAsset;
+        label.transform()->localPosition =
+            Platform::Vector3(0.0f, FieldHexLook::TopHeight + FieldHexLook::PriceLabelHeight, 0.0f) +
+            priceText.LocalPosition;
+    }
+}
+
+// The cell turns edge-on about its x axis and back, the new look coming in from the other side
+// at the moment the clip's event repaints it (the progress is linear in time so the two meet).
+void FieldHex::PlayFlipTurn() {
+    Platform::Transform* look = lookParts.Look;
+    if (look == nullptr) return;
+    Platform::Tweens::Kill(look);
+    look->localRotation = Platform::Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
+    const float half = std::clamp(rotationAnimator.EventTime / std::max(rotationAnimator.Length, 1e-4f), 0.05f, 0.95f);
+    Platform::Tweens::Virtual(
+        0.0f, 1.0f, rotationAnimator.Length,
+        [look, half](float t) {
+            // Speeding up into the edge-on moment, slowing down out of it.
+            const float in = t / half, out = (1.0f - t) / (1.0f - half);
+            const float angle = t < half ? FieldHexLook::FlipAngle * in * in : -FieldHexLook::FlipAngle * out * out;
+            look->localRotation = glm::angleAxis(glm::radians(angle), Platform::Vector3(1.0f, 0.0f, 0.0f));
+        })
+        .SetEase(Platform::Ease::Linear)
+        .SetTarget(look);
+}
 
 }  // namespace Hexhold

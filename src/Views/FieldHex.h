@@ -13,8 +13,11 @@
 #include "Views/HexVisibilityState.h"
 
 namespace Platform {
+class GameObject;
+class MeshRenderer;
+class TextMesh;
 class Transform;
-}
+}  // namespace Platform
 
 namespace Hexhold {
 
@@ -47,6 +50,21 @@ struct HexFlipAnimator {
     float EventTime = 0.15f;
     int Plays = 0;
     double LastStartTime = -1.0;
+};
+
+// The drawn parts of a cell, made when the cell starts (a hole has none). The animated part
+// `Look` holds the prism and the state marks; the price label stands beside it, on the cell.
+struct HexLookParts {
+    Platform::Transform* Look = nullptr;
+    Platform::MeshRenderer* Prism = nullptr;
+    Platform::GameObject* Rim = nullptr;    // raised edges of an owned cell, made on first need
+    Platform::GameObject* Cross = nullptr;  // the white cross of a cell refused for building
+    Platform::TextMesh* PriceLabel = nullptr;
+    // What was last applied, so that a frame without change writes nothing.
+    std::string AppliedMaterial;
+    bool AppliedLowered = false;
+    bool AppliedEnabled = true;
+    bool Pulsing = false;
 };
 
 // One cell of the level map: its kind, its fog and purchase state, its price, the tower on it,
@@ -148,6 +166,17 @@ public:
     // The animator's identifier of the trigger "open".
     int OpenTriggerId() const { return openHash; }
 
+    // What the cell draws now (updated after every frame's changes).
+    const HexLookParts& LookParts() const { return lookParts; }
+    // The material the prism shows for the cell's state: the look's, except that a grey cell
+    // offered for sale shows the lighter for-sale material.
+    const HexMaterial& ShownMaterial() const;
+
+protected:
+    void Start() override;
+    // After every change of the frame: the drawn parts follow the cell's state and material.
+    void LateUpdate() override;
+
 private:
     friend class HexManager;
 
@@ -157,6 +186,11 @@ private:
     void Repaint();
     void ShowPassiveSkillEffect();
     void HidePassiveSkillEffect();
+    void BuildLook();
+    void UpdateLook();
+    void BuildRim();
+    void BuildCross();
+    void PlayFlipTurn();
     static void WalkabilityChanged() { ++walkabilityVersion; }
 
     OnHexSkillAcquiredSignal* onHexSkillAcquiredSignal = nullptr;
@@ -174,6 +208,7 @@ private:
     std::shared_ptr<BasicSkillInfo> acquiredSkill;
     // The cell's number in HexManager's dense tables; -1 until it has one.
     int cellIndex = -1;
+    HexLookParts lookParts;
 
     static inline uint64_t walkabilityVersion = 1;
 };

@@ -4,11 +4,21 @@
 #include <vector>
 
 #include "Platform/GameObject.h"
+#include "Components/FloatingCoinsTextView.h"
+#include "Components/SpriteHitpointsBar.h"
+#include "EnemyPathShower.h"
+#include "Platform/Animator.h"
 #include "Platform/Log.h"
+#include "Platform/Physics/BoxCollider.h"
 #include "Platform/Physics/HexPrismCollider.h"
 #include "Platform/Physics/LayerMask.h"
+#include "Platform/Rendering/LineRenderer.h"
+#include "Platform/Rendering/Materials.h"
+#include "Platform/Rendering/MeshRenderer.h"
+#include "Platform/Rendering/TextMesh.h"
 #include "Platform/Transform.h"
 #include "Utils/Constants.h"
+#include "Utils/Palette.h"
 #include "Views/EnemyBarracksView.h"
 #include "Views/FieldHex.h"
 #include "Views/HexMapView.h"
@@ -29,6 +39,80 @@ std::shared_ptr<Platform::TextAsset> LoadScript(const std::string& path, const s
         Platform::Log::Error(fileName + ": member \"" + member + "\": no wave script \"" + path +
                              "\" among the assets");
     return script;
+}
+
+// A part of a barrack's model: a primitive in the barrack's colours, hidden until the barrack shows it.
+Platform::MeshRenderer* BuildPart(const std::string& name, Platform::Transform* parent, Platform::PrimitiveMesh mesh,
+                                  const Platform::Color& color, const Platform::Vector3& localPosition,
+                                  const Platform::Vector3& scale) {
+    Platform::GameObject* go = Platform::GameObject::Create(name, parent);
+    go->transform()->localPosition = localPosition;
+    go->transform()->localScale = scale;
+    auto* renderer = go->AddComponent<Platform::MeshRenderer>(mesh, Platform::Materials::DefaultName);
+    renderer->color = color;
+    go->SetActive(false);
+    return renderer;
+}
+
+// The barrack's hit-point bar: red when low, gold half-way, green when whole.
+HitpointsBarStyle BarrackHitpointsStyle() {
+    HitpointsBarStyle style;
+    style.Size = Platform::Vector2(0.7f, 0.1f);
+    style.Stages = {{0.0f, Palette::Danger}, {0.5f, Palette::Gold}, {1.0f, Palette::Owned}};
+    return style;
+}
+
+// The barrack's model, pop-ups, path preview and animator, wired into its editor fields.
+void BuildBarrackParts(EnemyBarracksView& view, const std::shared_ptr<Platform::Prefab>& pathLine) {
+    Platform::Transform* root = view.transform();
+    root->localPosition = Platform::Vector3(0.0f, LevelMapLoader::CellColliderHeight * 0.5f, 0.0f);
+    const bool portal = view.type == BarrackType::Challenge;
+    Platform::MeshRenderer* tower = BuildPart("TowerMesh", root, Platform::PrimitiveMesh::Cylinder, Palette::Barrack,
+                                              {0.0f, 0.35f, 0.0f}, {0.35f, 0.7f, 0.35f});
+    view.towerMesh = tower->gameObject();
+    view.barrackMesh = BuildPart("BarrackMesh", root, Platform::PrimitiveMesh::Box, Palette::Danger,
+                                 {0.0f, 0.15f, 0.0f}, {0.7f, 0.3f, 0.6f})
+                           ->gameObject();
+    Platform::MeshRenderer* challenge = BuildPart("ChallengeMesh", root, Platform::PrimitiveMesh::Cone, Palette::Meta,
+                                                  {0.0f, 0.9f, 0.0f}, {0.4f, 0.4f, 0.4f});
+    view.challengeMesh = challenge->gameObject();
+    if (portal) {
+        view.challengeRenderer = challenge;
+        view.statueRenderer = tower;
+    }
+    view.effects = BuildPart("Effects", root, Platform::PrimitiveMesh::Sphere, Palette::Meta, {0.0f, 0.9f, 0.0f},
+                             {0.6f, 0.6f, 0.6f})
+                       ->gameObject();
+    view.endingEffect = BuildPart("EndingEffect", root, Platform::PrimitiveMesh::Sphere, Palette::PositiveStat,
+                                  {0.0f, 1.2f, 0.0f}, {0.3f, 0.3f, 0.3f})
+                            ->gameObject();
+    view.spriteHitpoints = SpriteHitpointsBar::Create("HitpointsBar", root, BarrackHitpointsStyle());
+    view.spriteHitpoints->transform()->localPosition = Platform::Vector3(0.0f, 1.0f, 0.0f);
+    view.spriteHitpoints->gameObject()->SetActive(false);
+    view.floatingCoinsText = FloatingCoinsTextView::Create("FloatingCoinsText", root, 1.2f);
+    view.floatingXpText = FloatingCoinsTextView::Create("FloatingXpText", root, 1.2f);
+    view.floatingXpText->text->color = Palette::PositiveStat;
+    auto* shower = Platform::GameObject::Create("EnemyPathShower", root)->AddComponent<EnemyPathShower>();
+    shower->linePrefab = pathLine;
+    view.enemyPathShower = shower;
+    view.animator = view.gameObject()->AddComponent<Platform::Animator>();
+    // What projectiles strike: on the barrack's own object, which stays active while its parts
+    // come and go.
+    auto* collider = view.gameObject()->AddComponent<Platform::BoxCollider>();
+    collider->center = Platform::Vector3(0.0f, 0.4f, 0.0f);
+    collider->size = Platform::Vector3(0.7f, 0.8f, 0.6f);
+}
+
+// One line piece of a barrack's path preview.
+std::shared_ptr<Platform::Prefab> PathLinePrefab() {
+    auto prefab = std::make_shared<Platform::Prefab>();
+    prefab->name = "PathLine";
+    prefab->build = [](Platform::Transform* parent) {
+        Platform::GameObject* go = Platform::GameObject::Create("PathLine", parent);
+        go->AddComponent<Platform::LineRenderer>()->SetColor(Palette::PathPreview);
+        return go;
+    };
+    return prefab;
 }
 
 Platform::GameObject* BuildCell(const LevelMapData::Cell& cell, Platform::Transform* root, int cellLayer) {
@@ -111,8 +195,9 @@ Platform::GameObject* LevelMapLoader::Build(const LevelMapData& data, const std:
         const int index = data.FindCell(col, row);
         return index >= 0 ? cells[static_cast<size_t>(index)]->transform() : nullptr;
     };
-    if (Platform::Transform* baseCell = cellAt(data.BaseCol, data.BaseRow))
-        Platform::GameObject::Create("PlayerBase", baseCell)->AddComponent<PlayerBaseView>();
+    // The base's object with its model (PlayerBaseModel), bars and effects.
+    if (Platform::Transform* baseCell = cellAt(data.BaseCol, data.BaseRow)) PlayerBaseView::Create(baseCell);
+    const std::shared_ptr<Platform::Prefab> pathLine = PathLinePrefab();
     for (size_t i = 0; i < data.Barracks.size(); ++i) {
         const LevelMapData::Barrack& barrack = data.Barracks[i];
         Platform::Transform* cell = cellAt(barrack.Col, barrack.Row);
@@ -125,6 +210,7 @@ Platform::GameObject* LevelMapLoader::Build(const LevelMapData& data, const std:
         view->configFile = LoadScript(barrack.WaveScript, fileName, member + ".wave_script");
         view->reactiveWaveConfigFile =
             LoadScript(barrack.ReactiveWaveScript, fileName, member + ".reactive_wave_script");
+        BuildBarrackParts(*view, pathLine);
     }
     return root;
 }

@@ -1,15 +1,541 @@
 #include "Views/PlayerBaseView.h"
 
+#include <cmath>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "Components/FloatingCoinsTextView.h"
+#include "Components/SpriteHitpointsBar.h"
+#include "FXPool.h"
+#include "InGameSkills.h"
+#include "Managers/CurrencyManager.h"
+#include "Managers/ProgressManager.h"
+#include "Managers/SkillsManager.h"
+#include "Options/Config.h"
+#include "Platform/Animator.h"
+#include "Platform/Framework/Context.h"
 #include "Platform/GameObject.h"
+#include "Platform/Log.h"
+#include "Platform/Random.h"
+#include "Platform/Rendering/MeshRenderer.h"
+#include "Platform/Rendering/ParticleEffect.h"
+#include "Platform/Rendering/SpriteRenderer.h"
+#include "Platform/Transform.h"
+#include "Platform/Tween/Tweens.h"
+#include "Utils/Palette.h"
+#include "Utils/ShakeType.h"
 #include "Views/FieldHex.h"
+#include "Views/FieldHexLook.h"
+#include "Views/PlayerBaseModel.h"
+#include "Views/TowersAndBullets/BaseTowerView.h"
+#include "Views/TowersAndBullets/TowerTemplates.h"
 
 namespace Hexhold {
+
+namespace {
+
+// The first configured skill of exactly the class T: the skills that arm the base take their
+// numbers from the configured list, not from the entry the player picked.
+template <class T>
+const T* FirstConfigured(const Config* config) {
+    if (config == nullptr) return nullptr;
+    for (const auto& skill : config->BalanceConfig().AllSkills)
+        if (skill != nullptr && typeid(*skill) == typeid(T)) return static_cast<const T*>(skill.get());
+    return nullptr;
+}
+
+void ReportMissingConfiguredSkill(const char* skillClass) {
+    Platform::Log::Error(std::string("PlayerBaseView: ") + skillClass +
+                         " was acquired, but assets/Config/BalanceConfig.json lists no " + skillClass +
+                         " in \"all_skills\" to take its values from");
+}
+
+// ---- The base's look ----
+namespace Look {
+constexpr float HitpointsBarHeight = 1.05f;
+constexpr float ShieldBarHeight = 1.21f;
+constexpr float FloatingTextHeight = 1.4f;
+constexpr Platform::Vector2 BarSize{0.9f, 0.12f};
+constexpr Platform::Vector2 ShieldBarSize{0.9f, 0.08f};
+constexpr float TurretHeight = 0.86f;  // above the roof's tip
+constexpr float LevelUpRingSize = 1.3f;
+constexpr float LevelUpRingHeight = 0.02f;  // over the top of the cell
+constexpr float WoundClipLength = 0.3f;
+constexpr float DeathClipLength = 1.5f;
+
+Platform::GameObject* FlatSprite(const char* name, Platform::Transform* parent, const char* sprite,
+                                 Platform::Color color, float size, float height) {
+    Platform::GameObject* go = Platform::GameObject::Create(name, parent);
+    go->transform()->localPosition = Platform::Vector3(0.0f, height, 0.0f);
+    // Sprites lie in their x–y plane facing −z; this turns the face up.
+    go->transform()->SetLocalEulerAngles(Platform::Vector3(90.0f, 0.0f, 0.0f));
+    auto* renderer = go->AddComponent<Platform::SpriteRenderer>(sprite);
+    renderer->color = color;
+    renderer->size = Platform::Vector2(size, size);
+    return go;
+}
+
+Platform::GameObject* LevelUpEffect(Platform::Transform* parent) {
+    Platform::GameObject* go = FlatSprite("LevelUpEffect", parent, "Ring", Palette::Gold, LevelUpRingSize,
+                                         FieldHexLook::TopHeight + LevelUpRingHeight);
+    Platform::GameObject* sparks = Platform::GameObject::Create("Sparks", go->transform());
+    auto* effect = sparks->AddComponent<Platform::ParticleEffect>();
+    effect->settings.kind = "base_level_up";
+    effect->settings.count = 24;
+    effect->settings.lifetime = 0.8f;
+    effect->settings.speed = 1.6f;
+    effect->settings.size = 0.12f;
+    effect->settings.color = Palette::Gold;
+    effect->settings.shape = Platform::ParticleShape::Up;
+    effect->settings.loop = true;
+    effect->playOnEnable = true;
+    go->SetActive(false);
+    return go;
+}
+
+// The base's own turret, kept switched off until the auto-shoot skill arms it: a blue dome on the
+// keep with one barrel, in the pose the towers aim from.
+Hexhold::BaseTowerView* BaseTurret(Platform::Transform* parent) {
+    Platform::GameObject* root = Platform::GameObject::Create("BaseTower", parent);
+    root->transform()->localPosition = Platform::Vector3(0.0f, FieldHexLook::TopHeight + TurretHeight, 0.0f);
+    root->SetActive(false);
+    auto* view = root->AddComponent<Hexhold::BaseTowerView>();
+    Platform::GameObject* pivot = Platform::GameObject::Create("Pivot", root->transform());
+    // The barrel lies along the pivot's local -y; turned so, it points along +z at rest.
+    pivot->transform()->localRotation = glm::angleAxis(glm::radians(-90.0f), Platform::Vector3(1, 0, 0));
+    Platform::GameObject* dome = Platform::GameObject::Create("Dome", pivot->transform());
+    dome->transform()->localScale = Platform::Vector3(0.22f);
+    dome->AddComponent<Platform::MeshRenderer>(Platform::PrimitiveMesh::Sphere, "Default")->color = Palette::BaseRoof;
+    Platform::GameObject* barrel = Platform::GameObject::Create("Barrel", pivot->transform());
+    barrel->transform()->localPosition = Platform::Vector3(0.0f, -0.16f, 0.0f);
+    barrel->transform()->localScale = Platform::Vector3(0.06f, 0.24f, 0.06f);
+    barrel->AddComponent<Platform::MeshRenderer>(Platform::PrimitiveMesh::Cylinder, "Default")->color =
+        Palette::BaseWalls;
+    Platform::GameObject* muzzle = Platform::GameObject::Create("Muzzle", pivot->transform());
+    muzzle->transform()->localPosition = Platform::Vector3(0.0f, -0.3f, 0.0f);
+    Platform::ParticleSettings flash;
+    flash.kind = "muzzle flash";
+    flash.count = 6;
+    flash.lifetime = 0.12f;
+    flash.speed = 1.5f;
+    flash.size = 0.08f;
+    flash.color = Palette::Gold;
+    auto* animator = root->AddComponent<Platform::Animator>();
+    animator->SetController(TowerTemplates::Controller());
+    view->rotatePoint = pivot->transform();
+    view->shootingPoint = muzzle->transform();
+    view->shotParticle = muzzle->AddComponent<Platform::ParticleEffect>(flash);
+    view->towerAnim = animator;
+    return view;
+}
+
+HitpointsBarStyle HitpointsStyle() {
+    HitpointsBarStyle style;
+    style.Size = BarSize;
+    style.Stages = {{0.0f, Palette::Danger}, {0.5f, Palette::Gold}, {1.0f, Palette::Owned}};
+    return style;
+}
+
+HitpointsBarStyle ShieldStyle() {
+    HitpointsBarStyle style;
+    style.Size = ShieldBarSize;
+    style.Stages = {{0.0f, Palette::Meta}, {1.0f, Palette::Meta}};
+    return style;
+}
+
+std::shared_ptr<const Platform::AnimatorController> BaseController() {
+    static const auto controller = [] {
+        auto c = std::make_shared<Platform::AnimatorController>();
+        c->clips = {{"idle", 1.0f, true, {}, {}, {}},
+                    {"wound", WoundClipLength, false, {}, {}, "idle"},
+                    {"death", DeathClipLength, false, {}, {}, {}}};
+        c->defaultState = "idle";
+        c->transitions = {{"", PlayerBaseView::DeathTrigger, "death", {}},
+                          {"idle", PlayerBaseView::WoundTrigger, "wound", {}},
+                          {"wound", PlayerBaseView::WoundTrigger, "wound", {}}};
+        return c;
+    }();
+    return controller;
+}
+}  // namespace Look
+
+}  // namespace
+
+void PlayerBaseView::Inject(Platform::Framework::Injector& in) {
+    in(damagePlayerBaseSignal);
+    in(onBaseUpgradedSignal);
+    in(onMapCreatedSignal);
+    in(onEnemyDeadSignal);
+    in(onPlayerSkillAcquiredSignal);
+    in(onHexSkillAcquiredSignal);
+    in(onCurrencyAmountUpdatedSignal);
+    in(loseLevelSignal);
+    in(reviveSignal);
+    in(playLevelUpEffectSignal);
+    in(shakeCameraSignal);
+    in(playerBaseDestroyedSignal);
+    in(scenesLoader);
+    in(hexManager);
+    in(currencyManager);
+    in(skillsManager);
+    in(config);
+    in(progressManager);
+}
+
+void PlayerBaseView::Awake() {
+    if (playerMesh != nullptr) startScale = playerMesh->localScale;
+}
 
 void PlayerBaseView::Init() {
     FieldHex* hex = gameObject()->GetComponentInParent<FieldHex>();
     if (hex == nullptr) return;
     _fieldHex = hex;
     _fieldHex->SetSpawnHexType(HexType::PlayerBase);
+    SubscribeToCallbacks(true);
+    ProcessBaseUpgraded();
+}
+
+void PlayerBaseView::OnDestroy() {
+    SubscribeToCallbacks(false);
+    shieldRecoverTween.Kill();
+    shieldCooldownTween.Kill();
+    deathSequence.Kill();
+    levelUPSequence.Kill();
+    if (playerMesh != nullptr) Platform::Tweens::Kill(playerMesh);
+}
+
+void PlayerBaseView::SubscribeToCallbacks(bool subscribe) {
+    if (subscribe == subscribed) return;
+    // Without the context's signals (a base outside a level) there is nothing to listen to.
+    if (damagePlayerBaseSignal == nullptr || onEnemyDeadSignal == nullptr || onPlayerSkillAcquiredSignal == nullptr ||
+        onHexSkillAcquiredSignal == nullptr || onBaseUpgradedSignal == nullptr || reviveSignal == nullptr ||
+        playLevelUpEffectSignal == nullptr)
+        return;
+    subscribed = subscribe;
+    if (subscribe) {
+        damagePlayerBaseSignal->AddListener(this, &PlayerBaseView::TakeDamage);
+        onEnemyDeadSignal->AddListener(this, &PlayerBaseView::CheckForActivatingSkillOnEnemyDie);
+        onPlayerSkillAcquiredSignal->AddListener(this, &PlayerBaseView::CheckForActivatingSkill);
+        onHexSkillAcquiredSignal->AddListener(this, &PlayerBaseView::CheckForActivatingHexSkill);
+        onBaseUpgradedSignal->AddListener(this, &PlayerBaseView::ProcessBaseUpgraded);
+        reviveSignal->AddListener(this, &PlayerBaseView::RevivePlayerBase);
+        playLevelUpEffectSignal->AddListener(this, &PlayerBaseView::ProcessPlayLevelUpEffect);
+    } else {
+        damagePlayerBaseSignal->RemoveListener(this, &PlayerBaseView::TakeDamage);
+        onEnemyDeadSignal->RemoveListener(this, &PlayerBaseView::CheckForActivatingSkillOnEnemyDie);
+        onPlayerSkillAcquiredSignal->RemoveListener(this, &PlayerBaseView::CheckForActivatingSkill);
+        onHexSkillAcquiredSignal->RemoveListener(this, &PlayerBaseView::CheckForActivatingHexSkill);
+        onBaseUpgradedSignal->RemoveListener(this, &PlayerBaseView::ProcessBaseUpgraded);
+        reviveSignal->RemoveListener(this, &PlayerBaseView::RevivePlayerBase);
+        playLevelUpEffectSignal->RemoveListener(this, &PlayerBaseView::ProcessPlayLevelUpEffect);
+    }
+}
+
+// ---- Configuration ----
+
+bool PlayerBaseView::IsTutorLevel() const { return progressManager != nullptr && progressManager->IsTutorLevel(); }
+
+const BaseUpgradeLevelInfo* PlayerBaseView::LevelValues() const {
+    if (config == nullptr) return nullptr;
+    const auto& levels = config->BaseUpgradeConfig().Levels;
+    const int level = progressManager != nullptr ? progressManager->BaseUpgradeLevel : 0;
+    if (level >= 0 && level < static_cast<int>(levels.size())) return &levels[static_cast<size_t>(level)];
+    if (!reportedMissingLevel) {
+        reportedMissingLevel = true;
+        Platform::Log::Error("PlayerBaseView: assets/Config/BaseUpgradeConfig.json: member \"levels\" has " +
+                             std::to_string(levels.size()) + " entries and none for the base level " +
+                             std::to_string(level));
+    }
+    return nullptr;
+}
+
+float PlayerBaseView::MaxHp() const {
+    const BaseUpgradeLevelInfo* values = LevelValues();
+    return values != nullptr ? static_cast<float>(values->LevelHp) : 0.0f;
+}
+
+int PlayerBaseView::Income() const {
+    if (IsTutorLevel()) return config != nullptr ? config->BaseUpgradeConfig().TutorLevelCoinsIncome : 0;
+    const BaseUpgradeLevelInfo* values = LevelValues();
+    return values != nullptr ? values->LevelCoinsIncome : 0;
+}
+
+// ---- Set-up ----
+
+void PlayerBaseView::ProcessBaseUpgraded() {
+    StopAllCoroutines();
+    CalculateHp();
+    CalculateStartSoft();
+    StartAddingPassiveCoins();
+}
+
+void PlayerBaseView::CalculateHp() {
+    if (IsTutorLevel()) {
+        currentHp = config != nullptr ? static_cast<float>(config->BaseUpgradeConfig().TutorLevelHp) : 0.0f;
+        return;
+    }
+    const BaseUpgradeLevelInfo* values = LevelValues();
+    currentHp = values != nullptr ? static_cast<float>(values->LevelHp) : 0.0f;
+}
+
+void PlayerBaseView::CalculateStartSoft() {
+    if (progressManager == nullptr) return;
+    int coins = 0;
+    if (IsTutorLevel()) {
+        coins = config != nullptr ? config->BaseUpgradeConfig().TutorLevelCoinsStart : 0;
+    } else if (const BaseUpgradeLevelInfo* values = LevelValues()) {
+        coins = values->LevelCoinsStart;
+    } else {
+        return;  // reported by LevelValues; the coins stay as they are
+    }
+    progressManager->Currencies[CurrencyType::Coin] = coins;
+    if (onCurrencyAmountUpdatedSignal != nullptr) onCurrencyAmountUpdatedSignal->Dispatch();
+}
+
+// ---- Income ----
+
+void PlayerBaseView::StartAddingPassiveCoins() {
+    if (!isActiveAndEnabled()) return;
+    StartCoroutine(PassiveIncome());
+}
+
+Platform::Routine PlayerBaseView::PassiveIncome() {
+    const float period = config != nullptr ? config->BaseUpgradeConfig().IncomePeriod : 0.0f;
+    if (period <= 0.0f) {
+        Platform::Log::Error("PlayerBaseView: assets/Config/BaseUpgradeConfig.json: member \"income_period\" must be "
+                             "positive for the base to pay its income");
+        co_return;
+    }
+    co_await Platform::WaitForSeconds(period);
+    while (true) {
+        PulseMesh();
+        float income = static_cast<float>(Income());
+        if (skillsManager != nullptr)
+            income = skillsManager->ModifyValueBySkillsIfPossible(income, typeid(InfinitePassiveIncomeBoostInfo));
+        const int paid = static_cast<int>(income);  // toward zero
+        if (floatingCoinsText != nullptr) floatingCoinsText->Play(paid, false);
+        if (currencyManager != nullptr) currencyManager->AddCurrency(CurrencyType::Coin, paid);
+        co_await Platform::WaitForSeconds(period);
+    }
+}
+
+void PlayerBaseView::PulseMesh() {
+    if (playerMesh == nullptr) return;
+    Platform::Tweens::Complete(playerMesh);
+    playerMesh->localScale = startScale;
+    Platform::Tweens::DOScale(playerMesh, startScale * IncomePulseScale, IncomePulseDuration)
+        ->SetLoops(2, Platform::LoopType::Yoyo);
+}
+
+// ---- Damage and healing ----
+
+void PlayerBaseView::ShowHitpoints(bool animate) {
+    if (spriteHitpoints == nullptr) return;
+    const float full = MaxHp();
+    spriteHitpoints->SetProgress(full > 0.0f ? currentHp / full : 0.0f, animate);
+}
+
+void PlayerBaseView::TakeDamage(float damage) {
+    if (isDead) return;
+    float remaining = damage;
+    if (shieldIsOn && shieldHpCurrent > 0.0f) {
+        const float shieldBefore = shieldHpCurrent;
+        shieldHpCurrent = std::max(0.0f, shieldHpCurrent - damage);
+        if (spriteHitpointsShield != nullptr) {
+            spriteHitpointsShield->SetProgress(shieldHpMax > 0.0f ? shieldHpCurrent / shieldHpMax : 0.0f, true);
+            if (shieldHpCurrent < ShieldHiddenBelow) spriteHitpointsShield->gameObject()->SetActive(false);
+        }
+        StartShieldCooldown();
+        remaining = std::max(0.0f, damage - shieldBefore);
+    }
+    if (remaining > 0.0f) {
+        if (baseAnimator != nullptr) baseAnimator->SetTrigger(WoundTrigger);
+        currentHp -= remaining;
+        ShowHitpoints(true);
+        if (currentHp <= 0.0f) {
+            isDead = true;
+            if (playerBaseDestroyedSignal != nullptr) playerBaseDestroyedSignal->Dispatch();
+            deathSequence.Kill();
+            deathSequence = Platform::Tweens::Sequence();
+            deathSequence->AppendInterval(DeathAnimationDelay)
+                ->AppendCallback([this] {
+                    if (baseAnimator != nullptr) baseAnimator->SetTrigger(DeathTrigger);
+                    if (FXPool::Instance != nullptr) {
+                        Platform::GameObject* burst = FXPool::Instance->GetFX(
+                            FXType::Explosion, transform()->position(), Platform::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+                        FXPool::Instance->ReturnFX(FXType::Explosion, burst);
+                    }
+                    if (shakeCameraSignal != nullptr) shakeCameraSignal->Dispatch(ShakeType::BaseDestroyed);
+                })
+                ->AppendInterval(LoseLevelDelay)
+                ->AppendCallback([this] {
+                    if (loseLevelSignal != nullptr) loseLevelSignal->Dispatch(LoseReason::PlayerDied);
+                })
+                ->SetLink(gameObject());
+        }
+    }
+    TryStartShieldRecover();
+}
+
+void PlayerBaseView::RestoreHp(float percent) {
+    const float full = MaxHp();
+    // Whole points only: 15 % of 250 heals 37.
+    const float gain = std::trunc(percent / 100.0f * full);
+    const float before = currentHp;
+    currentHp = std::min(currentHp + gain, full);
+    const float tolerance = 1e-6f * std::max(std::fabs(before), std::fabs(currentHp));
+    if (std::fabs(currentHp - before) > tolerance) ShowHitpoints(true);
+}
+
+void PlayerBaseView::RevivePlayerBase() {
+    isDead = false;
+    deathSequence.Kill();
+    CalculateHp();
+    if (spriteHitpoints != nullptr) spriteHitpoints->SetProgress(1.0f, true);
+}
+
+// ---- Shield ----
+
+void PlayerBaseView::StartShieldCooldown() {
+    shieldRecoveryBlocked = true;
+    shieldRecoverTween.Kill();
+    shieldCooldownTween.Kill();
+    // Real time: the cooldown runs on while the game is paused.
+    shieldCooldownTween = Platform::Tweens::DelayedCall(
+                              shieldRecoverCooldown,
+                              [this] {
+                                  shieldRecoveryBlocked = false;
+                                  TryStartShieldRecover();
+                              },
+                              true)
+                              ->SetLink(gameObject());
+}
+
+void PlayerBaseView::TryStartShieldRecover() {
+    if (shieldRecoveryBlocked || !shieldIsOn || shieldHpCurrent >= shieldHpMax) return;
+    if (shieldRecoverHpPerSecond <= 0.0f) return;  // a shield that never refills
+    shieldRecoverTween.Kill();
+    if (spriteHitpointsShield != nullptr) spriteHitpointsShield->gameObject()->SetActive(true);
+    const float duration = (shieldHpMax - shieldHpCurrent) / shieldRecoverHpPerSecond;
+    shieldRecoverTween = Platform::Tweens::To([this] { return shieldHpCurrent; },
+                                              [this](float value) {
+                                                  shieldHpCurrent = value;
+                                                  if (spriteHitpointsShield != nullptr && shieldHpMax > 0.0f)
+                                                      spriteHitpointsShield->SetProgress(value / shieldHpMax, false);
+                                              },
+                                              shieldHpMax, duration)
+                             ->SetEase(Platform::Ease::Linear)
+                             ->SetLink(gameObject());
+}
+
+// ---- Skills ----
+
+void PlayerBaseView::CheckForActivatingSkill(std::type_index skillInfoType) {
+    if (skillInfoType == typeid(InfiniteRestoreBaseHpInfo)) {
+        if (skillsManager == nullptr) return;
+        if (const auto* held = skillsManager->GetPlayerSkill<InfiniteRestoreBaseHpInfo>())
+            RestoreHp(static_cast<float>(held->RestorePercent));
+    } else if (skillInfoType == typeid(BaseAutoHealInfo)) {
+        const auto* heal = FirstConfigured<BaseAutoHealInfo>(config);
+        if (heal == nullptr) return ReportMissingConfiguredSkill("BaseAutoHealInfo");
+        if (heal->Time <= 0.0f) {
+            Platform::Log::Error("PlayerBaseView: assets/Config/BalanceConfig.json: BaseAutoHealInfo \"" + heal->Name +
+                                 "\" needs a positive \"time\" to heal the base");
+            return;
+        }
+        if (isActiveAndEnabled()) StartCoroutine(AutoHeal(heal->Time, static_cast<float>(heal->Percent)));
+    } else if (skillInfoType == typeid(BaseAutoShootInfo)) {
+        ArmBaseTower();
+    } else if (skillInfoType == typeid(BaseShieldInfo)) {
+        const auto* shield = FirstConfigured<BaseShieldInfo>(config);
+        if (shield == nullptr) return ReportMissingConfiguredSkill("BaseShieldInfo");
+        shieldIsOn = true;
+        shieldRecoverCooldown = shield->ShieldRecoverCooldown;
+        shieldHpMax = shield->ShieldHp;
+        shieldHpCurrent = shield->ShieldHp;
+        shieldRecoverHpPerSecond = shield->ShieldRecoverHpPerSecond;
+        if (spriteHitpointsShield != nullptr) {
+            spriteHitpointsShield->gameObject()->SetActive(true);
+            spriteHitpointsShield->SetProgress(1.0f, false);
+        }
+    }
+}
+
+Platform::Routine PlayerBaseView::AutoHeal(float period, float percent) {
+    while (true) {
+        co_await Platform::WaitForSeconds(period);
+        RestoreHp(percent);
+    }
+}
+
+void PlayerBaseView::ArmBaseTower() {
+    const auto* shoot = FirstConfigured<BaseAutoShootInfo>(config);
+    if (shoot == nullptr) return ReportMissingConfiguredSkill("BaseAutoShootInfo");
+    if (BaseTowerView == nullptr) {
+        Platform::Log::Warning("PlayerBaseView: the base has no turret to arm");
+        return;
+    }
+    BaseTowerView->gameObject()->SetActive(true);
+    BaseTowerView->Init(shoot, _fieldHex);
+}
+
+void PlayerBaseView::CheckForActivatingHexSkill(BasicSkillInfo* info, FieldHex*) {
+    const auto* restore = dynamic_cast<const InfiniteRestoreBaseHpInfo*>(info);
+    if (restore == nullptr) return;
+    RestoreHp(static_cast<float>(restore->RestorePercent));
+}
+
+void PlayerBaseView::CheckForActivatingSkillOnEnemyDie(AttackingUnitView*) {
+    if (skillsManager == nullptr) return;
+    const auto* chance = skillsManager->GetPlayerSkill<ChanceToRestoreBaseHpOnKillInfo>();
+    if (chance == nullptr) return;
+    if (Platform::Random::Range(0, 100) < chance->ChancePercent) RestoreHp(static_cast<float>(chance->RestorePercent));
+}
+
+// ---- Level-up ----
+
+void PlayerBaseView::ProcessPlayLevelUpEffect() {
+    if (levelUpEffectObject == nullptr) return;
+    levelUpEffectObject->SetActive(false);
+    levelUPSequence.Kill();
+    levelUPSequence = Platform::Tweens::Sequence();
+    levelUPSequence->AppendCallback([this] { levelUpEffectObject->SetActive(true); })
+        ->AppendInterval(LevelUpEffectDuration)
+        ->AppendCallback([this] { levelUpEffectObject->SetActive(false); })
+        ->SetLink(gameObject());
+}
+
+// ---- Template ----
+
+PlayerBaseView* PlayerBaseView::Create(Platform::Transform* parent) {
+    Platform::GameObject* root = Platform::GameObject::Create("PlayerBase", parent);
+    Platform::Transform* mesh = PlayerBaseModel::Build(root->transform());
+    Hexhold::BaseTowerView* turret = Look::BaseTurret(root->transform());
+
+    SpriteHitpointsBar* hitpoints = SpriteHitpointsBar::Create("HitpointsBar", root->transform(), Look::HitpointsStyle());
+    hitpoints->transform()->localPosition = Platform::Vector3(0.0f, Look::HitpointsBarHeight, 0.0f);
+    SpriteHitpointsBar* shield = SpriteHitpointsBar::Create("ShieldBar", root->transform(), Look::ShieldStyle());
+    shield->transform()->localPosition = Platform::Vector3(0.0f, Look::ShieldBarHeight, 0.0f);
+    shield->gameObject()->SetActive(false);  // until the shield skill
+
+    FloatingCoinsTextView* text =
+        FloatingCoinsTextView::Create("FloatingCoinsText", root->transform(), Look::FloatingTextHeight);
+    Platform::GameObject* levelUp = Look::LevelUpEffect(root->transform());
+
+    auto* animator = root->AddComponent<Platform::Animator>();
+    animator->SetController(Look::BaseController());
+
+    auto* view = root->AddComponent<PlayerBaseView>();
+    view->playerMesh = mesh;
+    view->spriteHitpoints = hitpoints;
+    view->spriteHitpointsShield = shield;
+    view->BaseTowerView = turret;
+    view->floatingCoinsText = text;
+    view->baseAnimator = animator;
+    view->levelUpEffectObject = levelUp;
+    view->startScale = mesh->localScale;
+    return view;
 }
 
 }  // namespace Hexhold

@@ -61,7 +61,7 @@ TEST_F(LevelBuildingTest, AFreshInstallBuildsTheTutorialMapInTheMainScene) {
     world->Frames(5);
     EXPECT_TRUE(SceneLoaded("GamePanel")) << "the in-level HUD follows the map";
     ASSERT_NE(Platform::Camera::main(), nullptr);
-    EXPECT_TRUE(Platform::Camera::main()->orthographic) << "the camera looks down at the map";
+    EXPECT_FALSE(Platform::Camera::main()->orthographic) << "a perspective camera looks down at the map";
 
     world->Seconds(3.0);
     EXPECT_FALSE(SceneLoaded(Constants::FirstInitScene));

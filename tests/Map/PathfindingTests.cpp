@@ -22,8 +22,8 @@ std::string Describe(const std::vector<FieldHex*>& path) {
 }
 
 struct PathFixture {
+    MapServices services;  // outlives the world, whose views use the managers until destroyed
     TestWorld tw;
-    MapServices services;
     TestHexMap map{*services.hexManager};
     Reference::Pathfinding reference{*services.hexManager, *services.enemies};
     PathfindingManager& pathfinding = *services.pathfinding;

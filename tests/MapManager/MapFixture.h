@@ -27,9 +27,9 @@
 #include "TestWorld.h"
 #include "Utils/CoroutineExecutor.h"
 #include "Utils/Signals.h"
+#include "Views/CameraView.h"
 #include "Views/FieldHex.h"
 #include "Views/LevelMapLoader.h"
-#include "Views/MapOverviewCameraView.h"
 #include "Views/PlayerBaseView.h"
 #include "Views/TowersAndBullets/TowerView.h"
 
@@ -63,10 +63,8 @@ protected:
         // Past the tutorial level unless a test says otherwise.
         progress->MaxPassedActualLevelNum = 1;
         progress->ChosenLevelNumToPlay = 1;
-        Platform::GameObject* cameraObject = Platform::GameObject::Create("Main Camera");
-        cameraObject->tag = "MainCamera";
-        camera = cameraObject->AddComponent<Platform::Camera>();
-        cameraObject->AddComponent<Hexhold::MapOverviewCameraView>();
+        Hexhold::CameraView::CreateRig();
+        camera = Platform::Camera::main();
         tw->Frames(1);
     }
     void TearDown() override {
@@ -96,7 +94,13 @@ protected:
     }
     Hexhold::HexVisibilityState State(int column, int row) const { return Cell(column, row)->VisibilityState(); }
 
-    void SetCoins(int coins) { progress->Currencies[Hexhold::CurrencyType::Coin] = coins; }
+    // The coins held, and those a level starts with: the base sets the coins to its level's
+    // starting amount when the map starts.
+    void SetCoins(int coins) {
+        progress->Currencies[Hexhold::CurrencyType::Coin] = coins;
+        config->baseUpgradeConfig.TutorLevelCoinsStart = coins;
+        for (Hexhold::BaseUpgradeLevelInfo& level : config->baseUpgradeConfig.Levels) level.LevelCoinsStart = coins;
+    }
     int Coins() const { return progress->Currencies[Hexhold::CurrencyType::Coin]; }
 
     // A tower standing on the cell, announced as the tower manager announces a new tower.

@@ -499,6 +499,9 @@ void PhysicsSystem::StepMover(size_t index) {
         m.touching.clear();
         return;
     }
+    // A trigger enabled by an earlier contact callback of this frame (a pooled projectile launched
+    // from a hit) has not had its pose read yet.
+    if (entries[static_cast<size_t>(trigger->slot)].pending) Refresh(trigger->slot);
     const Entry& self = entries[static_cast<size_t>(trigger->slot)];
     const Vector3 from = m.previous, to = self.shape.Center();
     const float radius = self.shape.Radius();

@@ -1,0 +1,39 @@
+#pragma once
+
+namespace Hexhold {
+
+// The haptics library's presets, named as the device plays them.
+enum class HapticPreset : int {
+    LightImpact = 0,
+    MediumImpact = 1,
+    HeavyImpact = 2,
+    Success = 3,
+    Failure = 4,
+    LevelUp = 5,
+    TowerPlacement = 6,
+};
+
+// The preset's name as the haptics library knows it; "" for a value that names no preset.
+const char* ToString(HapticPreset preset);
+
+// Which preset each event of the game plays, in one table, so the feel of the game is tuned here.
+struct HapticFeedback {
+    static constexpr HapticPreset InterfaceTap = HapticPreset::LightImpact;
+    static constexpr HapticPreset EnemyUnitDied = HapticPreset::LightImpact;
+    static constexpr HapticPreset HexBought = HapticPreset::LightImpact;
+    static constexpr HapticPreset TreasureOpening = HapticPreset::LightImpact;  // twice during its animation
+    static constexpr HapticPreset NewTowerPanelSetUp = HapticPreset::LightImpact;
+    static constexpr HapticPreset ChestButtonPressed = HapticPreset::MediumImpact;
+    static constexpr HapticPreset BarrackDestroyed = HapticPreset::MediumImpact;
+    static constexpr HapticPreset ChallengeStarted = HapticPreset::MediumImpact;
+    static constexpr HapticPreset TowerDied = HapticPreset::HeavyImpact;
+    static constexpr HapticPreset TowerPlaced = HapticPreset::TowerPlacement;  // 0.15 s after building
+    static constexpr HapticPreset LevelUp = HapticPreset::LevelUp;             // a frame after the level rises
+    static constexpr HapticPreset ResultPanelOpened = HapticPreset::Success;   // the panels' default
+    static constexpr HapticPreset LevelLost = HapticPreset::Failure;
+
+    // Plays the preset through the haptics library.
+    static void Play(HapticPreset preset);
+};
+
+}  // namespace Hexhold

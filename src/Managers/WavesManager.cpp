@@ -1,0 +1,95 @@
+#include "Managers/WavesManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "AttackingUnitView.h"
+#include "Managers/EnemiesManager.h"
+#include "Managers/ProgressManager.h"
+#include "Managers/TutorManager.h"
+#include "Utils/Debugger/Debugger.h"
+#include "Views/EnemyBarracksView.h"
+
+namespace Hexhold {
+
+namespace {
+bool IsRegular(const EnemyBarracksView* barrack) {
+    return barrack != nullptr && barrack->Type() == BarrackType::EnemyBarack;
+}
+}  // namespace
+
+void WavesManager::Init() {
+    if (isInited) return;
+    isInited = true;
+    if (startNewWaveSignal != nullptr) startNewWaveSignal->AddListener(this, &WavesManager::ProcessStartNewWave);
+    if (onEnemyDeadSignal != nullptr) onEnemyDeadSignal->AddListener(this, &WavesManager::ProcessEnemyDeath);
+}
+
+void WavesManager::Reset() {
+    isWaveCurrentlyGoing = false;
+    currentWave = 0;
+}
+
+void WavesManager::ProcessStartNewWave() {
+    isWaveCurrentlyGoing = true;
+    Debugger::Log("Wave " + std::to_string(currentWave) + " started", LogsCategory::Log);
+}
+
+void WavesManager::CheckForEndOfWave() {
+    if (enemiesManager == nullptr) return;
+    const std::vector<EnemyBarracksView*>& barracks = enemiesManager->EnemyBarracks;
+    for (const EnemyBarracksView* barrack : barracks)
+        if (IsRegular(barrack) && barrack->IsCurrentlySpawningWave) return;
+    // Free units and portal units do not hold a wave open.
+    for (const AttackingUnitView* unit : enemiesManager->AttackingUnits)
+        if (IsRegular(unit->Origin())) return;
+
+    const int endedWave = currentWave;
+    const bool someBarrackActive = std::any_of(barracks.begin(), barracks.end(), [this](const EnemyBarracksView* b) {
+        return b->WaveNumberToStart() <= currentWave;
+    });
+    if (someBarrackActive) {
+        ++currentWave;
+    } else {
+        // The quiet waves before the next barrack wakes up are skipped.
+        int nextStart = currentWave;
+        bool found = false;
+        for (const EnemyBarracksView* barrack : barracks)
+            if (barrack->WaveNumberToStart() > currentWave && (!found || barrack->WaveNumberToStart() < nextStart)) {
+                nextStart = barrack->WaveNumberToStart();
+                found = true;
+            }
+        currentWave = nextStart;
+    }
+    isWaveCurrentlyGoing = false;
+    Debugger::Log("Wave " + std::to_string(endedWave) + " ended; next wave " + std::to_string(currentWave),
+                  LogsCategory::Log);
+    if (onWaveEndedSignal != nullptr) onWaveEndedSignal->Dispatch();
+
+    if (progressManager != nullptr && tutorManager != nullptr && progressManager->IsTutorLevel() &&
+        tutorManager->CurrentStageInfo.TutorType == TutorStageInfo::Type::Main &&
+        tutorManager->CurrentStageInfo.StageNum == 4)
+        tutorManager->CompleteStage(4);
+}
+
+void WavesManager::ProcessEnemyDeath(AttackingUnitView* unit) {
+    if (unit == nullptr || enemiesManager == nullptr) return;
+    EnemyBarracksView* origin = unit->Origin();
+    if (origin == nullptr) {
+        const std::vector<AttackingUnitView*>& alive = enemiesManager->AttackingUnits;
+        if (std::all_of(alive.begin(), alive.end(), [](const AttackingUnitView* u) { return u->Origin() != nullptr; }))
+            if (onAllFreeUnitsKilledSignal != nullptr) onAllFreeUnitsKilledSignal->Dispatch();
+        return;
+    }
+    origin->ProcessUnitDeath();
+    if (origin->Type() == BarrackType::Challenge) {
+        if (!origin->HasMoreChallengeEnemies()) {
+            origin->EnableEndingChallengeParticle();
+            if (onChallengeWaveCompletedSignal != nullptr) onChallengeWaveCompletedSignal->Dispatch(origin);
+        }
+        return;
+    }
+    CheckForEndOfWave();
+}
+
+}  // namespace Hexhold

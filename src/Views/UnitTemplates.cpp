@@ -1,0 +1,345 @@
+#include "Views/UnitTemplates.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "AttackingUnitView.h"
+#include "Platform/GameObject.h"
+#include "Platform/Physics/LayerMask.h"
+#include "Platform/Physics/SphereCollider.h"
+#include "Platform/Rendering/Material.h"
+#include "Platform/Rendering/Materials.h"
+#include "Platform/Rendering/MeshRenderer.h"
+#include "Platform/Rendering/ParticleEffect.h"
+#include "Platform/Transform.h"
+#include "Utils/Constants.h"
+#include "Utils/Palette.h"
+#include "Views/AnimationEventsCaller.h"
+#include "Views/TowerDestroyingUnitView.h"
+
+namespace Hexhold {
+
+namespace {
+
+using Platform::Color;
+using Platform::PrimitiveMesh;
+using Platform::Quaternion;
+using Platform::Vector3;
+
+// ---- The units' style table ----
+constexpr float EliteDarkening = 0.65f;      // an Elite kind's body colour, times its base kind's
+constexpr float EliteRingWidth = 1.3f;        // the gold ring's diameter, times the body's width
+constexpr float EliteRingThickness = 0.04f;
+constexpr float ShadowThickness = 0.01f;
+constexpr float StunFxAboveBody = 0.25f;      // the stun effect's height over the body's top
+constexpr float AimMarkerAboveBody = 0.4f;
+constexpr float AimMarkerDiameter = 0.28f;
+constexpr float SpikeLength = 0.2f;
+constexpr float SpikeWidth = 0.1f;
+constexpr Color StunSparkColor = Palette::PriceAffordable;   // bright yellow stars circling the head
+constexpr Color StrikeColor = Palette::ClusterBomb;          // purple sparks of a destroyer's strike
+constexpr Color AimMarkerColor = Palette::Danger;
+
+static_assert(UnitTemplates::AimFireShootTime + UnitTemplates::AttackShootTime == TowerDestroyingUnitView::AimClipsDuration,
+              "the destroyer's aim countdown leaves the aim and attack clips exactly their time");
+
+Quaternion AxisAngle(float degrees, const Vector3& axis) { return glm::angleAxis(glm::radians(degrees), axis); }
+
+Color Darker(const Color& c, float factor) { return {c.r * factor, c.g * factor, c.b * factor, c.a}; }
+
+UnitType BaseKind(UnitType type) {
+    switch (type) {
+        case UnitType::SpeedlingElite: return UnitType::Speedling;
+        case UnitType::BruteElite: return UnitType::Brute;
+        case UnitType::NormalElite: return UnitType::Normal;
+        default: return type;
+    }
+}
+
+Platform::GameObject* Child(const std::string& name, Platform::Transform* parent, const Vector3& localPosition) {
+    Platform::GameObject* go = Platform::GameObject::Create(name, parent);
+    go->transform()->localPosition = localPosition;
+    return go;
+}
+
+Platform::MeshRenderer* AddMesh(Platform::GameObject* go, PrimitiveMesh mesh, const char* material, const Color& color) {
+    auto* renderer = go->AddComponent<Platform::MeshRenderer>(mesh, material);
+    renderer->color = color;
+    return renderer;
+}
+
+// A flat disc: a cylinder squashed along its axis.
+Platform::GameObject* Disc(const std::string& name, Platform::Transform* parent, float height, float diameter,
+                           float thickness, const char* material, const Color& color) {
+    Platform::GameObject* go = Child(name, parent, Vector3(0.0f, height, 0.0f));
+    go->transform()->localScale = Vector3(diameter, thickness, diameter);
+    AddMesh(go, PrimitiveMesh::Cylinder, material, color);
+    return go;
+}
+
+// A part of the body (ring, spike) given by its pose beside the body, but parented to the body so
+// that it hides with it: its local pose undoes the body's turn and scale. The body turns by
+// quarter turns only, so the undone scale stays along the part's axes.
+Platform::GameObject* BodyPart(const std::string& name, Platform::Transform* body, const Vector3& position,
+                               const Quaternion& rotation, const Vector3& scale) {
+    const Platform::Matrix4 bodyPose = glm::translate(Platform::Matrix4(1.0f), body->localPosition) *
+                                       glm::toMat4(body->localRotation) * glm::scale(Platform::Matrix4(1.0f), body->localScale);
+    const Platform::Matrix4 wanted = glm::translate(Platform::Matrix4(1.0f), position) * glm::toMat4(rotation) *
+                                     glm::scale(Platform::Matrix4(1.0f), scale);
+    const Platform::Matrix4 local = glm::inverse(bodyPose) * wanted;
+    Platform::GameObject* go = Platform::GameObject::Create(name, body);
+    Vector3 axes[3];
+    for (int i = 0; i < 3; ++i) axes[i] = Vector3(local[i]);
+    go->transform()->localScale = Vector3(glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2]));
+    go->transform()->localRotation = glm::quat_cast(
+        glm::mat3(axes[0] / go->transform()->localScale.x, axes[1] / go->transform()->localScale.y,
+                  axes[2] / go->transform()->localScale.z));
+    go->transform()->localPosition = Vector3(local[3]);
+    return go;
+}
+
+// Four horns pointing out sideways from the cone's flank.
+void AddSpikes(Platform::Transform* body, const UnitTemplates::Look& look) {
+    const float radius = look.BodyScale.x * 0.35f;
+    const float height = look.BodyHeight - look.BodyScale.y * 0.1f;
+    // The cone's apex (+y) turned onto +x, -x, +z and -z.
+    const std::array<std::pair<Vector3, Quaternion>, 4> spikes{{
+        {Vector3(radius, height, 0.0f), AxisAngle(-90.0f, Vector3(0, 0, 1))},
+        {Vector3(-radius, height, 0.0f), AxisAngle(90.0f, Vector3(0, 0, 1))},
+        {Vector3(0.0f, height, radius), AxisAngle(90.0f, Vector3(1, 0, 0))},
+        {Vector3(0.0f, height, -radius), AxisAngle(-90.0f, Vector3(1, 0, 0))},
+    }};
+    for (size_t i = 0; i < spikes.size(); ++i) {
+        Platform::GameObject* spike = BodyPart("Spike " + std::to_string(i), body, spikes[i].first, spikes[i].second,
+                                               Vector3(SpikeWidth, SpikeLength, SpikeWidth));
+        AddMesh(spike, PrimitiveMesh::Cone, UnitTemplates::BodyMaterial, look.Color);
+    }
+}
+
+Platform::ParticleSettings StunSparks() {
+    Platform::ParticleSettings s;
+    s.kind = "stun";
+    s.count = 10;
+    s.lifetime = 0.6f;
+    s.speed = 0.5f;
+    s.size = 0.08f;
+    s.endSize = 0.02f;
+    s.color = StunSparkColor;
+    s.shape = Platform::ParticleShape::Ring;
+    s.loop = true;
+    return s;
+}
+
+Platform::ParticleSettings StrikeSparks() {
+    Platform::ParticleSettings s;
+    s.kind = "tower_strike";
+    s.count = 16;
+    s.lifetime = 0.5f;
+    s.speed = 2.5f;
+    s.size = 0.12f;
+    s.color = StrikeColor;
+    s.shape = Platform::ParticleShape::Hemisphere;
+    s.gravity = 3.0f;
+    return s;
+}
+
+Platform::ParticleEffect* AddEffect(Platform::GameObject* go, Platform::ParticleSettings settings) {
+    auto* effect = go->AddComponent<Platform::ParticleEffect>(std::move(settings));
+    effect->playOnEnable = true;
+    go->SetActive(false);
+    return effect;
+}
+
+// Few objects per unit: thousands walk at once, and every object and component costs the frame.
+Platform::GameObject* Build(UnitType type, Platform::Transform* parent) {
+    const UnitTemplates::Look look = UnitTemplates::LookOf(type);
+    const float bodyTop = look.BodyHeight + look.BodyScale.y * 0.5f;
+
+    Platform::GameObject* root = Platform::GameObject::Create(std::string("Unit ") + ToString(type), parent);
+    root->tag = Constants::EnemyTag;
+    root->layer = Platform::LayerMask::NameToLayer("Enemy");
+    auto* collider = root->AddComponent<Platform::SphereCollider>();
+    collider->radius = look.ColliderRadius;
+    collider->center = Vector3(0.0f, look.BodyHeight, 0.0f);
+    // The animator and its events sit on the unit itself, so they play on while the body is hidden
+    // and the death clip reaches its end.
+    auto* animator = root->AddComponent<Platform::Animator>();
+    animator->SetController(UnitTemplates::BodyController(look.TowerDestroyer));
+    auto* events = root->AddComponent<AnimationEventsCaller>();
+
+    Platform::GameObject* body = Child("Body", root->transform(), Vector3(0.0f, look.BodyHeight, 0.0f));
+    body->transform()->localRotation = look.BodyRotation;
+    body->transform()->localScale = look.BodyScale;
+    Platform::MeshRenderer* bodyRenderer = AddMesh(body, look.Mesh, UnitTemplates::BodyMaterial, look.Color);
+    if (look.TowerDestroyer) AddSpikes(body->transform(), look);
+    if (look.Elite) {
+        const float ring = std::max(look.BodyScale.x, look.BodyScale.z) * EliteRingWidth;
+        AddMesh(BodyPart("EliteRing", body->transform(), Vector3(0.0f, look.BodyHeight, 0.0f), Quaternion(1, 0, 0, 0),
+                         Vector3(ring, EliteRingThickness, ring)),
+                PrimitiveMesh::Cylinder, UnitTemplates::BodyMaterial, Palette::EliteRing);
+    }
+
+    Platform::GameObject* shadow = Disc("Shadow", root->transform(), ShadowThickness * 0.5f, look.ShadowDiameter,
+                                        ShadowThickness, UnitTemplates::ShadowMaterial, Palette::BlobShadow);
+
+    // The stun effect is its own point: it shows where it stands.
+    Platform::GameObject* stunFx = Child("StunFx", root->transform(), Vector3(0.0f, bodyTop + StunFxAboveBody, 0.0f));
+    AddEffect(stunFx, StunSparks());
+
+    AttackingUnitView* view = nullptr;
+    if (look.TowerDestroyer) {
+        auto* destroyer = root->AddComponent<TowerDestroyingUnitView>();
+        Platform::GameObject* marker = Disc("AimMarker", root->transform(), bodyTop + AimMarkerAboveBody, AimMarkerDiameter,
+                                            0.02f, UnitTemplates::MarkerMaterial, AimMarkerColor);
+        auto* markerAnimator = marker->AddComponent<Platform::Animator>();
+        markerAnimator->SetController(UnitTemplates::AimMarkerController());
+        destroyer->aimSpriteAnimator = markerAnimator;
+        destroyer->pointerAnimationEventCaller = marker->AddComponent<AnimationEventsCaller>();
+        Platform::GameObject* strike = Child("ShootFx", root->transform(), Vector3(0.0f, look.BodyHeight, 0.0f));
+        AddEffect(strike, StrikeSparks());
+        destroyer->shootFX = strike;
+        view = destroyer;
+    } else {
+        view = root->AddComponent<AttackingUnitView>();
+    }
+    view->meshRenderer = bodyRenderer;
+    view->animator = animator;
+    view->stunFxPoint = stunFx->transform();
+    view->mesh = body;
+    view->shadow = shadow;
+    view->AnimationEventsCaller = events;
+    view->stunFxTemplate = stunFx;
+    return root;
+}
+
+}  // namespace
+
+UnitTemplates::Look UnitTemplates::LookOf(UnitType type) {
+    Look look;
+    switch (BaseKind(type)) {
+        case UnitType::Speedling:
+            // A flat cone lying with its point along the unit's heading (its local -z).
+            look.Mesh = PrimitiveMesh::Cone;
+            look.BodyScale = Vector3(0.32f, 0.5f, 0.16f);
+            look.BodyRotation = AxisAngle(-90.0f, Vector3(1, 0, 0));
+            look.BodyHeight = 0.12f;
+            look.Color = Palette::Speedling;
+            look.ColliderRadius = 0.22f;
+            look.ShadowDiameter = 0.4f;
+            break;
+        case UnitType::Brute:
+            look.Mesh = PrimitiveMesh::Box;
+            look.BodyScale = Vector3(0.6f, 0.5f, 0.6f);
+            look.BodyHeight = 0.25f;
+            look.Color = Palette::Brute;
+            look.ColliderRadius = 0.38f;
+            look.ShadowDiameter = 0.8f;
+            break;
+        case UnitType::TowerDestroyer:
+            look.Mesh = PrimitiveMesh::Cone;
+            look.BodyScale = Vector3(0.42f, 0.6f, 0.42f);
+            look.BodyHeight = 0.3f;
+            look.Color = Palette::TowerDestroyer;
+            look.ColliderRadius = 0.3f;
+            look.ShadowDiameter = 0.55f;
+            look.TowerDestroyer = true;
+            break;
+        case UnitType::Normal:
+        default:
+            // The capsule is twice as tall as wide.
+            look.Mesh = PrimitiveMesh::Capsule;
+            look.BodyScale = Vector3(0.34f, 0.34f, 0.34f);
+            look.BodyHeight = 0.34f;
+            look.Color = Palette::NormalUnit;
+            look.ColliderRadius = 0.28f;
+            look.ShadowDiameter = 0.45f;
+            break;
+    }
+    if (BaseKind(type) != type) {
+        look.Elite = true;
+        look.Color = Darker(look.Color, EliteDarkening);
+    }
+    return look;
+}
+
+std::shared_ptr<Platform::Prefab> UnitTemplates::Get(UnitType type) {
+    static std::shared_ptr<Platform::Prefab> templates[std::size(AllUnitTypes)];
+    const auto index = static_cast<size_t>(type);
+    if (index >= std::size(templates)) return nullptr;
+    if (templates[index] == nullptr) {
+        auto prefab = std::make_shared<Platform::Prefab>();
+        prefab->name = std::string("Unit ") + ToString(type);
+        prefab->build = [type](Platform::Transform* parent) {
+            DefineMaterials();
+            return Build(type, parent);
+        };
+        templates[index] = std::move(prefab);
+    }
+    return templates[index];
+}
+
+void UnitTemplates::DefineMaterials() {
+    Platform::Materials& materials = Platform::Materials::Current();
+    if (!materials.Has(BodyMaterial)) materials.Define(BodyMaterial, Platform::Material{});
+    if (!materials.Has(ShadowMaterial)) {
+        Platform::Material shadow;
+        shadow.unlit = true;
+        shadow.transparent = true;
+        materials.Define(ShadowMaterial, shadow);
+    }
+    if (!materials.Has(MarkerMaterial)) {
+        Platform::Material marker;
+        marker.unlit = true;
+        materials.Define(MarkerMaterial, marker);
+    }
+}
+
+std::shared_ptr<const Platform::AnimatorController> UnitTemplates::BodyController(bool towerDestroyer) {
+    static std::shared_ptr<const Platform::AnimatorController> controllers[2];
+    auto& slot = controllers[towerDestroyer ? 1 : 0];
+    if (slot != nullptr) return slot;
+
+    using Platform::AnimatorCondition;
+    Platform::AnimatorController c;
+    c.clips.push_back({WalkState, 0.6f, true, {}, AttackingUnitView::SpeedParameter, ""});
+    c.clips.push_back({WoundState, 0.25f, false, {}, "", WalkState});
+    c.clips.push_back({DeathState,
+                       DeathLength,
+                       false,
+                       {{AnimationEventsCaller::FirstEvent, DeathReportTime},
+                        {AnimationEventsCaller::DisableMeshesInDeathEvent, DeathHideMeshesTime}},
+                       "",
+                       ""});
+    c.defaultState = WalkState;
+    c.transitions.push_back({"", AttackingUnitView::DieTrigger, DeathState,
+                             {AnimatorCondition::IsTrue(AttackingUnitView::DeathParameter)}});
+    // A wound flinches a walking unit; it never cuts the attack short, whose event brings the tower
+    // down, nor the death.
+    c.transitions.push_back({WalkState, AttackingUnitView::WoundTrigger, WoundState, {}});
+    c.transitions.push_back({WoundState, AttackingUnitView::WoundTrigger, WoundState, {}});
+    if (towerDestroyer) {
+        c.clips.push_back({AttackState, 0.8f, false, {{AnimationEventsCaller::ShootEvent, AttackShootTime}}, "", WalkState});
+        c.transitions.push_back({"", TowerDestroyingUnitView::AttackTrigger, AttackState,
+                                 {AnimatorCondition::IsFalse(AttackingUnitView::DeathParameter)}});
+    }
+    c.defaultBools[AttackingUnitView::DeathParameter] = false;
+    c.defaultFloats[AttackingUnitView::SpeedParameter] = 1.0f;
+    slot = std::make_shared<const Platform::AnimatorController>(std::move(c));
+    return slot;
+}
+
+std::shared_ptr<const Platform::AnimatorController> UnitTemplates::AimMarkerController() {
+    static std::shared_ptr<const Platform::AnimatorController> controller;
+    if (controller != nullptr) return controller;
+    Platform::AnimatorController c;
+    c.clips.push_back({AimIdleState, 1.0f, true, {}, "", ""});
+    c.clips.push_back(
+        {AimFireState, AimFireShootTime, false, {{AnimationEventsCaller::ShootEvent, AimFireShootTime}}, "", AimIdleState});
+    c.defaultState = AimIdleState;
+    c.transitions.push_back({"", TowerDestroyingUnitView::FireTrigger, AimFireState, {}});
+    controller = std::make_shared<const Platform::AnimatorController>(std::move(c));
+    return controller;
+}
+
+}  // namespace Hexhold

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "Components/HapticFeedback.h"
+#include "Components/SpriteHitpointsBar.h"
+#include "Components/UIInteractionHaptic.h"
+#include "Platform/GameObject.h"
+#include "Platform/Rendering/SpriteRenderer.h"
+#include "Platform/Services.h"
+#include "Platform/Transform.h"
+#include "Platform/Tween/Tweens.h"
+#include "Platform/World.h"
+#include "SpecialEffect.h"
+#include "TestWorld.h"
+#include "TowerDestroyingIndicatorsPool.h"
+
+using namespace Hexhold;
+
+TEST(SpecialEffectTest, TheEffectDestroysItsObjectAfterItsKillTimeOfGameTime) {
+    TestWorld tw;
+    Platform::GameObject* go = Platform::GameObject::Create("Sparkle");
+    go->AddComponent<SpecialEffect>()->killTime = 0.5f;
+    const int id = go->GetInstanceID();
+    tw.Seconds(0.45);
+    EXPECT_NE(tw.world.FindObject(id), nullptr);
+    Platform::Time::SetTimeScale(0.0f);
+    tw.Seconds(2.0);
+    EXPECT_NE(tw.world.FindObject(id), nullptr) << "a paused game keeps it";
+    Platform::Time::SetTimeScale(1.0f);
+    tw.Seconds(0.1);
+    EXPECT_EQ(tw.world.FindObject(id), nullptr);
+}
+
+TEST(TowerDestroyingIndicatorsPoolTest, IndicatorsAreCopiesUnderThePoolAndTheExtraOnesAreDestroyed) {
+    TestWorld tw;
+    int made = 0;
+    auto indicator = std::make_shared<Platform::Prefab>();
+    indicator->build = [&made](Platform::Transform* parent) {
+        ++made;
+        return Platform::GameObject::Create("Indicator", parent);
+    };
+    Platform::GameObject* go = Platform::Instantiate([&](Platform::Transform*) {
+        Platform::GameObject* root = Platform::GameObject::Create("Indicators");
+        auto* pool = root->AddComponent<TowerDestroyingIndicatorsPool>();
+        pool->prefab = indicator;
+        pool->maxPoolSize = 2;
+        return root;
+    });
+    auto* pool = go->GetComponent<TowerDestroyingIndicatorsPool>();
+    EXPECT_EQ(TowerDestroyingIndicatorsPool::Instance, pool);
+    ASSERT_NE(pool->AllIndicators, nullptr);
+    EXPECT_EQ(made, 0) << "nothing is made before it is asked for";
+
+    std::vector<Platform::GameObject*> taken;
+    for (int i = 0; i < 3; ++i) taken.push_back(pool->AllIndicators->Get());
+    EXPECT_EQ(made, 3);
+    for (Platform::GameObject* item : taken) EXPECT_EQ(item->transform()->parent(), pool->transform());
+    for (Platform::GameObject* item : taken) pool->AllIndicators->Release(item);
+    EXPECT_EQ(pool->AllIndicators->CountInactive(), 2);
+    tw.Frames(1);
+    EXPECT_TRUE(taken[0]->activeSelf()) << "releasing does nothing to the indicator itself";
+    EXPECT_EQ(pool->transform()->childCount(), 2) << "the one beyond the pool's size is destroyed";
+
+    pool->AllIndicators->Release(taken[0]);
+    EXPECT_TRUE(tw.Logged("Trying to release an object that has already been released to the pool."));
+    EXPECT_EQ(pool->AllIndicators->Get(), taken[1]) << "the last released comes out first";
+}
+
+TEST(TowerDestroyingIndicatorsPoolTest, WithoutATemplateNoIndicatorIsMade) {
+    TestWorld tw;
+    auto* pool = Platform::GameObject::Create("Indicators")->AddComponent<TowerDestroyingIndicatorsPool>();
+    EXPECT_EQ(pool->AllIndicators->Get(), nullptr);
+    EXPECT_TRUE(tw.Logged("TowerDestroyingIndicatorsPool: no indicator template"));
+}
+
+TEST(HitpointsBarTest, TheBarClampsColoursByStageAndPunchesFromItsStartingScale) {
+    TestWorld tw;
+    HitpointsBarStyle style;
+    style.Stages = {{0.0f, Platform::Color(1, 0, 0)}, {1.0f, Platform::Color(0, 1, 0)}};
+    Platform::GameObject* holder = Platform::GameObject::Create("Holder");
+    SpriteHitpointsBar* bar = SpriteHitpointsBar::Create("Bar", holder->transform(), style);
+    bar->transform()->localScale = Platform::Vector3(2.0f);
+    bar->startHealthBarScale = Platform::Vector3(2.0f);
+    struct Case {
+        float progress, shown;
+    };
+    for (Case c : {Case{0.5f, 0.5f}, Case{-1.0f, 0.0f}, Case{3.0f, 1.0f}, Case{0.25f, 0.25f}}) {
+        bar->SetProgress(c.progress, false);
+        EXPECT_FLOAT_EQ(bar->Progress(), c.shown);
+        EXPECT_FLOAT_EQ(bar->slider->localScale.x, c.shown);
+        EXPECT_FLOAT_EQ(bar->progressImage->color.r, 1.0f - c.shown);
+        EXPECT_FLOAT_EQ(bar->progressImage->color.g, c.shown);
+    }
+    // The fill stays flush with the bar's left edge.
+    EXPECT_FLOAT_EQ(bar->slider->localPosition.x - bar->fullWidth * 0.25f * 0.5f, -bar->fullWidth * 0.5f);
+
+    bar->SetProgress(0.2f, true);
+    EXPECT_TRUE(Platform::Tweens::IsTweening(bar->transform()));
+    tw.Frames(3);
+    EXPECT_NE(bar->transform()->localScale, Platform::Vector3(2.0f)) << "punching";
+    bar->SetProgress(0.1f, true);  // a new punch starts from the starting scale
+    tw.Seconds(bar->animationDuration + 0.05);
+    EXPECT_EQ(bar->transform()->localScale, Platform::Vector3(2.0f));
+}
+
+TEST(HapticsTest, EveryPresetOfTheGameIsOneTheHapticsLibraryPlays) {
+    TestWorld tw;
+    for (HapticPreset preset : {HapticPreset::LightImpact, HapticPreset::MediumImpact, HapticPreset::HeavyImpact,
+                                HapticPreset::Success, HapticPreset::Failure, HapticPreset::LevelUp,
+                                HapticPreset::TowerPlacement}) {
+        EXPECT_TRUE(Platform::Haptics::IsKnownPreset(ToString(preset))) << ToString(preset);
+        HapticFeedback::Play(preset);
+        EXPECT_EQ(tw.lines.back().second, std::string("Haptics: ") + ToString(preset));
+    }
+    EXPECT_FALSE(tw.Logged("unknown preset"));
+}
+
+TEST(HapticsTest, TheGamesEventsPlayTheirPresets) {
+    struct Case {
+        HapticPreset preset;
+        const char* name;
+    };
+    const Case cases[] = {
+        {HapticFeedback::InterfaceTap, "LightImpact"},       {HapticFeedback::EnemyUnitDied, "LightImpact"},
+        {HapticFeedback::HexBought, "LightImpact"},          {HapticFeedback::TreasureOpening, "LightImpact"},
+        {HapticFeedback::NewTowerPanelSetUp, "LightImpact"}, {HapticFeedback::ChestButtonPressed, "MediumImpact"},
+        {HapticFeedback::BarrackDestroyed, "MediumImpact"},  {HapticFeedback::ChallengeStarted, "MediumImpact"},
+        {HapticFeedback::TowerDied, "HeavyImpact"},          {HapticFeedback::TowerPlaced, "TowerPlacement"},
+        {HapticFeedback::LevelUp, "LevelUp"},                {HapticFeedback::ResultPanelOpened, "Success"},
+        {HapticFeedback::LevelLost, "Failure"},
+    };
+    for (const Case& c : cases) EXPECT_STREQ(ToString(c.preset), c.name);
+}
+
+TEST(HapticsTest, AClickOnAnElementWithTheHapticComponentPlaysALightImpact) {
+    TestWorld tw;
+    std::vector<std::string> played;
+    Platform::Haptics::SetDevice([&](const std::string& preset) { played.push_back(preset); });
+    auto* haptic = Platform::GameObject::Create("Button")->AddComponent<UIInteractionHaptic>();
+    haptic->OnPointerClick();
+    EXPECT_EQ(played, (std::vector<std::string>{"LightImpact"}));
+    haptic->gameObject()->SetActive(false);
+    haptic->OnPointerClick();
+    EXPECT_EQ(played.size(), 1u) << "a hidden element takes no clicks";
+    Platform::Haptics::SetDevice(nullptr);
+}

@@ -1,0 +1,14 @@
+# window.render-cells: the play script in a window (as every windowed scenario runs), then the
+# pixel checker on its screenshot against the probes the game logged. Variables as for
+# RunScenario.cmake, plus PIXELCHECK: the checker's executable.
+include(${CMAKE_CURRENT_LIST_DIR}/RunScenario.cmake)
+execute_process(
+  COMMAND ${PIXELCHECK} ${WORK}/screen.png ${WORK}/game.log
+          --require HexFog HexForSale HexGreen HexHighlighted HexBlockedPath BaseWalls
+  RESULT_VARIABLE result
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err)
+message(STATUS "${out}")
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the screenshot does not show what the game drew:\n${err}")
+endif()
