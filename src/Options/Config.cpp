@@ -11,24 +11,6 @@ namespace Hexhold {
 Config* Config::Instance = nullptr;
 
 namespace {
-template <class Asset>
-bool LoadAsset(const char* assetName, Asset& asset, std::string& error) {
-    const std::string relative = std::string("Config/") + assetName + ".json";
-    const std::string shown = "assets/" + relative;
-    std::string text;
-    if (!Platform::Resources::ReadText(relative, text)) {
-        error = shown + ": the file is missing";
-        return false;
-    }
-    JsonReader reader(shown);
-    nlohmann::json root;
-    if (!reader.Parse(text, root) || !asset.Read(reader, root) || !reader.ok()) {
-        error = reader.ok() ? shown + ": could not be read" : reader.Error();
-        return false;
-    }
-    return true;
-}
-
 // The chest and treasure definitions are parsed from their own text assets once bound.
 template <class Asset>
 bool InitAsset(Asset& asset) {
@@ -42,11 +24,11 @@ bool InitAsset(Asset& asset) {
 }  // namespace
 
 bool Config::LoadAssets(std::string& error) {
-    loaded = LoadAsset("SoundsConfig", soundsConfig, error) && LoadAsset("PanelsConfig", panelsConfig, error) &&
-             LoadAsset("BalanceConfig", balanceConfig, error) && LoadAsset("LevelsConfig", levelsConfig, error) &&
-             LoadAsset("ChestsConfig", chestsConfig, error) &&
-             LoadAsset("BaseUpgradeConfig", baseUpgradeConfig, error) &&
-             LoadAsset("TreasuresConfig", treasuresConfig, error) && LoadAsset("CommonConfig", commonConfig, error);
+    loaded = ReadAssetFile("SoundsConfig", soundsConfig, error) && ReadAssetFile("PanelsConfig", panelsConfig, error) &&
+             ReadAssetFile("BalanceConfig", balanceConfig, error) && ReadAssetFile("LevelsConfig", levelsConfig, error) &&
+             ReadAssetFile("ChestsConfig", chestsConfig, error) &&
+             ReadAssetFile("BaseUpgradeConfig", baseUpgradeConfig, error) &&
+             ReadAssetFile("TreasuresConfig", treasuresConfig, error) && ReadAssetFile("CommonConfig", commonConfig, error);
     return loaded;
 }
 

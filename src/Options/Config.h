@@ -2,6 +2,8 @@
 #include <string>
 
 #include "Options/BaseOptions.h"
+#include "Platform/Resources.h"
+#include "Utils/JsonReader.h"
 #include "ScriptableObjects/BalanceConfig.h"
 #include "ScriptableObjects/BaseUpgradeConfig.h"
 #include "ScriptableObjects/ChestsConfig.h"
@@ -39,6 +41,9 @@ public:
 
     // Reads every asset file; false with one message naming the file and the problem.
     bool LoadAssets(std::string& error);
+    // Reads one asset from assets/Config/<assetName>.json; false with the message naming the file.
+    template <class Asset>
+    static bool ReadAssetFile(const char* assetName, Asset& asset, std::string& error);
     // Assets already filled (tests, tools): binding does not read the files again.
     void MarkLoaded() { loaded = true; }
 
@@ -50,5 +55,23 @@ protected:
 private:
     bool loaded = false;
 };
+
+template <class Asset>
+bool Config::ReadAssetFile(const char* assetName, Asset& asset, std::string& error) {
+    const std::string relative = std::string("Config/") + assetName + ".json";
+    const std::string shown = "assets/" + relative;
+    std::string text;
+    if (!Platform::Resources::ReadText(relative, text)) {
+        error = shown + ": the file is missing";
+        return false;
+    }
+    JsonReader reader(shown);
+    nlohmann::json root;
+    if (!reader.Parse(text, root) || !asset.Read(reader, root) || !reader.ok()) {
+        error = reader.ok() ? shown + ": could not be read" : reader.Error();
+        return false;
+    }
+    return true;
+}
 
 }  // namespace Hexhold

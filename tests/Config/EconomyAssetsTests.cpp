@@ -14,6 +14,7 @@
 #include "ScriptableObjects/SerializableItemData.h"
 #include "ScriptableObjects/TreasuresConfig.h"
 #include "TestWorld.h"
+#include "Options/Config.h"
 #include "Utils/JsonReader.h"
 
 using namespace Hexhold;
@@ -23,14 +24,11 @@ using ::testing::StartsWith;
 
 namespace {
 
+// Reads assets/Config/<name>.json as the configuration root does; the error, or "".
 template <class Asset>
 std::string ReadConfigFile(const std::string& name, Asset& asset) {
-    std::string text;
-    if (!Platform::Resources::ReadText("Config/" + name + ".json", text)) return name + ": missing";
-    JsonReader reader("assets/Config/" + name + ".json");
-    json root;
-    if (!reader.Parse(text, root) || !asset.Read(reader, root)) return reader.Error();
-    return "";
+    std::string error;
+    return Config::ReadAssetFile(name.c_str(), asset, error) ? "" : error;
 }
 
 template <class Asset>
