@@ -58,6 +58,8 @@ std::string AnimatorController::Validate() const {
 
 void Animator::SetTrigger(const std::string& name) {
     triggers[name] = true;
+    // Pooled objects live many lives: keep only the recent past so the history cannot grow forever.
+    if (history.size() >= MaxTriggerHistory) history.erase(history.begin(), history.begin() + MaxTriggerHistory / 2);
     history.push_back(name);
 }
 

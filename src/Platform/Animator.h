@@ -95,7 +95,8 @@ public:
     bool GetBool(const std::string& name) const;
     void SetFloat(const std::string& name, float value) { floats[name] = value; }
     float GetFloat(const std::string& name) const;
-    // Every trigger ever set, in order (for checks and tools).
+    // The triggers set, oldest first (for checks and tools); at least the last MaxTriggerHistory / 2.
+    static constexpr size_t MaxTriggerHistory = 256;
     const std::vector<std::string>& TriggerHistory() const { return history; }
 
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;

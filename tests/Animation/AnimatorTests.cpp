@@ -332,3 +332,13 @@ TEST(Animator, UnsoundControllersAreRefusedWithTheReason) {
         tw.Frames(2);  // an animator without a controller keeps its parameters only
     }
 }
+
+TEST(AnimatorHistory, APooledObjectsTriggerHistoryStaysBounded) {
+    TestWorld tw;
+    auto* animator = Platform::GameObject::Create("unit")->AddComponent<Platform::Animator>();
+    for (int i = 0; i < 1000; ++i) animator->SetTrigger("hit" + std::to_string(i));
+    const auto& history = animator->TriggerHistory();
+    EXPECT_LE(history.size(), Platform::Animator::MaxTriggerHistory);
+    EXPECT_GE(history.size(), Platform::Animator::MaxTriggerHistory / 2);
+    EXPECT_EQ(history.back(), "hit999");
+}
