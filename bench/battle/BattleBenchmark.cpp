@@ -1,0 +1,286 @@
+// A whole battle on a 2,500-cell map, headless, in the game's context: enemy units from the real
+// spawner walking their barracks' paths, towers built by the tower manager from their templates
+// shooting at them, and the projectiles of the real projectile spawner in flight. One tick is one
+// step of the frame loop at 60 frames per second. The same world without units and towers is the
+// baseline; the battle runs with 500, 1,000 and 2,000 units to show how the tick grows with them.
+// Heap allocations are counted through the global allocation functions, replaced below.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Managers/EnemiesManager.h"
+#include "Managers/HexManager.h"
+#include "Managers/ProgressManager.h"
+#include "Managers/TowersManager.h"
+#include "Options/CommonOptions.h"
+#include "Options/Config.h"
+#include "Options/OptionsRoot.h"
+#include "PathfindingManager.h"
+#include "Platform/GameObject.h"
+#include "Platform/KeyValueStore.h"
+#include "Platform/Log.h"
+#include "Platform/Transform.h"
+#include "Platform/World.h"
+#include "Startup/MainContext.h"
+#include "Utils/CoroutineExecutor.h"
+#include "Utils/Signals.h"
+#include "Views/EnemyBarracksView.h"
+#include "Views/EnemySpawnerView.h"
+#include "Views/FieldHex.h"
+#include "Views/LevelMapLoader.h"
+#include "Views/TowersAndBullets/BulletTemplates.h"
+#include "Views/TowersAndBullets/BulletsSpawnerView.h"
+#include "Views/TowersAndBullets/TowerTemplates.h"
+#include "Views/UnitTemplates.h"
+
+// ---- Counting heap allocations ----
+
+namespace {
+// One thread runs the game; the count need not be atomic.
+unsigned long long allocations = 0;
+
+void* Allocate(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void* AllocateAligned(std::size_t size, std::align_val_t align) {
+    ++allocations;
+    const std::size_t a = static_cast<std::size_t>(align);
+    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
+    throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new(std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
+void* operator new[](std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+
+using namespace Hexhold;
+
+namespace {
+
+constexpr int Side = 50;
+constexpr int BarrackColumns[] = {5, 18, 31, 44};
+constexpr float Step = 1.0f / 60.0f;
+constexpr int TowerCount = 200;
+constexpr int WarmTicks = 300;
+
+// A 50 x 50 open field, all of it revealed: the base at the foot of the middle column, four
+// barracks along the top edge.
+std::string FieldMapText() {
+    std::string cells;
+    for (int c = 0; c < Side; ++c)
+        for (int r = 0; r < Side; ++r) {
+            std::string kind = "Empty";
+            if (r == Side - 1)
+                for (int b : BarrackColumns)
+                    if (c == b) kind = "EnemyHex";
+            if (!cells.empty()) cells += ",";
+            cells += "{\"col\":" + std::to_string(c) + ",\"row\":" + std::to_string(r) + ",\"kind\":\"" + kind +
+                     "\",\"state\":\"Visible\"}";
+        }
+    std::string barracks;
+    for (int b : BarrackColumns) {
+        if (!barracks.empty()) barracks += ",";
+        barracks += "{\"col\":" + std::to_string(b) + ",\"row\":" + std::to_string(Side - 1) +
+                    ",\"barrack_type\":\"EnemyBarack\",\"wave_script\":\"Waves/EnemyBarack\"}";
+    }
+    return "{\"cells\":[" + cells + "],\"base\":{\"col\":" + std::to_string(Side / 2) +
+           ",\"row\":0},\"barracks\":[" + barracks + "]}";
+}
+
+// The game booted as the tests boot it, the field loaded, `unitCount` units spawned along the
+// barracks' paths (slow and tough, so that the battle holds still while it is measured) and, with
+// units, 200 towers of six kinds beside the paths, firing fast enough to keep the air full.
+struct BattleWorld {
+    Platform::KeyValueStore store;
+    std::unique_ptr<Platform::World> world;
+    std::unique_ptr<MainContext> context;
+    EnemiesManager* enemies = nullptr;
+    BulletsSpawnerView* bullets = nullptr;
+    int towers = 0;
+    bool ok = false;
+
+    BattleWorld(int unitCount, bool withTowers) {
+        Platform::KeyValueStore::SetInstance(&store);
+        LevelMapLoader::Register();
+        world = std::make_unique<Platform::World>();
+        Platform::GameObject::Create("CoroutineExecutor")->AddComponent<CoroutineExecutor>();
+        Platform::GameObject* rootObject = Platform::GameObject::Create("MainContextRoot");
+        Platform::GameObject* optionsObject = Platform::GameObject::Create("OptionsRoot", rootObject->transform());
+        auto* optionsRoot = optionsObject->AddComponent<OptionsRoot>();
+        auto* config = Platform::GameObject::Create("Config", optionsObject->transform())->AddComponent<Config>();
+        auto* common =
+            Platform::GameObject::Create("CommonOptions", optionsObject->transform())->AddComponent<CommonOptions>();
+        std::string error;
+        if (!config->LoadAssets(error)) {
+            Platform::Log::Error(error);
+            return;
+        }
+        for (UnitInfo& info : config->balanceConfig.UnitInfos) info.Speed = 0.2f;
+        for (TowerConfig& tower : config->balanceConfig.TowerLevels)
+            for (TowerInfo& level : tower.LevelsInfo) level.FireRate = 15.0f;
+        optionsRoot->CollectOptions();
+        common->TowerPrefabs = TowerTemplates::All();
+        context = std::make_unique<MainContext>(rootObject, true, optionsRoot);
+        if (!context->Start()) return;
+        auto* progress = context->Get<ProgressManager>();
+        progress->MaxPassedActualLevelNum = 1;
+        progress->ChosenLevelNumToPlay = 1;
+        auto* spawner = Platform::GameObject::Create("EnemySpawner")->AddComponent<EnemySpawnerView>();
+        for (UnitType type : AllUnitTypes) spawner->unitPrefabs.push_back({type, UnitTemplates::Get(type)});
+        bullets = Platform::GameObject::Create("BulletsSpawner")->AddComponent<BulletsSpawnerView>();
+        bullets->bulletPrefabs = BulletTemplates::All();
+        world->Step(Step);
+
+        auto prefab = LevelMapLoader::FromText("assets/Levels/BattleBench.json", "BattleBench", FieldMapText());
+        if (prefab == nullptr) return;
+        prefab->Instantiate();
+        world->Step(Step);
+        enemies = context->Get<EnemiesManager>();
+        const std::vector<EnemyBarracksView*> barracks = enemies->EnemyBarracks;
+        if (barracks.size() != std::size(BarrackColumns)) return;
+        for (EnemyBarracksView* barrack : barracks)
+            if (barrack->PathToPlayerBase.size() < 30) return;
+        if (unitCount == 0) {
+            ok = Warm();
+            return;
+        }
+
+        // Towers on the cells beside the paths, clear of the base and the barracks.
+        std::vector<FieldHex*> onPath;
+        for (EnemyBarracksView* barrack : barracks)
+            onPath.insert(onPath.end(), barrack->PathToPlayerBase.begin(), barrack->PathToPlayerBase.end());
+        auto* hexManager = context->Get<HexManager>();
+        auto* towersManager = context->Get<TowersManager>();
+        static constexpr TowerType towerKinds[] = {TowerType::MachineGun, TowerType::Shotgun, TowerType::Mortar,
+                                                   TowerType::Tesla,      TowerType::Canon,   TowerType::Sniper};
+        for (FieldHex* hex : std::vector<FieldHex*>(hexManager->AllHexes)) {
+            if (!withTowers || towers == TowerCount) break;
+            if (hex->SpawnHexType() != HexType::Empty || hex->CoordinatesY < 8 || hex->CoordinatesY > Side - 4)
+                continue;
+            if (std::find(onPath.begin(), onPath.end(), hex) != onPath.end()) continue;
+            const Platform::Vector3 at = hex->transform()->position();
+            bool beside = false;
+            for (FieldHex* p : onPath) {
+                const Platform::Vector3 d = p->transform()->position() - at;
+                beside = beside || d.x * d.x + d.z * d.z < 2.5f * 2.5f;
+            }
+            if (!beside) continue;
+            if (towersManager->SpawnTower(hex, towerKinds[towers % std::size(towerKinds)], false) != nullptr) ++towers;
+        }
+        world->Step(Step);
+        // Building may have moved the paths; the units take them as they are now.
+        for (int i = 0; i < unitCount; ++i) {
+            EnemyBarracksView* barrack = barracks[static_cast<size_t>(i) % barracks.size()];
+            const auto& path = barrack->PathToPlayerBase;
+            const size_t start = (static_cast<size_t>(i) / barracks.size()) % (path.size() - 12);
+            static constexpr UnitType kinds[] = {UnitType::Normal, UnitType::Speedling, UnitType::Brute,
+                                                 UnitType::NormalElite};
+            context->Get<SpawnEnemySignal>()->Dispatch(kinds[static_cast<size_t>(i) % std::size(kinds)],
+                                                       std::vector<FieldHex*>(path.begin() + static_cast<long>(start), path.end()),
+                                                       1.0e6f, barrack);
+        }
+        ok = Warm();
+    }
+
+    // Until every pool has grown to the battle's size.
+    bool Warm() {
+        for (int i = 0; i < WarmTicks; ++i) world->Step(Step);
+        return true;
+    }
+
+    size_t Flying() const {
+        size_t n = 0;
+        for (const auto& [type, pool] : bullets->Pools) n += bullets->ActiveCount(type);
+        return n;
+    }
+
+    ~BattleWorld() {
+        world.reset();
+        context.reset();
+        Platform::KeyValueStore::SetInstance(nullptr);
+    }
+};
+
+// One world at a time: the engine keeps one current world.
+BattleWorld& WorldOf(int unitCount, bool withTowers) {
+    static std::unique_ptr<BattleWorld> current;
+    static std::pair<int, bool> currentSetup{-1, false};
+    if (current == nullptr || currentSetup != std::pair(unitCount, withTowers)) {
+        current.reset();
+        current = std::make_unique<BattleWorld>(unitCount, withTowers);
+        currentSetup = {unitCount, withTowers};
+    }
+    return *current;
+}
+
+// One tick of the battle. Arguments: the number of units (0 is the baseline, the same field with
+// neither units nor towers) and whether the towers stand (without them, what the units alone cost).
+void BM_BattleTick(benchmark::State& state) {
+    BattleWorld& w = WorldOf(static_cast<int>(state.range(0)), state.range(1) != 0);
+    if (!w.ok) {
+        state.SkipWithError("the battle's world could not be set up");
+        return;
+    }
+    size_t flyingSum = 0;
+    const unsigned long long before = allocations;
+    for (auto _ : state) {
+        w.world->Step(Step);
+        state.PauseTiming();
+        flyingSum += w.Flying();
+        state.ResumeTiming();
+    }
+    const unsigned long long made = allocations - before;
+    const double n = static_cast<double>(state.iterations());
+    state.counters["ticks_per_s"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
+    state.counters["allocs_per_tick"] = static_cast<double>(made) / n;
+    state.counters["units"] = static_cast<double>(w.enemies->AttackingUnits.size());
+    state.counters["towers"] = w.towers;
+    state.counters["projectiles"] = static_cast<double>(flyingSum) / n;
+}
+
+}  // namespace
+
+BENCHMARK(BM_BattleTick)
+    ->Args({0, 0})
+    ->Args({500, 1})
+    ->Args({1000, 1})
+    ->Args({2000, 1})
+    ->Args({500, 0})
+    ->Args({2000, 0})
+    ->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
