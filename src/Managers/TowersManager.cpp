@@ -16,6 +16,7 @@
 #include "Platform/Transform.h"
 #include "Platform/Tween/Tweens.h"
 #include "Platform/World.h"
+#include "Utils/Debugger/Debugger.h"
 #include "Utils/ShakeType.h"
 #include "Views/FieldHex.h"
 #include "Views/TowersAndBullets/TowerView.h"
@@ -217,6 +218,9 @@ void TowersManager::FinishMerge(const MergeGroup& group) {
     }
     for (const MergeMember& member : group.members)
         if (IsLive(member)) member.tower->Die();
+    Debugger::Log(std::string("Towers merged into ") + ToString(group.mergedType) + " on (" +
+                      std::to_string(group.mergeHex->CoordinatesX) + ", " + std::to_string(group.mergeHex->CoordinatesY) + ")",
+                  LogsCategory::Log);
     SpawnTower(group.mergeHex, group.mergedType, false);
 }
 
