@@ -4,6 +4,7 @@
 // step of the frame loop at 60 frames per second. The same world without units and towers is the
 // baseline; the battle runs with 500, 1,000 and 2,000 units to show how the tick grows with them.
 // Heap allocations are counted through the global allocation functions, replaced below.
+#include "../BenchField.h"
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -100,25 +101,9 @@ constexpr int WarmTicks = 300;
 // A 50 x 50 open field, all of it revealed: the base at the foot of the middle column, four
 // barracks along the top edge.
 std::string FieldMapText() {
-    std::string cells;
-    for (int c = 0; c < Side; ++c)
-        for (int r = 0; r < Side; ++r) {
-            std::string kind = "Empty";
-            if (r == Side - 1)
-                for (int b : BarrackColumns)
-                    if (c == b) kind = "EnemyHex";
-            if (!cells.empty()) cells += ",";
-            cells += "{\"col\":" + std::to_string(c) + ",\"row\":" + std::to_string(r) + ",\"kind\":\"" + kind +
-                     "\",\"state\":\"Visible\"}";
-        }
-    std::string barracks;
-    for (int b : BarrackColumns) {
-        if (!barracks.empty()) barracks += ",";
-        barracks += "{\"col\":" + std::to_string(b) + ",\"row\":" + std::to_string(Side - 1) +
-                    ",\"barrack_type\":\"EnemyBarack\",\"wave_script\":\"Waves/EnemyBarack\"}";
-    }
-    return "{\"cells\":[" + cells + "],\"base\":{\"col\":" + std::to_string(Side / 2) +
-           ",\"row\":0},\"barracks\":[" + barracks + "]}";
+    return BenchFieldMapText(
+        Side, {std::begin(BarrackColumns), std::end(BarrackColumns)}, [](int, int) { return "Empty"; },
+        [](int, int) { return "Visible"; });
 }
 
 // The game booted as the tests boot it, the field loaded, `unitCount` units spawned along the

@@ -2,6 +2,7 @@
 // same frame without units, and a re-plan round (every unit of every barrack re-joining its
 // barrack's new path after a tower went up on the stretch all paths share) against the literal
 // planning, one step count per path point and one search per unit, with the same results.
+#include "../BenchField.h"
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -47,26 +48,12 @@ constexpr float Step = 1.0f / 60.0f;
 // and a wall across the lower part with one gap of three cells that every path goes through. The
 // lowest rows are revealed, the rest lie under fog.
 std::string FieldMapText() {
-    std::string cells;
-    for (int c = 0; c < Side; ++c)
-        for (int r = 0; r < Side; ++r) {
-            std::string kind = "Empty";
-            if (r == WallRow && (c < GapFirstColumn || c >= GapFirstColumn + GapColumns)) kind = "Hole";
-            if (r == Side - 1)
-                for (int b : BarrackColumns)
-                    if (c == b) kind = "EnemyHex";
-            if (!cells.empty()) cells += ",";
-            cells += "{\"col\":" + std::to_string(c) + ",\"row\":" + std::to_string(r) + ",\"kind\":\"" + kind +
-                     "\",\"state\":\"" + (r < 8 ? "Visible" : "Closed") + "\"}";
-        }
-    std::string barracks;
-    for (int b : BarrackColumns) {
-        if (!barracks.empty()) barracks += ",";
-        barracks += "{\"col\":" + std::to_string(b) + ",\"row\":" + std::to_string(Side - 1) +
-                    ",\"barrack_type\":\"EnemyBarack\",\"wave_script\":\"Waves/EnemyBarack\"}";
-    }
-    return "{\"cells\":[" + cells + "],\"base\":{\"col\":" + std::to_string(Side / 2) +
-           ",\"row\":0},\"barracks\":[" + barracks + "]}";
+    return BenchFieldMapText(
+        Side, {std::begin(BarrackColumns), std::end(BarrackColumns)},
+        [](int c, int r) {
+            return r == WallRow && (c < GapFirstColumn || c >= GapFirstColumn + GapColumns) ? "Hole" : "Empty";
+        },
+        [](int, int r) { return r < 8 ? "Visible" : "Closed"; });
 }
 
 // The game booted as the tests boot it, with the field loaded and `unitCount` units spread along
