@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "InGameSkills.h"
+#include "Managers/EnemiesManager.h"
 #include "Managers/HexManager.h"
 #include "Managers/ProgressManager.h"
 #include "Managers/SkillsManager.h"
@@ -198,6 +199,7 @@ AttackingUnitView::~AttackingUnitView() = default;
 void AttackingUnitView::Inject(Platform::Framework::Injector& in) {
     in(pathfindingManager);
     in(hexManager);
+    in(enemiesManager);
     in(skillsManager);
     in(progressManager);
     in(damagePlayerBaseSignal);
@@ -257,6 +259,8 @@ void AttackingUnitView::Init(const UnitInfo& info, const std::vector<FieldHex*>&
     if (path.empty())
         Platform::Log::Warning("AttackingUnitView: " + gameObject()->name +
                                " was given no path; it stands where it is placed");
+    // A new life may reuse the place in the list of the unit that went before, unseen by its length.
+    if (enemiesManager != nullptr) enemiesManager->Units().Invalidate();
     currentFieldHex = path.empty() ? nullptr : path.front();
     SetPath(path);
 
@@ -322,7 +326,7 @@ void AttackingUnitView::Moving() {
     const float d = glm::distance(targetPosition, position);
     const float c = hasPrevious ? glm::distance(previousPosition, position) : std::numeric_limits<float>::max();
     FieldHex* target = currentPath[static_cast<size_t>(currentPoint)];
-    currentFieldHex = d < c ? target : currentPath[static_cast<size_t>(currentPoint - 1)];
+    StandOnCell(d < c ? target : currentPath[static_cast<size_t>(currentPoint - 1)]);
 
     if (currentFieldHex->IsShownToPlayer() != isVisible) {
         isVisible = !isVisible;
@@ -340,6 +344,12 @@ void AttackingUnitView::Moving() {
             targetPosition = currentPath[static_cast<size_t>(currentPoint)]->transform()->position();
         }
     }
+}
+
+void AttackingUnitView::StandOnCell(FieldHex* hex) {
+    if (hex == currentFieldHex) return;
+    currentFieldHex = hex;
+    if (enemiesManager != nullptr) enemiesManager->Units().OnUnitMoved(*this);
 }
 
 Platform::Quaternion AttackingUnitView::HeadingRotation(const Platform::Vector3& direction) {

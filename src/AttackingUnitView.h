@@ -21,6 +21,7 @@ class Transform;
 namespace Hexhold {
 
 class AnimationEventsCaller;
+class EnemiesManager;
 class EnemyBarracksView;
 class FieldHex;
 class HexManager;
@@ -156,6 +157,7 @@ protected:
 
     PathfindingManager* pathfindingManager = nullptr;
     HexManager* hexManager = nullptr;
+    EnemiesManager* enemiesManager = nullptr;  // told when the unit steps onto another cell
     SkillsManager* skillsManager = nullptr;
     ProgressManager* progressManager = nullptr;
     DamagePlayerBaseSignal* damagePlayerBaseSignal = nullptr;
@@ -184,6 +186,10 @@ protected:
     Platform::GameObject* stunFx = nullptr;
 
 private:
+    friend class UnitsByCell;
+
+    // Sets currentFieldHex and tells the enemy manager's index of units by cell when it changes.
+    void StandOnCell(FieldHex* hex);
     void SetPath(std::vector<FieldHex*> path);
     void ListenToPathSignals(bool listen);
     void ProcessTowerBuilded(TowerView* tower);
@@ -200,6 +206,10 @@ private:
     bool listeningToTowers = false;
     // The origin's object, so that a barrack already gone is never reached through a stale pointer.
     int originObjectId = 0;
+    // Where the enemy manager's UnitsByCell keeps the unit, as of its last reading of the list.
+    uint64_t indexGeneration = 0;
+    uint32_t indexOrder = 0;
+    int indexCell = -1;
 };
 
 // The unit's mediator in the signal framework; the unit registers its listeners itself.

@@ -5,9 +5,11 @@
 #include "Managers/HexManager.h"
 #include "Managers/PauseManager.h"
 #include "Managers/ProgressManager.h"
+#include "Managers/SoundManager.h"
 #include "Managers/TouchManager.h"
 #include "Managers/TowersManager.h"
 #include "Managers/TreasureManager.h"
+#include "Managers/TutorManager.h"
 #include "Managers/WavesManager.h"
 #include "Platform/Input.h"
 
@@ -18,11 +20,13 @@ void StartCommand::Execute() {
     progressManager->Init();
     towersManager->Init();
     currencyManager->Init();
+    soundManager->Init();
     pauseManager->Init();
     wavesManager->Init();
     touchManager->Init();
     hexManager->Init();
     enemiesManager->Init();
+    tutorManager->Init();
     treasureManager->Init();
     gameInitedSignal->Dispatch();
 }

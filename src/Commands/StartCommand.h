@@ -7,12 +7,14 @@ namespace Hexhold {
 class ProgressManager;
 class CurrencyManager;
 class PauseManager;
+class SoundManager;
 class TouchManager;
 class HexManager;
 class TreasureManager;
 class TowersManager;
 class WavesManager;
 class EnemiesManager;
+class TutorManager;
 
 // Initialises the managers once, in their fixed order, and announces the game as initialised.
 class StartCommand {
@@ -22,11 +24,13 @@ public:
         in(progressManager);
         in(towersManager);
         in(currencyManager);
+        in(soundManager);
         in(pauseManager);
         in(wavesManager);
         in(touchManager);
         in(hexManager);
         in(enemiesManager);
+        in(tutorManager);
         in(treasureManager);
     }
     void Execute();
@@ -36,11 +40,13 @@ private:
     ProgressManager* progressManager = nullptr;
     TowersManager* towersManager = nullptr;
     CurrencyManager* currencyManager = nullptr;
+    SoundManager* soundManager = nullptr;
     PauseManager* pauseManager = nullptr;
     WavesManager* wavesManager = nullptr;
     TouchManager* touchManager = nullptr;
     HexManager* hexManager = nullptr;
     EnemiesManager* enemiesManager = nullptr;
+    TutorManager* tutorManager = nullptr;
     TreasureManager* treasureManager = nullptr;
 };
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Managers/UnitsByCell.h"
 #include "Platform/Framework/Context.h"
 #include "Platform/Routine.h"
 #include "Utils/Signals.h"
@@ -34,6 +35,9 @@ public:
     // The regular barracks (not portals) still standing.
     int BarracksCount() const;
 
+    // AttackingUnits by the cell each unit stands on (see UnitsByCell); Refresh it before a look.
+    UnitsByCell& Units() { return unitsByCell; }
+
     // Once, when the game starts: the manager follows completed portals and the last free unit.
     void Init();
     // A level's scene has loaded: the last level's units and barracks are gone, and a win still
@@ -57,6 +61,7 @@ private:
     WavesManager* wavesManager = nullptr;
     OnChallengeWaveCompletedSignal* onChallengeWaveCompletedSignal = nullptr;
     OnAllFreeUnitsKilledSignal* onAllFreeUnitsKilledSignal = nullptr;
+    UnitsByCell unitsByCell;
     bool isInited = false;
     bool winPending = false;
     // Counts the levels this manager has held; a win decided in one is not announced in another.

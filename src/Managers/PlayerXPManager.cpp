@@ -7,6 +7,7 @@ namespace Hexhold {
 void PlayerXPManager::AddXp(float xpAmount) {
     if (progressManager == nullptr || progressManager->MaxPassedActualLevelNum == 0) return;
     progressManager->CollectedXp += xpAmount;
+    if (onPlayerXPUpdatedSignal != nullptr) onPlayerXPUpdatedSignal->Dispatch();
 }
 
 }  // namespace Hexhold

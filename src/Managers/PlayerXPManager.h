@@ -1,5 +1,6 @@
 #pragma once
 #include "Platform/Framework/Context.h"
+#include "Utils/Signals.h"
 
 namespace Hexhold {
 
@@ -9,14 +10,18 @@ class ProgressManager;
 // rules for adding to them.
 class PlayerXPManager {
 public:
-    void Inject(Platform::Framework::Injector& in) { in(progressManager); }
+    void Inject(Platform::Framework::Injector& in) {
+        in(progressManager);
+        in(onPlayerXPUpdatedSignal);
+    }
 
-    // Adds experience to the level's collected total; nothing in the first level (no level passed
-    // yet).
+    // Adds experience to the level's collected total and has the XP bar redraw; nothing in the
+    // first level (no level passed yet).
     void AddXp(float xpAmount);
 
 private:
     ProgressManager* progressManager = nullptr;
+    OnPlayerXPUpdatedSignal* onPlayerXPUpdatedSignal = nullptr;
 };
 
 }  // namespace Hexhold

@@ -57,7 +57,7 @@ std::string AnimatorController::Validate() const {
 // ---- Animator: parameters ----
 
 void Animator::SetTrigger(const std::string& name) {
-    triggers[name] = true;
+    triggers.Set(name, true);
     // Pooled objects live many lives: keep only the recent past so the history cannot grow forever.
     if (history.size() >= MaxTriggerHistory) history.erase(history.begin(), history.begin() + MaxTriggerHistory / 2);
     history.push_back(name);
@@ -65,27 +65,27 @@ void Animator::SetTrigger(const std::string& name) {
 
 // A trigger that is not set is not kept, so the triggers tested every frame are found in an empty
 // table.
-void Animator::ResetTrigger(const std::string& name) { triggers.erase(name); }
+void Animator::ResetTrigger(const std::string& name) { triggers.Erase(name); }
 
 bool Animator::IsTriggerSet(const std::string& name) const {
-    auto it = triggers.find(name);
-    return it != triggers.end() && it->second;
+    const bool* set = triggers.Find(name);
+    return set != nullptr && *set;
 }
 
 bool Animator::ConsumeTrigger(const std::string& name) {
     const bool set = IsTriggerSet(name);
-    triggers.erase(name);
+    triggers.Erase(name);
     return set;
 }
 
 bool Animator::GetBool(const std::string& name) const {
-    auto it = bools.find(name);
-    return it != bools.end() && it->second;
+    const bool* value = bools.Find(name);
+    return value != nullptr && *value;
 }
 
 float Animator::GetFloat(const std::string& name) const {
-    auto it = floats.find(name);
-    return it != floats.end() ? it->second : 0.0f;
+    const float* value = floats.Find(name);
+    return value != nullptr ? *value : 0.0f;
 }
 
 // ---- Animator: states ----
@@ -104,18 +104,25 @@ bool Animator::SetController(std::shared_ptr<const AnimatorController> definitio
         return false;
     }
     controller = std::move(definition);
-    eventOrder.assign(controller->clips.size(), {});
+    auto made = std::make_shared<Compiled>();
+    made->eventOrder.resize(controller->clips.size());
     for (size_t c = 0; c < controller->clips.size(); ++c) {
         const auto& events = controller->clips[c].events;
-        std::vector<size_t>& order = eventOrder[c];
+        std::vector<size_t>& order = made->eventOrder[c];
         for (size_t e = 0; e < events.size(); ++e) order.push_back(e);
         std::stable_sort(order.begin(), order.end(),
                          [&](size_t a, size_t b) { return events[a].time < events[b].time; });
     }
+    // Sound controllers name only states that exist, and no two states alike.
+    for (const AnimatorTransition& t : controller->transitions) {
+        made->transitionFrom.push_back(t.from.empty() ? -1 : IndexOf(t.from));
+        made->transitionTo.push_back(IndexOf(t.to));
+    }
+    compiled = std::move(made);
     for (const auto& [name, value] : controller->defaultBools)
-        if (bools.count(name) == 0) bools[name] = value;
+        if (bools.Find(name) == nullptr) bools.Set(name, value);
     for (const auto& [name, value] : controller->defaultFloats)
-        if (floats.count(name) == 0) floats[name] = value;
+        if (floats.Find(name) == nullptr) floats.Set(name, value);
     EnterState(controller->defaultState.empty() ? 0 : IndexOf(controller->defaultState));
     return true;
 }
@@ -160,12 +167,12 @@ void Animator::EnterState(int clipIndex) {
 }
 
 void Animator::ResetToDefaults() {
-    triggers.clear();
-    bools.clear();
-    floats.clear();
+    triggers.Clear();
+    bools.Clear();
+    floats.Clear();
     if (controller == nullptr) return;
-    bools.insert(controller->defaultBools.begin(), controller->defaultBools.end());
-    floats.insert(controller->defaultFloats.begin(), controller->defaultFloats.end());
+    for (const auto& [name, value] : controller->defaultBools) bools.Set(name, value);
+    for (const auto& [name, value] : controller->defaultFloats) floats.Set(name, value);
     EnterState(controller->defaultState.empty() ? 0 : IndexOf(controller->defaultState));
 }
 
@@ -207,13 +214,15 @@ bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
 }
 
 void Animator::TakeTransition() {
-    const std::string& state = CurrentStateName();
-    for (const AnimatorTransition& t : controller->transitions) {
-        if (!t.from.empty() && t.from != state) continue;
-        if (t.trigger.empty() ? t.to == state : !IsTriggerSet(t.trigger)) continue;
+    const auto& transitions = controller->transitions;
+    for (size_t i = 0; i < transitions.size(); ++i) {
+        const AnimatorTransition& t = transitions[i];
+        const int from = compiled->transitionFrom[i], to = compiled->transitionTo[i];
+        if (from >= 0 && from != current) continue;
+        if (t.trigger.empty() ? to == current : !IsTriggerSet(t.trigger)) continue;
         if (!ConditionsHold(t)) continue;
         if (!t.trigger.empty()) ConsumeTrigger(t.trigger);
-        EnterState(IndexOf(t.to));
+        EnterState(to);
         return;
     }
 }
@@ -260,10 +269,11 @@ bool Animator::FireEvents(float from, float to, bool includeEnd) {
     const auto& events = controller->clips[size_t(current)].events;
     // Most clips have no events; they need neither the controller kept nor the order copied.
     if (events.empty()) return true;
-    // The controller stays alive while its events are handed out, even if a handler replaces it.
+    // The controller and its event order stay alive while its events are handed out, even if a
+    // handler replaces them.
     const std::shared_ptr<const AnimatorController> keep = controller;
-    const std::vector<size_t> order = eventOrder[size_t(current)];
-    for (size_t index : order) {
+    const std::shared_ptr<const Compiled> keepOrder = compiled;
+    for (size_t index : keepOrder->eventOrder[size_t(current)]) {
         const AnimationEvent& e = events[index];
         if (e.time < from) continue;
         if (e.time > to || (!includeEnd && e.time == to)) break;
@@ -286,15 +296,19 @@ void Animator::RemoveEventListener(int id) {
 }
 
 void Animator::SendEvent(const std::string& name) {
-    const std::vector<AnimationEventReceiver*> receivers = gameObject() != nullptr
-                                                               ? gameObject()->GetComponents<AnimationEventReceiver>()
-                                                               : std::vector<AnimationEventReceiver*>{};
-    const std::vector<Listener> snapshot = listeners;
+    if (dispatchDepth == dispatches.size()) dispatches.push_back(std::make_unique<EventDispatch>());
+    EventDispatch& dispatch = *dispatches[dispatchDepth];
+    std::vector<AnimationEventReceiver*>& receivers = dispatch.receivers;
+    std::vector<Listener>& snapshot = dispatch.listeners;
+    receivers.clear();
+    if (gameObject() != nullptr) gameObject()->GetComponents(receivers);
+    snapshot.assign(listeners.begin(), listeners.end());
     if (receivers.empty() && snapshot.empty()) {
         if (warnedEvents.insert(name).second)
             Log::Warning("Animator on '" + OwnerName() + "': animation event \"" + name + "\" has no receiver.");
         return;
     }
+    ++dispatchDepth;
     for (AnimationEventReceiver* receiver : receivers) receiver->OnAnimationEvent(name);
     for (const Listener& l : snapshot) {
         // A listener removed by an earlier one in this dispatch is not called any more.
@@ -302,6 +316,8 @@ void Animator::SendEvent(const std::string& name) {
             std::any_of(listeners.begin(), listeners.end(), [&](const Listener& x) { return x.id == l.id; });
         if (stillAdded) (*l.call)(name);
     }
+    snapshot.clear();  // the listeners' calls are not held past the event
+    --dispatchDepth;
 }
 
 std::string Animator::OwnerName() const {

@@ -91,9 +91,9 @@ public:
     bool IsTriggerSet(const std::string& name) const;
     // Consumes the trigger: true when it was set.
     bool ConsumeTrigger(const std::string& name);
-    void SetBool(const std::string& name, bool value) { bools[name] = value; }
+    void SetBool(const std::string& name, bool value) { bools.Set(name, value); }
     bool GetBool(const std::string& name) const;
-    void SetFloat(const std::string& name, float value) { floats[name] = value; }
+    void SetFloat(const std::string& name, float value) { floats.Set(name, value); }
     float GetFloat(const std::string& name) const;
     // The triggers set, oldest first (for checks and tools); at least the last MaxTriggerHistory / 2.
     static constexpr size_t MaxTriggerHistory = 256;
@@ -140,6 +140,46 @@ protected:
     void Update() override;
 
 private:
+    // Named values in a small flat table: an animator has a handful, looked up by name, and setting
+    // or clearing one (a trigger on every shot, the defaults again when a pooled object comes back)
+    // must not allocate once the table has held that many names. Slots past `count` keep their
+    // strings for reuse.
+    template <class V>
+    class Parameters {
+    public:
+        const V* Find(const std::string& name) const {
+            for (size_t i = 0; i < count; ++i)
+                if (items[i].first == name) return &items[i].second;
+            return nullptr;
+        }
+        void Set(const std::string& name, V value) {
+            for (size_t i = 0; i < count; ++i)
+                if (items[i].first == name) {
+                    items[i].second = value;
+                    return;
+                }
+            if (count == items.size()) {
+                items.emplace_back(name, value);
+            } else {
+                items[count].first = name;  // reuses the slot's string
+                items[count].second = value;
+            }
+            ++count;
+        }
+        bool Erase(const std::string& name) {
+            for (size_t i = 0; i < count; ++i)
+                if (items[i].first == name) {
+                    std::swap(items[i], items[--count]);
+                    return true;
+                }
+            return false;
+        }
+        void Clear() { count = 0; }
+
+    private:
+        std::vector<std::pair<std::string, V>> items;
+        size_t count = 0;
+    };
     void EnterState(int clipIndex);
     void ResetToDefaults();
     void TakeTransition();
@@ -152,13 +192,21 @@ private:
     int IndexOf(const std::string& stateName) const;
     std::string OwnerName() const;
 
-    std::map<std::string, bool> triggers;
-    std::map<std::string, bool> bools;
-    std::map<std::string, float> floats;
+    Parameters<bool> triggers;  // only those set
+    Parameters<bool> bools;
+    Parameters<float> floats;
     std::vector<std::string> history;
 
     std::shared_ptr<const AnimatorController> controller;
-    std::vector<std::vector<size_t>> eventOrder;  // per clip: its events sorted by time
+    // What the animator works out once from its controller: per clip its events sorted by time,
+    // and per transition the states it leaves from (-1: any) and goes to, so that a frame compares
+    // numbers instead of names. Shared, so a pass keeps it while a handler replaces the controller.
+    struct Compiled {
+        std::vector<std::vector<size_t>> eventOrder;
+        std::vector<int> transitionFrom;
+        std::vector<int> transitionTo;
+    };
+    std::shared_ptr<const Compiled> compiled;
     int current = -1;
     float stateTime = 0.0f;
     int completedLoops = 0;
@@ -172,6 +220,14 @@ private:
     };
     std::vector<Listener> listeners;
     int nextListenerId = 1;
+    // What one event hands out: the receivers and listeners as they were when it started. Kept per
+    // depth of nested events (a handler may send another) and reused.
+    struct EventDispatch {
+        std::vector<AnimationEventReceiver*> receivers;
+        std::vector<Listener> listeners;
+    };
+    std::vector<std::unique_ptr<EventDispatch>> dispatches;
+    size_t dispatchDepth = 0;
     std::set<std::string> warnedEvents;
 };
 

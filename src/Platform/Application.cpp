@@ -30,6 +30,7 @@ void Application::RequestQuit(int code) {
 
 bool Application::QuitRequested() { return quitRequested; }
 int Application::ExitCode() { return exitCode; }
+const char* Application::ProductName() { return "Hexhold"; }
 void Application::ResetQuit() {
     quitRequested = false;
     exitCode = 0;

@@ -24,6 +24,8 @@ public:
     static bool QuitRequested();
     static int ExitCode();
     static void ResetQuit();
+    // The name the game presents itself by (window title, loading screen).
+    static const char* ProductName();
 
     // Returns the exit code. `video` may be null (headless); `script` may be null.
     static int Run(World& world, VideoBackend* video, PlayScript* script, const Settings& settings);

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "Platform/Object.h"
 #include "Platform/Routine.h"
@@ -34,6 +35,27 @@ public:
     void StopCoroutine(RoutineHandle handle);
     void StopAllCoroutines();
 
+    // Whether T has an Update (LateUpdate) of its own. Most components have none, and a world of
+    // thousands of objects would otherwise call the empty one on each of them every frame. Asked
+    // from here, where this class's protected members may be named through T: when T has no
+    // override, `&T::Update` is this class's own; an override declared public gives another type,
+    // and one declared protected or private in T (or in a class between) cannot be named at all.
+    // Either way it counts as an override, so the answer errs only towards calling.
+    template <class T>
+    static constexpr bool HasOwnUpdate() {
+        if constexpr (requires { &T::Update; })
+            return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        else
+            return true;
+    }
+    template <class T>
+    static constexpr bool HasOwnLateUpdate() {
+        if constexpr (requires { &T::LateUpdate; })
+            return !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+        else
+            return true;
+    }
+
 protected:
     Component() = default;
 
@@ -54,13 +76,19 @@ private:
     friend class GameObject;
     friend class World;
 
+
     GameObject* owner = nullptr;
     bool enabledSelf = true;
     bool awoken = false;
     bool enableCalled = false;
     bool started = false;
     bool destroyQueued = false;
-    int behaviourIndex = -1;
+    // Set by GameObject::AddComponent from the component's class; the world visits a component
+    // every frame only for the hooks it has.
+    bool hasUpdate = true;
+    bool hasLateUpdate = true;
+    int updateIndex = -1;      // its place in the world's Update list, if it is in it
+    int lateUpdateIndex = -1;  // its place in the world's LateUpdate list, if it is in it
     std::unique_ptr<RoutineRunner> runner;
 };
 

@@ -31,6 +31,8 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        static_cast<Component*>(raw)->hasUpdate = Component::HasOwnUpdate<T>();
+        static_cast<Component*>(raw)->hasLateUpdate = Component::HasOwnLateUpdate<T>();
         Attach(std::move(component));
         return raw;
     }
@@ -44,9 +46,15 @@ public:
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> result;
-        for (const auto& c : components)
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !c->destroyQueued) result.push_back(typed);
+        GetComponents(result);
         return result;
+    }
+    // The same into the caller's list (cleared first), which a warm caller can fill without allocating.
+    template <class T>
+    void GetComponents(std::vector<T*>& results) const {
+        results.clear();
+        for (const auto& c : components)
+            if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !c->destroyQueued) results.push_back(typed);
     }
     // Depth first from this object; inactive objects only when asked.
     template <class T>

@@ -13,6 +13,8 @@ namespace Platform {
 
 namespace {
 World* current = nullptr;
+// How far ahead the update loops ask for a component's memory.
+constexpr size_t PrefetchAhead = 6;
 }
 
 World::World() : previous(current) {
@@ -75,9 +77,43 @@ GameObject* World::CreateObject(const std::string& name, Transform* parent) {
 }
 
 void World::Register(Component* c) {
-    c->behaviourIndex = static_cast<int>(behaviours.size());
-    behaviours.push_back(c);
+    if (c->hasUpdate) {
+        c->updateIndex = static_cast<int>(updateList.size());
+        updateList.push_back(c);
+    }
+    if (c->hasLateUpdate) {
+        c->lateUpdateIndex = static_cast<int>(lateUpdateList.size());
+        lateUpdateList.push_back(c);
+    }
     if (IsBuilding()) builtObjects.push_back(c->gameObject());
+}
+
+void World::Unregister(Component* c) {
+    if (c->updateIndex >= 0) {
+        updateList[static_cast<size_t>(c->updateIndex)] = nullptr;
+        c->updateIndex = -1;
+        ++updateHoles;
+    }
+    if (c->lateUpdateIndex >= 0) {
+        lateUpdateList[static_cast<size_t>(c->lateUpdateIndex)] = nullptr;
+        c->lateUpdateIndex = -1;
+        ++lateUpdateHoles;
+    }
+}
+
+void World::CompactUpdateList(std::vector<Component*>& list, size_t& holes, int Component::*index) {
+    if (holes <= 64 || holes * 2 <= list.size()) return;
+    std::erase(list, nullptr);
+    for (size_t i = 0; i < list.size(); ++i) list[i]->*index = static_cast<int>(i);
+    holes = 0;
+}
+
+std::vector<GameObject*>& World::SubtreeLease::Take(World& world) {
+    if (world.subtreeDepth == world.subtreeLists.size())
+        world.subtreeLists.push_back(std::make_unique<std::vector<GameObject*>>());
+    std::vector<GameObject*>& list = *world.subtreeLists[world.subtreeDepth++];
+    list.clear();
+    return list;
 }
 
 void World::BeginBuild() { ++buildDepth; }
@@ -133,7 +169,8 @@ void World::CollectSubtree(GameObject* go, std::vector<GameObject*>& out) const 
 }
 
 void World::Activate(GameObject* root) {
-    std::vector<GameObject*> subtree;
+    SubtreeLease lease(*this);
+    std::vector<GameObject*>& subtree = lease.list;
     CollectSubtree(root, subtree);
     for (GameObject* go : subtree) {
         if (!go->activeInHierarchy()) continue;
@@ -149,7 +186,8 @@ void World::Activate(GameObject* root) {
 }
 
 void World::Deactivate(GameObject* root) {
-    std::vector<GameObject*> subtree;
+    SubtreeLease lease(*this);
+    std::vector<GameObject*>& subtree = lease.list;
     CollectSubtree(root, subtree);
     for (GameObject* go : subtree) {
         for (size_t i = 0; i < go->components.size(); ++i) {
@@ -182,31 +220,34 @@ void World::Step(float unscaledDt, double realtime) {
     routines->realtime = clock.realtime;
 
     Input::BeginFrame();
+    for (size_t i = 0; i < systems.size(); ++i) systems[i]->OnBeginFrame();
     Resources::ProcessRequests();
     scenes->ProcessOperations();
     RunStarts();
 
-    const size_t count = behaviours.size();
+    // Only components with an Update of their own are listed, in the order they were added. The
+    // components lie all over the heap: the loop asks for the memory of one a few places ahead
+    // while it looks at this one.
+    const size_t count = updateList.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = behaviours[i];
+        if (i + PrefetchAhead < count) __builtin_prefetch(updateList[i + PrefetchAhead]);
+        Component* c = updateList[i];
         if (c != nullptr && c->started && c->enableCalled && !c->destroyQueued) c->Update();
     }
     routines->ResumeFrameWaits(clock.frameCount, clock.time, clock.realtime);
     for (size_t i = 0; i < systems.size(); ++i) systems[i]->OnFrameUpdate();
-    const size_t lateCount = behaviours.size();
+    const size_t lateCount = lateUpdateList.size();
     for (size_t i = 0; i < lateCount; ++i) {
-        Component* c = behaviours[i];
+        if (i + PrefetchAhead < lateCount) __builtin_prefetch(lateUpdateList[i + PrefetchAhead]);
+        Component* c = lateUpdateList[i];
         if (c != nullptr && c->started && c->enableCalled && !c->destroyQueued) c->LateUpdate();
     }
     routines->ResumeEndOfFrame(clock.frameCount);
     FlushDestroyed();
 
-    // Compact the update list once it is mostly holes.
-    const size_t holes = static_cast<size_t>(std::count(behaviours.begin(), behaviours.end(), nullptr));
-    if (holes > 64 && holes * 2 > behaviours.size()) {
-        std::erase(behaviours, nullptr);
-        for (size_t i = 0; i < behaviours.size(); ++i) behaviours[i]->behaviourIndex = static_cast<int>(i);
-    }
+    // Compact the update lists once they are mostly holes.
+    CompactUpdateList(updateList, updateHoles, &Component::updateIndex);
+    CompactUpdateList(lateUpdateList, lateUpdateHoles, &Component::lateUpdateIndex);
 }
 
 void World::Destroy(GameObject* go) {
@@ -226,13 +267,14 @@ void World::DestroyImmediate(GameObject* go) {
 }
 
 void World::FlushDestroyed() {
+    // The queues trade buffers with these, so that a warm world destroys without allocating.
     while (!destroyQueue.empty() || !componentDestroyQueue.empty()) {
-        std::vector<Component*> comps;
-        comps.swap(componentDestroyQueue);
-        for (Component* c : comps) DestroyComponentNow(c);
-        std::vector<GameObject*> queue;
-        queue.swap(destroyQueue);
-        for (GameObject* go : queue) DestroyNow(go);
+        flushingComponents.swap(componentDestroyQueue);
+        for (Component* c : flushingComponents) DestroyComponentNow(c);
+        flushingComponents.clear();
+        flushingObjects.swap(destroyQueue);
+        for (GameObject* go : flushingObjects) DestroyNow(go);
+        flushingObjects.clear();
     }
 }
 
@@ -245,7 +287,7 @@ void World::DestroyComponentNow(Component* c) {
     if (c->enableCalled) CallDisable(c);
     if (c->runner) c->runner->StopAll();
     if (c->awoken) c->EngineDestroy();
-    if (c->behaviourIndex >= 0) behaviours[static_cast<size_t>(c->behaviourIndex)] = nullptr;
+    Unregister(c);
     std::replace(pendingStart.begin(), pendingStart.end(), c, static_cast<Component*>(nullptr));
     it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
     list.erase(it);
@@ -254,7 +296,8 @@ void World::DestroyComponentNow(Component* c) {
 void World::DestroyNow(GameObject* root) {
     auto found = objects.find(root->GetInstanceID());
     if (found == objects.end()) return;
-    std::vector<GameObject*> subtree;
+    SubtreeLease lease(*this);
+    std::vector<GameObject*>& subtree = lease.list;
     CollectSubtree(root, subtree);
     for (GameObject* go : subtree) go->destroyQueued = true;
     for (GameObject* go : subtree)
@@ -276,7 +319,7 @@ void World::DestroyNow(GameObject* root) {
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         GameObject* go = *it;
         for (const auto& c : go->components) {
-            if (c->behaviourIndex >= 0) behaviours[static_cast<size_t>(c->behaviourIndex)] = nullptr;
+            Unregister(c.get());
             std::replace(pendingStart.begin(), pendingStart.end(), c.get(), static_cast<Component*>(nullptr));
         }
         orderedObjects[go->orderedIndex] = nullptr;

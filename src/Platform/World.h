@@ -96,6 +96,8 @@ private:
 
     GameObject* CreateObject(const std::string& name, Transform* parent);
     void Register(Component* c);
+    void Unregister(Component* c);  // leaves the update lists
+    static void CompactUpdateList(std::vector<Component*>& list, size_t& holes, int Component::*index);
     void Activate(GameObject* go);    // subtree became active in hierarchy
     void Deactivate(GameObject* go);  // subtree became inactive in hierarchy
     void Wake(Component* c);
@@ -110,13 +112,33 @@ private:
     Clock clock;
     std::unordered_map<int, std::unique_ptr<GameObject>> objects;
     std::vector<GameObject*> orderedObjects;  // creation order; null where destroyed
-    std::vector<Component*> behaviours;       // update order; null where destroyed
+    // Components with an Update (LateUpdate) of their own, in the order they were added; null
+    // where one was destroyed, counted so that compacting needs no search.
+    std::vector<Component*> updateList;
+    std::vector<Component*> lateUpdateList;
+    size_t updateHoles = 0;
+    size_t lateUpdateHoles = 0;
     std::vector<Component*> pendingStart;
     std::vector<GameObject*> builtObjects;
     std::vector<GameObject*> destroyQueue;
     std::vector<Component*> componentDestroyQueue;
+    std::vector<GameObject*> flushingObjects;
+    std::vector<Component*> flushingComponents;
     std::vector<FrameSystem*> systems;
     std::vector<std::unique_ptr<FrameSystem>> ownedSystems;
+    // Lists for subtrees, reused so that activating pooled objects allocates nothing; an
+    // OnEnable that activates another object takes the next list.
+    struct SubtreeLease {
+        explicit SubtreeLease(World& w) : world(w), list(Take(w)) {}
+        ~SubtreeLease() { --world.subtreeDepth; }
+        SubtreeLease(const SubtreeLease&) = delete;
+        SubtreeLease& operator=(const SubtreeLease&) = delete;
+        static std::vector<GameObject*>& Take(World& world);
+        World& world;
+        std::vector<GameObject*>& list;
+    };
+    std::vector<std::unique_ptr<std::vector<GameObject*>>> subtreeLists;
+    size_t subtreeDepth = 0;
     int buildDepth = 0;
     bool tearingDown = false;
     std::unique_ptr<RoutineScheduler> routines;

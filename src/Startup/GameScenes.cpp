@@ -26,11 +26,13 @@
 #include "Views/GoldMineView.h"
 #include "Views/LevelBuilderView.h"
 #include "Views/LevelMapLoader.h"
+#include "Views/Panels/GamePanelScene.h"
+#include "Views/Panels/ResultPanelScenes.h"
 #include "Views/SpecialEffectsView.h"
 #include "Views/TowersAndBullets/BulletTemplates.h"
 #include "Views/TowersAndBullets/BulletsSpawnerView.h"
 #include "Views/TowersAndBullets/TowerTemplates.h"
-#include "Views/UI/WaveTimerView.h"
+#include "Views/Tutor/TutorTipsView.h"
 #include "Views/UnitTemplates.h"
 
 namespace Hexhold {
@@ -99,14 +101,8 @@ void BuildMainScene(Platform::Scene&) {
     rootObject->GetComponentInChildren<CommonOptions>()->TowerPrefabs = TowerTemplates::All();
     rootObject->GetComponentInChildren<CommonOptions>()->GoldMineView = GoldMineView::Template();
     CreateEffects();
-}
-
-// Until the in-level HUD is built, its panel holds the wave countdown, which starts every wave.
-void BuildCountdownGamePanel(Platform::Scene&) {
-    GameObject* panel = GameObject::Create(ToString(SceneType::GamePanel));
-    GameObject* timerObject = GameObject::Create("WaveTimer", panel->transform());
-    auto* timer = timerObject->AddComponent<WaveTimerView>();
-    timer->timerObject = GameObject::Create("TimerText", timerObject->transform());
+    // The tutorial's hints, over the HUD; they stay hidden outside the tutorial level.
+    TutorTipsView::Build();
 }
 
 void BuildLoadingScene(Platform::Scene&) { GameObject::Create("GameLoader")->AddComponent<GameLoaderView>(); }
@@ -119,8 +115,11 @@ void RegisterScenes() {
     scenes.Register(Constants::FirstInitScene, &BuildFirstInitScene);
     scenes.Register(Constants::MainSceneName, &BuildMainScene);
     scenes.Register(Constants::LoadingSceneName, &BuildLoadingScene);
-    if (!scenes.IsRegistered(ToString(SceneType::GamePanel)))
-        scenes.Register(ToString(SceneType::GamePanel), &BuildCountdownGamePanel);
+    scenes.Register(ToString(SceneType::GamePanel), &GamePanelScene::Build);
+    scenes.Register(ToString(SceneType::WinPanel), &ResultPanelScenes::BuildWinPanel);
+    scenes.Register(ToString(SceneType::LosePanel), &ResultPanelScenes::BuildLosePanel);
+    scenes.Register(ToString(SceneType::PausePanel), &ResultPanelScenes::BuildPausePanel);
+    scenes.Register(ToString(SceneType::NewTowerPanel), &ResultPanelScenes::BuildNewTowerPanel);
     // Panel scenes hold one root named after the panel until their views are built.
     for (SceneType type : {SceneType::WinPanel, SceneType::LosePanel, SceneType::PausePanel, SceneType::GamePanel,
                            SceneType::LevelUpPanel, SceneType::LobbyPanel, SceneType::ChestReceivePanel,

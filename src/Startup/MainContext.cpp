@@ -15,6 +15,7 @@
 #include "Managers/PrefabsManager.h"
 #include "Managers/ProgressManager.h"
 #include "Managers/ScenesLoader.h"
+#include "Managers/SoundManager.h"
 #include "Managers/SkillsManager.h"
 #include "Managers/TouchManager.h"
 #include "Managers/TowersManager.h"
@@ -49,8 +50,24 @@
 #include "Views/TowersAndBullets/OverHeatTowerView.h"
 #include "Views/TowersAndBullets/TeslaBulletView.h"
 #include "Views/TowersAndBullets/TowerView.h"
+#include "Views/Tutor/TowerBuildingTutorHelperView.h"
+#include "Views/Tutor/TutorObjectActivatorView.h"
+#include "Views/Tutor/TutorStepCompleterView.h"
+#include "Views/Tutor/TutorTipsView.h"
+#include "Views/Panels/GamePanelMediator.h"
+#include "Views/Panels/LosePanelMediator.h"
+#include "Views/Panels/NewTowerPanelMediator.h"
+#include "Views/Panels/PausePanelMediator.h"
+#include "Views/Panels/WinPanelMediator.h"
+#include "Views/UI/ReceiveItemView.h"
+#include "Views/UI/AliveEnemyBarracksCounterView.h"
+#include "Views/UI/CurrencyPanelMediator.h"
+#include "Views/UI/CurrencyPanelView.h"
+#include "Views/UI/TowerSlotView.h"
+#include "Views/UI/TowersPanelView.h"
 #include "Views/UI/WaveAlertView.h"
 #include "Views/UI/WaveTimerView.h"
+#include "Views/UI/XpProgressBarView.h"
 
 namespace Hexhold {
 
@@ -69,6 +86,7 @@ void MainContext::BindManagers() {
     BindSingleton<ScenesLoader>();
     BindSingleton<PositionsHelper>();
     BindSingleton<CurrencyManager>();
+    BindSingleton<SoundManager>();
     BindSingleton<PauseManager>();
     BindSingleton<PrefabsManager>();
     BindSingleton<PathfindingManager>();
@@ -146,9 +164,17 @@ void MainContext::BindMediators() {
     BindMediator<BillboardBehaviorView, BillboardBehaviorMediator>();
     BindMediator<CameraView, CameraMediator>();
     BindMediator<SpecialEffectsView, SpecialEffectsMediator>();
+    BindMediator<WinPanelView, WinPanelMediator>();
+    BindMediator<LosePanelView, LosePanelMediator>();
+    BindMediator<GamePanelView, GamePanelMediator>();
+    BindMediator<PausePanelView, PausePanelMediator>();
+    BindMediator<CurrencyPanelView, CurrencyPanelMediator>();
     BindMediator<EnemySpawnerView, EnemySpawnerMediator>();
     BindMediator<BulletsSpawnerView, BulletsSpawnerMediator>();
+    BindMediator<TowersPanelView, TowersPanelMediator>();
     BindMediator<WaveTimerView, WaveTimerMediator>();
+    BindMediator<XpProgressBarView, XpProgressBarMediator>();
+    BindMediator<TowerSlotView, TowerSlotMediator>();
     BindMediator<LevelBuilderView, LevelBuilderMediator>();
     BindMediator<BulletView, BulletMediator>();
     BindMediator<EnemyBarracksView, EnemyBaseMediator>();
@@ -158,14 +184,21 @@ void MainContext::BindMediators() {
     BindMediator<PlayerBaseView, PlayerBaseMediator>();
     BindMediator<AttackingUnitView, AttackingUnitMediator>();
     BindMediator<TeslaBulletView, TeslaBulletMediator>();
+    BindMediator<ReceiveItemView, ReceiveItemMediator>();
     BindMediator<IonBeamTowerView, IonBeamTowerMediator>();
     BindMediator<OverHeatTowerView, OverHeatTowerMediator>();
     BindMediator<MortarBulletView, MortarBulletMediator>();
     BindMediator<BulletClasterView, BulletClasterMediator>();
+    BindMediator<AliveEnemyBarracksCounterView, AliveEnemyBarracksCounterMediator>();
     BindMediator<BaseTowerView, BaseTowerMediator>();
     BindMediator<WaveAlertView, WaveAlertMediator>();
     BindMediator<FieldHex, FieldHexMediator>();
+    BindMediator<TutorTipsView, TutorTipsMediator>();
+    BindMediator<TutorObjectActivatorView, TutorObjectActivatorMediator>();
+    BindMediator<TowerBuildingTutorHelperView, TowerBuildingTutorHelperMediator>();
     BindMediator<TowerDestroyingUnitView, TowerDestroyingUnitMediator>();
+    BindMediator<TutorStepCompleterView, TutorStepCompleterMediator>();
+    BindMediator<NewTowerPanelView, NewTowerPanelMediator>();
     BindMediator<FloatingCoinsTextView, FloatingCoinsTextMediator>();
     BindMediator<GameLoaderView, GameLoaderMediator>();
     BindMediator<SceneLoadInformerView, SceneLoadInformerMediator>();

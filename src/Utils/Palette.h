@@ -68,6 +68,15 @@ inline constexpr Platform::Color PrimaryButtonText = Rgb(0x1A1F33);
 inline constexpr Platform::Color SecondaryButton = Rgb(0x3A4770);  // white text
 inline constexpr Platform::Color SecondaryButtonText = Rgb(0xFFFFFF);
 inline constexpr Platform::Color Backdrop = Rgb(0x000000, 0.55f);
+inline constexpr Platform::Color Text = Rgb(0xFFFFFF);       // labels on cards and the HUD
+inline constexpr Platform::Color TextMuted = Rgb(0xA8B2C6);  // small print, secondary lines
+// Reward tiles of the result and chest panels
+inline constexpr Platform::Color RewardTileCurrency = Rgb(0x2E3A5E);  // coins, gems and chests
+inline constexpr Platform::Color RewardTileParts = Rgb(0x3A2E5E);     // base and tower parts
+inline constexpr Platform::Color RewardIconGlow = Rgb(0xFFFFFF, 0.10f);
+inline constexpr Platform::Color RewardBarTrack = Rgb(0x141A2E);
+inline constexpr Platform::Color RewardBarFill = Rgb(0xBBD829);       // on the way to an upgrade
+inline constexpr Platform::Color RewardBarFull = Rgb(0xFFC83D);       // enough for the next upgrade
 inline constexpr float PressedDarken = 0.06f;  // a pressed button is this much darker (and 2 px lower)
 
 }  // namespace Hexhold::Palette

@@ -49,7 +49,7 @@ public:
         Platform::Quaternion BodyRotation{1.0f, 0.0f, 0.0f, 0.0f};
         float BodyHeight = 0.5f;              // world height of the body's centre
         Platform::Color Color = Platform::Color::White();
-        float ColliderRadius = 0.3f;
+        float ColliderRadius = 0.3f;          // the hit sphere's, centred on the foot point
         float ShadowDiameter = 0.5f;
         bool Elite = false;
         bool TowerDestroyer = false;

@@ -41,6 +41,9 @@ TEST_F(GameFixture, ASecondMainSceneLeavesOneContextAndStartsNothingAgain) {
 }
 
 TEST_F(GameFixture, ASecondRequestWhileAPanelLoadsIsRefusedOrWaitsForTheUnpause) {
+    // Past the tutorial, whose start would pause the game under the panels.
+    store.SetString("LEVELS_INFO", R"({"level": 1})");
+    store.SetString("DONT_SHOW_LOBBY_ON_RESTART_INFO", R"({"dontShowLobby": true})");
     BootUntilInited();
     auto* loader = Get<ScenesLoader>();
     std::map<SceneType, int> loaded;

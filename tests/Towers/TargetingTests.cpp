@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <limits>
 #include <memory>
+#include <string>
 
 #include "Platform/Random.h"
 #include "Towers/TowerFixture.h"
+#include "Views/UnitTemplates.h"
 
 using namespace Hexhold;
 using namespace TowerTesting;
@@ -147,5 +150,120 @@ TEST_F(TargetingFixture, TheCellTableGivesTheListsFirstMatchAnswer) {
         if (round == 20) BarrackAt(3, 5)->TakeDamage(1e9f);
         tw->Frames(1);
         EXPECT_EQ(tower->Target(), ReferenceTarget(*tower, *enemies)) << "round " << round;
+    }
+}
+
+// ---- Walking units: the per-cell search against the list, every frame ----
+
+namespace {
+
+// A tower that checks its own choice against the literal rule right after making it, while the
+// units stand where the choice saw them.
+class CheckedTower : public TowerView {
+public:
+    int checks = 0;
+    std::vector<std::string> mismatches;
+
+protected:
+    void Update() override {
+        TowerView::Update();
+        ++checks;
+        if (Target() != ReferenceTarget(*this, *enemiesManager))
+            mismatches.push_back("frame " + std::to_string(Platform::Time::frameCount()));
+    }
+};
+
+// Takes a unit off the list when its death clip reports, as the spawner does.
+struct ListKeeper {
+    EnemiesManager* enemies = nullptr;
+    std::vector<AttackingUnitView*> gone;
+    void OnUnitDied(AttackingUnitView* unit, bool) {
+        std::erase(enemies->AttackingUnits, unit);
+        gone.push_back(unit);
+    }
+};
+
+}  // namespace
+
+class WalkingTargetsFixture : public TargetingFixture {
+protected:
+    void SetUp() override {
+        TargetingFixture::SetUp();
+        keeper.enemies = enemies;
+    }
+
+    // A real unit, given a life on the way down the column from the top row, listed last.
+    AttackingUnitView* Walk(int column, AttackingUnitView* reuse = nullptr) {
+        AttackingUnitView* unit = reuse;
+        if (unit == nullptr) {
+            Platform::GameObject* go = UnitTemplates::Get(UnitType::Normal)->Instantiate();
+            unit = go->GetComponent<AttackingUnitView>();
+            unit->OnUnitDiedSignal.AddListener(&keeper, &ListKeeper::OnUnitDied);
+        }
+        UnitInfo info;
+        info.UnitType = UnitType::Normal;
+        info.HP = 10;
+        info.Speed = 2.0f + 0.35f * static_cast<float>(column);
+        std::vector<FieldHex*> path;
+        for (int row = 7; row >= 0; --row) path.push_back(Cell(column, row));
+        unit->Init(info, path, 1.0f, nullptr);
+        unit->transform()->SetPosition(path.front()->transform()->position());
+        enemies->AttackingUnits.push_back(unit);
+        return unit;
+    }
+
+    ListKeeper keeper;
+};
+
+TEST_F(WalkingTargetsFixture, UnitsSitInTheListOfTheCellTheyStandOnUntilTheyLeaveTheList) {
+    AttackingUnitView* unit = Walk(3);
+    UnitsByCell& byCell = enemies->Units();
+    std::vector<FieldHex*> visited;
+    for (int frame = 0; frame < 300 && !unit->IsDying(); ++frame) {
+        tw->Frames(1);
+        byCell.Refresh(enemies->AttackingUnits, *hexManager, Platform::Time::frameCount());
+        if (visited.empty() || visited.back() != unit->CurrentFieldHex()) visited.push_back(unit->CurrentFieldHex());
+        for (FieldHex* hex : hexManager->AllHexes) {
+            const auto& entries = byCell.At(hexManager->FindCellIndex(hex));
+            const bool listed = std::any_of(entries.begin(), entries.end(),
+                                            [unit](const UnitsByCell::Entry& e) { return e.unit == unit; });
+            ASSERT_EQ(listed, hex == unit->CurrentFieldHex()) << "frame " << frame;
+        }
+    }
+    EXPECT_GE(visited.size(), 8u) << "the unit walked the column";
+    // At the base it dies; once its death is reported it leaves the list and every cell.
+    for (int frame = 0; frame < 300 && keeper.gone.empty(); ++frame) tw->Frames(1);
+    ASSERT_FALSE(keeper.gone.empty());
+    byCell.Refresh(enemies->AttackingUnits, *hexManager, Platform::Time::frameCount());
+    for (FieldHex* hex : hexManager->AllHexes)
+        for (const UnitsByCell::Entry& e : byCell.At(hexManager->FindCellIndex(hex))) EXPECT_NE(e.unit, unit);
+}
+
+TEST_F(WalkingTargetsFixture, TheCellSearchAgreesWithTheListEveryFrameAsUnitsWalkDieAndComeBack) {
+    // One tower updates before the units and one after them, so units cross cells between the
+    // two looks of a frame.
+    auto* before = PlaceTower<CheckedTower>(2, 3);
+    std::vector<AttackingUnitView*> units;
+    for (int column = 0; column < 7; ++column) units.push_back(Walk(column));
+    auto* after = PlaceTower<CheckedTower>(4, 2);
+    Platform::Random::InitState(3);
+    for (int frame = 0; frame < 240; ++frame) {
+        if (frame % 17 == 5) {
+            AttackingUnitView* victim = units[static_cast<size_t>(Platform::Random::Range(0, 7))];
+            if (!victim->IsDying()) victim->ApplyDamage(1e9f);
+        }
+        // A unit whose death has been reported comes back from the "pool" at the end of the list.
+        if (!keeper.gone.empty() && frame % 11 == 0) {
+            Walk(Platform::Random::Range(0, 7), keeper.gone.back());
+            keeper.gone.pop_back();
+        }
+        if (frame == 120 && enemies->AttackingUnits.size() > 2)
+            std::swap(enemies->AttackingUnits.front(), enemies->AttackingUnits.back());
+        tw->Frames(1);
+    }
+    for (CheckedTower* checked : {before, after}) {
+        EXPECT_GE(checked->checks, 240);
+        if (!checked->mismatches.empty())
+            ADD_FAILURE() << checked->mismatches.size() << " frames differ, first " << checked->mismatches.front();
     }
 }

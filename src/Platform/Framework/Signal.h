@@ -23,14 +23,14 @@ public:
     void AddListener(T* object, void (T::*method)(Args...)) {
         const Key key = MakeKey(object, method);
         if (Contains(key)) return;  // one registration per pair, as the framework keeps it
-        auto l = std::make_unique<Listener>();
+        std::unique_ptr<Listener> l = NewListener();
         l->key = key;
         l->invoke = &InvokeMember<T, void (T::*)(Args...)>;
         listeners.push_back(std::move(l));
     }
     // A listener that is not a member function: removable with RemoveAllListeners(owner) only.
     void AddListener(const void* owner, std::function<void(Args...)> callback) {
-        auto l = std::make_unique<Listener>();
+        std::unique_ptr<Listener> l = NewListener();
         l->key = Key{owner, {}};
         l->callback = std::move(callback);
         listeners.push_back(std::move(l));
@@ -107,11 +107,32 @@ private:
             if (l->alive && l->key == key) return true;
         return false;
     }
+    // Removed listeners are kept for the next additions, so a listener added and removed again and
+    // again (one per projectile launch) costs no allocation once the signal is warm.
+    std::unique_ptr<Listener> NewListener() {
+        if (spare.empty()) return std::make_unique<Listener>();
+        std::unique_ptr<Listener> l = std::move(spare.back());
+        spare.pop_back();
+        *l = Listener{};
+        return l;
+    }
     void Compact() {
-        if (depth == 0) std::erase_if(listeners, [](const auto& l) { return !l->alive; });
+        if (depth != 0) return;
+        size_t kept = 0;
+        for (size_t i = 0; i < listeners.size(); ++i)
+            if (listeners[i]->alive) {
+                if (kept != i) std::swap(listeners[kept], listeners[i]);
+                ++kept;
+            }
+        for (size_t i = kept; i < listeners.size(); ++i) {
+            listeners[i]->callback = nullptr;  // what it captured goes now
+            spare.push_back(std::move(listeners[i]));
+        }
+        listeners.resize(kept);
     }
 
     std::vector<std::unique_ptr<Listener>> listeners;
+    std::vector<std::unique_ptr<Listener>> spare;
     int depth = 0;
 };
 

@@ -13,6 +13,10 @@ public:
     Vector3 size{1.0f};
 
     ColliderShape WorldShape() const override;
+    bool GetShapeParameters(ShapeParameters& out) const override {
+        out = {center, size};
+        return true;
+    }
 };
 
 }  // namespace Platform

@@ -24,6 +24,18 @@ public:
     // The shape where the transform puts it now.
     virtual ColliderShape WorldShape() const = 0;
 
+    // The collider's own numbers that WorldShape is made from, besides the transforms above it.
+    // The physics reads a shape again only when these or a transform of its chain have changed.
+    struct ShapeParameters {
+        Vector3 center{0.0f};
+        Vector3 extent{0.0f};
+    };
+    // False (the default for a kind that does not say) has the shape read every frame.
+    virtual bool GetShapeParameters(ShapeParameters& out) const {
+        (void)out;
+        return false;
+    }
+
     // This collider alone, at its current pose, whatever its layer.
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
     Vector3 ClosestPoint(const Vector3& position) const { return WorldShape().ClosestPoint(position); }

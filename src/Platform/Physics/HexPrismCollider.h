@@ -15,6 +15,10 @@ public:
     float height = 1.0f;
 
     ColliderShape WorldShape() const override;
+    bool GetShapeParameters(ShapeParameters& out) const override {
+        out = {center, Vector3(circumradius, height, 0.0f)};
+        return true;
+    }
 };
 
 }  // namespace Platform

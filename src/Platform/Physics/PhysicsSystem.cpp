@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fmt/format.h>
 #include <limits>
 
@@ -10,6 +11,7 @@
 #include "Platform/Physics/LayerMask.h"
 #include "Platform/Physics/SphereCollider.h"
 #include "Platform/Physics/TriggerListener.h"
+#include "Platform/Transform.h"
 #include "Platform/World.h"
 
 namespace Platform {
@@ -37,6 +39,20 @@ bool ById(const Collider* a, const Collider* b) { return a->GetInstanceID() < b-
 
 bool Closer(const RaycastHit& candidate, const RaycastHit& best) {
     return best.collider == nullptr || ByDistanceThenId(candidate, best);
+}
+
+// A sync checks thousands of colliders whose memory lies all over the heap; it asks for the
+// memory of the collider this many places ahead while it checks the current one.
+constexpr size_t PrefetchDistance = 8;
+// Where in a transform the fields a sync compares lie, and where a game object keeps its layer;
+// measured on the first live ones (only for prefetching, so a wrong guess costs only time).
+bool memoryLayoutKnown = false;
+std::ptrdiff_t transformHotBegin = 0, transformHotEnd = 0, layerOffset = 0;
+
+// Equal bits give equal results from the same computation; -0 against 0 merely reads again.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 }  // namespace
@@ -99,9 +115,13 @@ void PhysicsSystem::Add(Collider& collider) {
     } else {
         slot = static_cast<int>(entries.size());
         entries.emplace_back();
+        records.emplace_back();
+        owners.emplace_back();
     }
+    owners[static_cast<size_t>(slot)] = collider.gameObject();
     Entry& e = entries[static_cast<size_t>(slot)];
     e = Entry{};
+    records[static_cast<size_t>(slot)].depth = 0;
     e.collider = &collider;
     e.id = collider.GetInstanceID();
     e.pending = true;
@@ -121,6 +141,7 @@ void PhysicsSystem::Remove(Collider& collider) {
     const int slot = collider.slot;
     Unbin(slot);
     entries[static_cast<size_t>(slot)] = Entry{};
+    records[static_cast<size_t>(slot)].depth = 0;
     freeSlots.push_back(slot);
     collider.slot = -1;
     --liveCount;
@@ -155,9 +176,16 @@ void PhysicsSystem::SyncTransforms() { FullSync(); }
 void PhysicsSystem::FullSync() {
     SpatialGrid::CellRange extent;
     for (size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].collider == nullptr) continue;
-        Refresh(static_cast<int>(i));
-        const Entry& e = entries[i];
+        if (i + PrefetchDistance < entries.size()) Prefetch(i + PrefetchDistance);
+        Entry& e = entries[i];
+        if (e.collider == nullptr) continue;
+        if (e.binned && Unchanged(static_cast<int>(i))) {
+            ReadFlags(e);
+            e.pending = false;
+            if (e.layer != e.binnedLayer) Rebin(static_cast<int>(i));
+        } else {
+            Refresh(static_cast<int>(i));
+        }
         if (e.oversized || e.cells.Empty()) continue;
         if (extent.Empty()) {
             extent = e.cells;
@@ -173,24 +201,104 @@ void PhysicsSystem::FullSync() {
     syncedFrame = world.GetClock().frameCount;
 }
 
+void PhysicsSystem::ReadFlags(Entry& e) const {
+    e.layer = e.collider->gameObject()->layer;
+    e.trigger = e.collider->isTrigger;
+}
+
+void PhysicsSystem::Record(int slot) {
+    PoseRecord& r = records[static_cast<size_t>(slot)];
+    r.depth = 0;
+    const Collider& collider = *entries[static_cast<size_t>(slot)].collider;
+    Collider::ShapeParameters parameters;
+    if (!collider.GetShapeParameters(parameters)) return;
+    int depth = 0;
+    for (const Transform* t = collider.transform(); t != nullptr; t = t->parent()) {
+        if (depth == PoseRecord::MaxDepth) return;
+        r.levels[depth++] = {t, t->localPosition, t->localRotation, t->localScale};
+    }
+    r.center = parameters.center;
+    r.extent = parameters.extent;
+    r.depth = depth;
+    if (!memoryLayoutKnown) {
+        const auto* base = reinterpret_cast<const char*>(collider.transform());
+        transformHotBegin = reinterpret_cast<const char*>(&collider.transform()->localPosition) - base;
+        transformHotEnd = reinterpret_cast<const char*>(&collider.transform()->localScale + 1) - base + 8;
+        const auto* owner = reinterpret_cast<const char*>(collider.gameObject());
+        layerOffset = reinterpret_cast<const char*>(&collider.gameObject()->layer) - owner;
+        memoryLayoutKnown = true;
+    }
+}
+
+void PhysicsSystem::Prefetch(size_t slot) const {
+    // Only addresses are formed here, never read: a recorded transform may be gone, and is then
+    // found out by the check itself.
+    const Entry& e = entries[slot];
+    if (e.collider == nullptr) return;
+    const auto* collider = reinterpret_cast<const char*>(e.collider);
+    __builtin_prefetch(collider);
+    __builtin_prefetch(collider + 64);
+    const PoseRecord& r = records[slot];
+    if (r.depth == 0) return;
+    for (int i = 0; i < r.depth; ++i) {
+        const auto* t = reinterpret_cast<const char*>(r.levels[i].transform);
+        __builtin_prefetch(t + transformHotBegin);
+        __builtin_prefetch(t + transformHotEnd);
+    }
+    __builtin_prefetch(reinterpret_cast<const char*>(owners[slot]) + layerOffset);
+}
+
+bool PhysicsSystem::Unchanged(int slot) const {
+    const PoseRecord& r = records[static_cast<size_t>(slot)];
+    if (r.depth == 0) return false;
+    const Collider& collider = *entries[static_cast<size_t>(slot)].collider;
+    Collider::ShapeParameters parameters;
+    if (!collider.GetShapeParameters(parameters) || !SameBits(parameters.center, r.center) ||
+        !SameBits(parameters.extent, r.extent))
+        return false;
+    // Level 0 is the collider's own transform, which never changes; a recorded transform above
+    // it is read only once its child's parent is found to be that very transform.
+    for (int i = 0; i < r.depth; ++i) {
+        const PoseRecord::Level& level = r.levels[i];
+        const Transform* t = level.transform;
+        if (!SameBits(t->localPosition, level.position) || !SameBits(t->localRotation, level.rotation) ||
+            !SameBits(t->localScale, level.scale))
+            return false;
+        if (t->parent() != (i + 1 < r.depth ? r.levels[i + 1].transform : nullptr)) return false;
+    }
+    return true;
+}
+
 void PhysicsSystem::Refresh(int slot) {
     Entry& e = entries[static_cast<size_t>(slot)];
     e.shape = e.collider->WorldShape();
-    e.layer = e.collider->gameObject()->layer;
-    e.trigger = e.collider->isTrigger;
+    Record(slot);
+    ReadFlags(e);
     e.pending = false;
     const SpatialGrid::CellRange range =
         grid.RangeOf(e.shape.BoundsMin() - Vector3(BinPadding), e.shape.BoundsMax() + Vector3(BinPadding));
     const bool oversized = range.Count() > MaxCellsPerCollider;
-    if (e.binned && oversized == e.oversized && (oversized || range == e.cells)) return;
+    if (e.binned && oversized == e.oversized && (oversized || range == e.cells) && e.layer == e.binnedLayer) return;
     Unbin(slot);
     e.binned = true;
     e.oversized = oversized;
     e.cells = range;
+    e.binnedLayer = e.layer;
     if (oversized)
         oversizedSlots.push_back(slot);
     else
-        grid.Insert(slot, range);
+        grid.Insert(slot, e.layer, range);
+}
+
+void PhysicsSystem::Rebin(int slot) {
+    Entry& e = entries[static_cast<size_t>(slot)];
+    Unbin(slot);
+    e.binned = true;
+    e.binnedLayer = e.layer;
+    if (e.oversized)
+        oversizedSlots.push_back(slot);
+    else
+        grid.Insert(slot, e.layer, e.cells);
 }
 
 void PhysicsSystem::Unbin(int slot) {
@@ -302,11 +410,11 @@ bool PhysicsSystem::WalkRay(const Ray& ray, float maxDistance, Visit&& visit) co
 }
 
 template <class Look>
-void PhysicsSystem::ForEachNear(const Vector3& min, const Vector3& max, Look&& look) {
+void PhysicsSystem::ForEachNear(const Vector3& min, const Vector3& max, int layerMask, Look&& look) {
     const SpatialGrid::CellRange range = grid.RangeOf(min, max);
     if (range.Count() > liveCount) {
         for (Entry& e : entries)
-            if (e.collider != nullptr) look(e);
+            if (e.collider != nullptr && LayerMask::Contains(layerMask, e.layer)) look(e);
         return;
     }
     const uint32_t current = NextStamp();
@@ -316,10 +424,12 @@ void PhysicsSystem::ForEachNear(const Vector3& min, const Vector3& max, Look&& l
         e.stamp = current;
         look(e);
     };
-    for (int slot : oversizedSlots) once(slot);
+    for (int slot : oversizedSlots)
+        if (LayerMask::Contains(layerMask, entries[static_cast<size_t>(slot)].layer)) once(slot);
     for (int x = range.minX; x <= range.maxX; ++x)
         for (int z = range.minZ; z <= range.maxZ; ++z)
-            for (int slot : grid.Bucket(x, z)) once(slot);
+            for (const SpatialGrid::Item& item : grid.Bucket(x, z))
+                if (LayerMask::Contains(layerMask, item.layer)) once(item.id);
 }
 
 bool PhysicsSystem::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
@@ -335,7 +445,8 @@ bool PhysicsSystem::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, 
     };
     for (int slot : oversizedSlots) test(slot);
     const bool walked = WalkRay(ray, maxDistance, [&](int cx, int cz, float exit) {
-        for (int slot : grid.Bucket(cx, cz)) test(slot);
+        for (const SpatialGrid::Item& item : grid.Bucket(cx, cz))
+            if (LayerMask::Contains(layerMask, item.layer)) test(item.id);
         // Continue on a tie: the next cell may hold a hit as near with a lower id.
         return best.collider == nullptr || best.distance >= exit;
     });
@@ -359,7 +470,8 @@ int PhysicsSystem::RaycastAll(const Ray& ray, std::vector<RaycastHit>& results, 
     };
     for (int slot : oversizedSlots) test(slot);
     const bool walked = WalkRay(ray, maxDistance, [&](int cx, int cz, float) {
-        for (int slot : grid.Bucket(cx, cz)) test(slot);
+        for (const SpatialGrid::Item& item : grid.Bucket(cx, cz))
+            if (LayerMask::Contains(layerMask, item.layer)) test(item.id);
         return true;
     });
     if (!walked) return RaycastAllBruteForce(ray, results, maxDistance, layerMask);
@@ -371,7 +483,7 @@ int PhysicsSystem::OverlapSphere(const Vector3& center, float radius, std::vecto
     results.clear();
     if (!(radius >= 0.0f)) return 0;
     EnsureSynced();
-    ForEachNear(center - Vector3(radius), center + Vector3(radius), [&](const Entry& e) {
+    ForEachNear(center - Vector3(radius), center + Vector3(radius), layerMask, [&](const Entry& e) {
         if (TestSphere(e, center, radius, layerMask)) results.push_back(e.collider);
     });
     std::sort(results.begin(), results.end(), ById);
@@ -513,13 +625,17 @@ void PhysicsSystem::StepMover(size_t index) {
 
     contacts.clear();
     const Vector3 reach(radius + BinPadding);
-    ForEachNear(glm::min(from, to) - reach, glm::max(from, to) + reach, [&](const Entry& e) {
-        if (e.collider == trigger || e.collider->gameObject() == trigger->gameObject()) return;
-        if (!LayerMask::Contains(layerMask, e.layer)) return;
+    // The trigger's own slot and object, compared through this system's own tables so that a
+    // candidate's collider is not read.
+    const int selfSlot = trigger->slot;
+    const GameObject* selfObject = owners[static_cast<size_t>(selfSlot)];
+    ForEachNear(glm::min(from, to) - reach, glm::max(from, to) + reach, layerMask, [&](const Entry& e) {
+        const int slot = static_cast<int>(&e - entries.data());
+        if (slot == selfSlot || owners[static_cast<size_t>(slot)] == selfObject) return;
         Contact c;
         if (!e.shape.SweepSphere(from, direction, length, radius, c.distance)) return;
         c.id = e.id;
-        c.slot = static_cast<int>(&e - entries.data());
+        c.slot = slot;
         c.touchingAtEnd = e.shape.OverlapsSphere(to, radius);
         contacts.push_back(c);
     });

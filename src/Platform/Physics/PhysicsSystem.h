@@ -11,7 +11,9 @@
 namespace Platform {
 
 class Collider;
+class GameObject;
 class SphereCollider;
+class Transform;
 class TriggerListener;
 class World;
 
@@ -21,7 +23,8 @@ class World;
 //
 // Poses are read from the transforms once per frame, at the first query of the frame (and
 // before the contact sweeps); a collider enabled since then is read at the next query.
-// SyncTransforms reads them all again at once.
+// SyncTransforms reads them all again at once. Reading a pose that has not changed is skipped:
+// each collider keeps what its shape was last computed from (see PoseRecord).
 class PhysicsSystem final : public FrameSystem {
 public:
     static constexpr float DefaultCellSize = 2.0f;
@@ -79,6 +82,7 @@ private:
         bool pending = false;    // enabled since the last read of poses
         bool binned = false;     // in the grid or in the oversized list
         bool oversized = false;
+        int binnedLayer = 0;     // the layer its grid items carry
         uint32_t stamp = 0;      // the last query that looked at it
         ColliderShape shape;
         SpatialGrid::CellRange cells;
@@ -91,6 +95,26 @@ private:
         std::vector<int> touching;  // instance ids overlapped at the end of the last sweep
         bool removed = false;
     };
+    // What a collider's shape was last computed from: the collider's own numbers and the local
+    // pose of every transform from its own up to the root. The shape is made from nothing else,
+    // so while all of it is the same, bit for bit, so is the shape, and a sync skips it; a change
+    // anywhere in the chain (a parent moved, a new parent) has it computed again.
+    //
+    // The transforms are kept too: the collider's own never changes, and each next one is checked
+    // to be still the parent of the one before, so the check reads nothing but the transforms.
+    struct PoseRecord {
+        static constexpr int MaxDepth = 6;  // deeper chains are computed every time
+        struct Level {
+            const Transform* transform = nullptr;
+            Vector3 position{0.0f};
+            Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+            Vector3 scale{1.0f};
+        };
+        Vector3 center{0.0f};
+        Vector3 extent{0.0f};
+        int depth = 0;  // 0: nothing recorded
+        Level levels[MaxDepth];
+    };
     struct Contact {
         float distance = 0.0f;
         int id = 0;
@@ -101,7 +125,12 @@ private:
     void EnsureSynced();
     void FullSync();
     void Refresh(int slot);
+    void ReadFlags(Entry& e) const;
+    void Record(int slot);
+    bool Unchanged(int slot) const;
+    void Prefetch(size_t slot) const;
     void Unbin(int slot);
+    void Rebin(int slot);  // its grid items take the layer it has now
     uint32_t NextStamp();
     bool Accepts(const Entry& e, int layerMask) const;
     bool TestRay(Entry& e, const Ray& ray, float maxDistance, int layerMask, RaycastHit& hit) const;
@@ -110,9 +139,10 @@ private:
     // returns false to stop. False when walking would cost more than looking at every collider.
     template <class Visit>
     bool WalkRay(const Ray& ray, float maxDistance, Visit&& visit) const;
-    // Calls `look(entry)` once for every collider whose cells meet the box (or for all).
+    // Calls `look(entry)` once for every collider on the mask's layers whose cells meet the box
+    // (or for all of them).
     template <class Look>
-    void ForEachNear(const Vector3& min, const Vector3& max, Look&& look);
+    void ForEachNear(const Vector3& min, const Vector3& max, int layerMask, Look&& look);
 
     Mover* FindMover(const SphereCollider& trigger);
     void DropMover(Mover& mover);
@@ -123,6 +153,8 @@ private:
     World& world;
     SpatialGrid grid{DefaultCellSize};
     std::vector<Entry> entries;
+    std::vector<PoseRecord> records;  // by slot, beside entries
+    std::vector<const GameObject*> owners;  // by slot: the collider's object, for prefetching
     std::vector<int> freeSlots;
     std::vector<int> pendingSlots;
     std::vector<int> oversizedSlots;

@@ -33,9 +33,9 @@ SpatialGrid::CellRange SpatialGrid::RangeOf(const Vector3& min, const Vector3& m
     return {CellOf(min.x), CellOf(min.z), CellOf(max.x), CellOf(max.z)};
 }
 
-void SpatialGrid::Insert(int item, const CellRange& range) {
+void SpatialGrid::Insert(int item, int layer, const CellRange& range) {
     for (int x = range.minX; x <= range.maxX; ++x)
-        for (int z = range.minZ; z <= range.maxZ; ++z) buckets[Hash(x, z)].push_back(item);
+        for (int z = range.minZ; z <= range.maxZ; ++z) buckets[Hash(x, z)].push_back({item, layer});
     if (range.Empty()) return;
     if (extent.Empty()) {
         extent = range;
@@ -51,7 +51,7 @@ void SpatialGrid::Remove(int item, const CellRange& range) {
     for (int x = range.minX; x <= range.maxX; ++x)
         for (int z = range.minZ; z <= range.maxZ; ++z) {
             auto& bucket = buckets[Hash(x, z)];
-            const auto it = std::find(bucket.begin(), bucket.end(), item);
+            const auto it = std::find_if(bucket.begin(), bucket.end(), [item](const Item& i) { return i.id == item; });
             if (it == bucket.end()) continue;
             *it = bucket.back();
             bucket.pop_back();

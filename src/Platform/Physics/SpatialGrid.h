@@ -8,9 +8,15 @@ namespace Platform {
 
 // A uniform grid over the x–z plane, hashed into a fixed table of buckets so the world needs no
 // bounds and a warm grid never allocates. An item sits in the bucket of every cell its box covers;
-// unrelated cells may share a bucket, so a bucket's items are candidates, not answers.
+// unrelated cells may share a bucket, so a bucket's items are candidates, not answers. Each item
+// is kept with its layer, so a query for some layers passes over the others without looking them up.
 class SpatialGrid {
 public:
+    struct Item {
+        int id = 0;
+        int layer = 0;
+    };
+
     struct CellRange {
         int minX = 0, minZ = 0, maxX = -1, maxZ = -1;
         bool Empty() const { return maxX < minX || maxZ < minZ; }
@@ -29,9 +35,9 @@ public:
     int CellOf(float coordinate) const;
     CellRange RangeOf(const Vector3& min, const Vector3& max) const;
 
-    void Insert(int item, const CellRange& range);
+    void Insert(int item, int layer, const CellRange& range);
     void Remove(int item, const CellRange& range);
-    const std::vector<int>& Bucket(int cellX, int cellZ) const { return buckets[Hash(cellX, cellZ)]; }
+    const std::vector<Item>& Bucket(int cellX, int cellZ) const { return buckets[Hash(cellX, cellZ)]; }
 
     // Every cell that has held an item since the last Reset or ShrinkExtent lies in this range.
     const CellRange& Extent() const { return extent; }
@@ -46,7 +52,7 @@ private:
 
     float cellSize;
     float inverseCellSize;
-    std::vector<std::vector<int>> buckets;
+    std::vector<std::vector<Item>> buckets;
     CellRange extent;
 };
 

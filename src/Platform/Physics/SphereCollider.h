@@ -12,6 +12,10 @@ public:
     float radius = 0.5f;
 
     ColliderShape WorldShape() const override;
+    bool GetShapeParameters(ShapeParameters& out) const override {
+        out = {center, Vector3(radius, 0.0f, 0.0f)};
+        return true;
+    }
 };
 
 }  // namespace Platform

@@ -14,6 +14,8 @@ struct RenderStats {
     int sprites = 0;        // sprite renderers and sprites inside text
     int glyphs = 0;
     int textDrawCalls = 0;  // one per font and size band in use
+    int interfaceQuads = 0; // the interface's shapes (sprites inside its texts included)
+    int interfaceTexts = 0;
 };
 
 }  // namespace Platform

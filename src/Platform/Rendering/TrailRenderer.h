@@ -1,5 +1,5 @@
 #pragma once
-#include <deque>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,10 +34,13 @@ public:
         double time;
     };
 
-    void Clear() { points.clear(); }
-    int positionCount() const { return int(points.size()); }
+    void Clear() {
+        points.clear();
+        oldest = 0;
+    }
+    int positionCount() const { return int(points.size() - oldest); }
     // Recorded points, oldest first.
-    const std::deque<Point>& Points() const { return points; }
+    std::span<const Point> Points() const { return {points.data() + oldest, points.size() - oldest}; }
 
     // Records the object's position at game time `now`, dropping points older than `time`.
     void Record(double now);
@@ -49,7 +52,10 @@ protected:
     void LateUpdate() override;
 
 private:
-    std::deque<Point> points;
+    // A queue in a vector: forgotten points are skipped and now and then moved out, so a trail
+    // that keeps recording allocates nothing once it has held its longest run of points.
+    std::vector<Point> points;
+    size_t oldest = 0;
 };
 
 }  // namespace Platform

@@ -292,9 +292,11 @@ bool TweenManager::PlayDirection(TweenCore& core, bool backwards) {
 
 void TweenManager::Link(TweenCore& core, int objectId) {
     if (core.linkedObjectId == objectId) return;
+    // A count that falls to 0 stays, so an object linked again and again (a pooled unit's hit
+    // flash) costs no allocation; the object's destruction removes it.
     if (core.linkedObjectId != 0) {
         auto it = linkCounts.find(core.linkedObjectId);
-        if (it != linkCounts.end() && --it->second <= 0) linkCounts.erase(it);
+        if (it != linkCounts.end() && it->second > 0) --it->second;
     }
     core.linkedObjectId = objectId;
     if (objectId != 0 && core.alive) ++linkCounts[objectId];
@@ -308,12 +310,19 @@ bool TweenManager::LinksTo(const TweenCore& core, int objectId) const {
 }
 
 void TweenManager::OnObjectDestroyed(int gameObjectInstanceId) {
-    if (linkCounts.find(gameObjectInstanceId) == linkCounts.end()) return;
+    const auto found = linkCounts.find(gameObjectInstanceId);
+    if (found == linkCounts.end()) return;
+    if (found->second <= 0) {
+        linkCounts.erase(found);
+        return;
+    }
     const size_t count = active.size();
     for (size_t i = 0; i < count; ++i) {
         TweenCore& core = *active[i];
         if (core.alive && !core.nested && LinksTo(core, gameObjectInstanceId)) Kill(core, false);
     }
+    if (const auto left = linkCounts.find(gameObjectInstanceId); left != linkCounts.end() && left->second <= 0)
+        linkCounts.erase(left);
 }
 
 namespace {

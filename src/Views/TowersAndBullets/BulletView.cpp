@@ -163,12 +163,13 @@ void BulletView::Explode() {
         for (Platform::Collider* hit : overlapScratch)
             damageUnitSignal->Dispatch(hit->gameObject()->GetInstanceID(), amount);
     if (enemiesManager == nullptr) return;
-    // A copy: a barrack destroyed by the blast leaves the list.
-    const std::vector<EnemyBarracksView*> barracks = enemiesManager->EnemyBarracks;
-    for (EnemyBarracksView* barrack : barracks)
+    // A copy, in a list the projectile keeps: a barrack destroyed by the blast leaves the list.
+    barracksScratch.assign(enemiesManager->EnemyBarracks.begin(), enemiesManager->EnemyBarracks.end());
+    for (EnemyBarracksView* barrack : barracksScratch)
         if (barrack != nullptr && !barrack->IsDead() &&
             glm::distance(center, barrack->transform()->position()) < radius)
             barrack->TakeDamage(amount);
+    barracksScratch.clear();
 }
 
 Platform::Vector3 BulletView::EffectPosition() const {

@@ -111,6 +111,7 @@ protected:
     const BasicSkillInfo* hexSkill = nullptr;
 
     std::vector<Platform::Collider*> overlapScratch;
+    std::vector<EnemyBarracksView*> barracksScratch;
 };
 
 class BulletMediator : public Platform::Framework::MediatorOf<BulletView> {};

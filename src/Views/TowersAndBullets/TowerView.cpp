@@ -132,6 +132,11 @@ void TowerView::RebuildAimTable() {
         if (index >= aimDistanceByCell.size()) aimDistanceByCell.resize(index + 1, -1);
         if (aimDistanceByCell[index] < 0) aimDistanceByCell[index] = distance;
     }
+    aimedCells.clear();
+    for (size_t cell = 0; cell < aimDistanceByCell.size(); ++cell)
+        if (aimDistanceByCell[cell] >= 0) aimedCells.push_back({static_cast<int>(cell), aimDistanceByCell[cell]});
+    std::stable_sort(aimedCells.begin(), aimedCells.end(),
+                     [](const AimedCell& a, const AimedCell& b) { return a.distance < b.distance; });
     aimTableGridVersion = hexManager->GridVersion();
 }
 
@@ -159,15 +164,35 @@ void TowerView::FindTarget() {
     target = nullptr;
     if (enemiesManager == nullptr) return;
     float best = std::numeric_limits<float>::max();
-    for (AttackingUnitView* unit : enemiesManager->AttackingUnits) {
-        // A dying unit stays listed until its death clip reports; it takes no more hits.
-        if (unit->IsDying()) continue;
-        const int distance = AimDistance(unit->CurrentFieldHex());
-        if (distance < 0 || static_cast<float>(distance) >= best) continue;
-        best = static_cast<float>(distance);
-        target = unit->transform();
-        // Nothing is nearer than one step, and a later equal never wins.
-        if (distance <= 1) return;
+    // The rule reads as a walk down the enemy manager's list: each unit's cell looked up in the aim
+    // table, a strictly nearer unit taking over, and the first unit within one step ending the
+    // walk (nothing is nearer, and a later equal never wins). So the answer is the first listed
+    // unit within one step, else the first listed of the nearest. The cells in range are walked
+    // nearest first instead, one ring of equal distance at a time (the first two rings as one),
+    // and of the units standing on a ring's cells the one listed first is taken.
+    if (hexManager != nullptr) {
+        if (aimTableGridVersion != hexManager->GridVersion()) RebuildAimTable();
+        UnitsByCell& units = enemiesManager->Units();
+        units.Refresh(enemiesManager->AttackingUnits, *hexManager, Platform::Time::frameCount());
+        AttackingUnitView* found = nullptr;
+        uint32_t foundOrder = std::numeric_limits<uint32_t>::max();
+        int foundDistance = 0;
+        for (size_t i = 0; i < aimedCells.size() && found == nullptr;) {
+            const int ring = std::max(aimedCells[i].distance, 1);
+            for (; i < aimedCells.size() && std::max(aimedCells[i].distance, 1) == ring; ++i)
+                for (const UnitsByCell::Entry& entry : units.At(aimedCells[i].cell)) {
+                    // A dying unit stays listed until its death clip reports; it takes no more hits.
+                    if (entry.order >= foundOrder || entry.unit->IsDying()) continue;
+                    found = entry.unit;
+                    foundOrder = entry.order;
+                    foundDistance = aimedCells[i].distance;
+                }
+        }
+        if (found != nullptr) {
+            best = static_cast<float>(foundDistance);
+            target = found->transform();
+            if (foundDistance <= 1) return;
+        }
     }
     for (const auto& [barrack, distance] : hexDistancesAndBasesCache) {
         if (barrack->IsDead() || static_cast<float>(distance) >= best) continue;

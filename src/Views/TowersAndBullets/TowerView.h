@@ -133,6 +133,13 @@ private:
     // time instead of scanning the list per unit per frame; it gives the list's first-match answer
     // because the walk lists each cell once. -1: not in range.
     std::vector<int> aimDistanceByCell;
+    // The same table as the cells in range, nearest first: the target search walks these and
+    // looks at the units standing on each, rather than at every unit on the map.
+    struct AimedCell {
+        int cell = 0;
+        int distance = 0;
+    };
+    std::vector<AimedCell> aimedCells;
     uint64_t aimTableGridVersion = std::numeric_limits<uint64_t>::max();
     std::vector<FieldHex*> bfsQueue;
 };

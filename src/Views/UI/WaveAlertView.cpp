@@ -3,6 +3,7 @@
 #include "Managers/ProgressManager.h"
 #include "Platform/GameObject.h"
 #include "Platform/Tween/Tweens.h"
+#include "Platform/UI/CanvasGroup.h"
 
 namespace Hexhold {
 
@@ -12,7 +13,7 @@ void WaveAlertView::Inject(Platform::Framework::Injector& in) {
 }
 
 void WaveAlertView::Start() {
-    canvasGroup.alpha = 0.0f;
+    SetAlpha(0.0f);
     SetShown(false);
     if (startNewWaveSignal != nullptr) startNewWaveSignal->AddListener(this, &WaveAlertView::ProcessWaveStarted);
 }
@@ -28,11 +29,24 @@ void WaveAlertView::ProcessWaveStarted() {
     const bool tutor = progressManager != nullptr && progressManager->IsTutorLevel();
     sequence = Platform::Tweens::Sequence();
     sequence.AppendInterval(tutor ? 1.0f : 0.0f)
-        .Append(Platform::Tweens::DOFade(&canvasGroup, 1.0f, fadeDuration)->SetEase(Platform::Ease::Linear))
+        .Append(FadeTo(1.0f))
         .AppendInterval(showTime)
-        .Append(Platform::Tweens::DOFade(&canvasGroup, 0.0f, fadeDuration)->SetEase(Platform::Ease::Linear))
+        .Append(FadeTo(0.0f))
         .SetEase(Platform::Ease::Linear)
         .OnComplete([this] { SetShown(false); });
+}
+
+// A fade of the view's opacity that the drawn group follows.
+Platform::Tween WaveAlertView::FadeTo(float alpha) {
+    return Platform::Tweens::To([this] { return canvasGroup.alpha; }, [this](float a) { SetAlpha(a); }, alpha,
+                                fadeDuration)
+        .SetTarget(&canvasGroup)
+        .SetEase(Platform::Ease::Linear);
+}
+
+void WaveAlertView::SetAlpha(float alpha) {
+    canvasGroup.alpha = alpha;
+    if (uiGroup != nullptr) uiGroup->alpha = alpha;
 }
 
 void WaveAlertView::SetShown(bool value) {

@@ -6,8 +6,9 @@
 #include "Utils/Signals.h"
 
 namespace Platform {
+class CanvasGroup;
 class GameObject;
-}
+}  // namespace Platform
 
 namespace Hexhold {
 
@@ -25,6 +26,8 @@ public:
 
     // ---- Editor fields ----
     AlertCanvasGroup canvasGroup;
+    // The drawn group whose opacity follows canvasGroup (usually on alertObject).
+    Platform::CanvasGroup* uiGroup = nullptr;
     // The banner object (a child of the view); shown while the alert plays.
     Platform::GameObject* alertObject = nullptr;
     float showTime = 1.5f;
@@ -41,6 +44,8 @@ protected:
 
 private:
     void SetShown(bool value);
+    void SetAlpha(float alpha);
+    Platform::Tween FadeTo(float alpha);
 
     ProgressManager* progressManager = nullptr;
     StartNewWaveSignal* startNewWaveSignal = nullptr;

@@ -8,6 +8,7 @@
 #include "Managers/WavesManager.h"
 #include "Platform/GameObject.h"
 #include "Platform/Time.h"
+#include "Platform/UI/Text.h"
 #include "Views/BarrackType.h"
 #include "Views/EnemyBarracksView.h"
 
@@ -21,6 +22,11 @@ void WaveTimerView::Inject(Platform::Framework::Injector& in) {
     in(onWaveEndedSignal);
     in(enemyBarrackDiedSignal);
     in(onTutorStageChangeSignal);
+}
+
+void WaveTimerView::Awake() {
+    // From creation: the tutorial starts as soon as the HUD has loaded, before its views start.
+    SubscribeToCallbacks(true);
 }
 
 void WaveTimerView::Start() {
@@ -76,7 +82,7 @@ Platform::Routine WaveTimerView::Countdown(float seconds) {
     counting = true;
     timeLeft = seconds;
     while (timeLeft > 0.0f) {
-        timerText = std::to_string(int(std::ceil(timeLeft))) + "s";
+        SetTimerText(std::to_string(int(std::ceil(timeLeft))) + "s");
         co_await Platform::NextFrame();
         timeLeft -= Platform::Time::deltaTime();
     }
@@ -90,7 +96,12 @@ void WaveTimerView::StopTimer() {
     StopCoroutine(countdown);
     countdown = {};
     counting = false;
-    timerText.clear();
+    SetTimerText(std::string());
+}
+
+void WaveTimerView::SetTimerText(std::string text) {
+    timerText = std::move(text);
+    if (timerLabel != nullptr) timerLabel->text = timerText;
 }
 
 void WaveTimerView::ShowTimer(bool show) {

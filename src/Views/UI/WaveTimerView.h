@@ -9,7 +9,8 @@
 
 namespace Platform {
 class GameObject;
-}
+class Text;
+}  // namespace Platform
 
 namespace Hexhold {
 
@@ -31,6 +32,8 @@ public:
 
     // What the countdown's text field shows ("5s"; empty when stopped).
     std::string timerText;
+    // The drawn text field that shows timerText (usually on timerObject).
+    Platform::Text* timerLabel = nullptr;
 
     // Starts the countdown to the current wave, unless no regular barrack is left.
     void StartWaveTimer();
@@ -48,12 +51,14 @@ public:
     float TimeLeft() const { return timeLeft; }
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
 private:
     Platform::Routine Countdown(float seconds);
     int RegularBarracksCount() const;
+    void SetTimerText(std::string text);
     void SubscribeToCallbacks(bool subscribe);
 
     WavesManager* wavesManager = nullptr;

@@ -88,6 +88,10 @@ bool GlRenderer::Init(std::string* error) {
         if (error) *error = "text " + *error;
         return false;
     }
+    if (!interfaceRenderer.Init(error)) {
+        if (error) *error = "interface " + *error;
+        return false;
+    }
     mesh.viewProjection = glGetUniformLocation(meshProgram, "viewProjection");
     mesh.towardsLight = glGetUniformLocation(meshProgram, "towardsLight");
     mesh.lightColor = glGetUniformLocation(meshProgram, "lightColor");
@@ -196,6 +200,12 @@ void GlRenderer::WarmUp() {
     text.AddPlain(U"0", Matrix4(1.0f), 1.0f, Color::White());
     RenderStats ignored;
     Draw(speck, Lighting{}, ignored);
+    interfaceRenderer.WarmUp();
+}
+
+void GlRenderer::RenderInterface(const UiFrame& ui, const RenderList& list, const ReferenceScreen::Viewport& viewport,
+                                 RenderStats& stats) {
+    interfaceRenderer.Render(ui, text, list.sprites, viewport, stats);
 }
 
 void GlRenderer::Draw(const RenderFrame& f, const Lighting& lighting, RenderStats& stats) {

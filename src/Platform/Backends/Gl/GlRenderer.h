@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Platform/Backends/Gl/GlTextRenderer.h"
+#include "Platform/Backends/Gl/GlUiRenderer.h"
 #include "Platform/Backends/Gl/ReferenceScreen.h"
 #include "Platform/Rendering/Lighting.h"
 #include "Platform/Rendering/Meshes.h"
@@ -14,6 +15,7 @@ namespace Platform {
 
 class Camera;
 class RenderList;
+struct UiFrame;
 
 // Draws a world's render list through a camera into the letterboxed reference screen of the
 // window: instanced meshes (one call per mesh and material), then lines and trails (one call),
@@ -33,6 +35,8 @@ public:
     void WarmUp();
     // Adds the frame's draw calls and counts to `stats` (which the caller has reset).
     void Render(const RenderList& list, const Camera& camera, const ReferenceScreen::Viewport& viewport, double time, RenderStats& stats);
+    // The interface over whatever was drawn (see GlUiRenderer).
+    void RenderInterface(const UiFrame& ui, const RenderList& list, const ReferenceScreen::Viewport& viewport, RenderStats& stats);
 
 private:
     struct MeshBuffers {
@@ -60,6 +64,7 @@ private:
     unsigned spriteArray = 0, spriteInstances = 0;
     unsigned particleArray = 0, particleInstances = 0;
     GlTextRenderer text;
+    GlUiRenderer interfaceRenderer;
     RenderFrame frame;
     std::vector<float> staging;
 };

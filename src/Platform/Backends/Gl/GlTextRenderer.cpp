@@ -13,6 +13,7 @@
 #include "Platform/Rendering/Sprites.h"
 #include "Platform/Rendering/TextMesh.h"
 #include "Platform/Transform.h"
+#include "Platform/UI/UiFrame.h"
 
 namespace Platform {
 
@@ -92,6 +93,62 @@ void GlTextRenderer::Glyph(const GlFont::Band& band, const GlFont::Glyph& glyph,
     ++glyphs;
 }
 
+int GlTextRenderer::BandFor(float pixels) {
+    for (int band : Bands)
+        if (float(band) >= pixels) return band;
+    return Bands[std::size(Bands) - 1];
+}
+
+GlTextRenderer::LaidOut GlTextRenderer::LayOut(const std::vector<RichTextRun>& runs, bool allBold, const std::string& spriteSheet,
+                                               const Color& textColor, const GlFont::Band& regularBand, const GlFont::Band& boldBand,
+                                               const Sprites& sprites) {
+    LaidOut out;
+    out.spriteSize = (regularBand.ascent - regularBand.descent) * 0.8f;
+    char32_t previous = 0;
+    for (const RichTextRun& run : runs) {
+        const Color color = run.hasColor ? Color(run.color.r, run.color.g, run.color.b, run.color.a * textColor.a) : textColor;
+        if (run.kind == RichTextRun::Kind::Sprite) {
+            const Sprite& sprite = run.spriteName.empty() ? sprites.ResolveTextSprite(spriteSheet, run.spriteIndex) : sprites.Resolve(run.spriteName);
+            out.lines.back().push_back({nullptr, nullptr, &sprite, out.widths.back(), color});
+            out.widths.back() += out.spriteSize * 1.1f;
+            previous = 0;
+            continue;
+        }
+        const GlFont::Band* band = (allBold || run.bold) ? &boldBand : &regularBand;
+        const GlFont& font = band == &regularBand ? regular : bold;
+        for (char32_t code : DecodeUtf8(run.text)) {
+            if (code == U'\n') {
+                out.lines.emplace_back();
+                out.widths.push_back(0.0f);
+                previous = 0;
+                continue;
+            }
+            if (code == U'\r') continue;
+            const GlFont::Glyph* glyph = band->Find(code);
+            if (glyph == nullptr) continue;
+            if (previous != 0) out.widths.back() += font.Kerning(*band, previous, code);
+            out.lines.back().push_back({band, glyph, nullptr, out.widths.back(), color});
+            out.widths.back() += glyph->advance;
+            previous = code;
+        }
+    }
+    return out;
+}
+
+void GlTextRenderer::EmitLine(const std::vector<LaidOut::Item>& line, float x, float baseline, float spriteSize,
+                              const GlFont::Band& regularBand, const Matrix4& toWorld, std::vector<SpriteInstance>& spritesOut) {
+    for (const LaidOut::Item& item : line) {
+        if (item.glyph != nullptr) {
+            Glyph(*item.band, *item.glyph, x + item.x, baseline, toWorld, item.color);
+            continue;
+        }
+        const Vector3 centre(x + item.x + spriteSize * 0.55f, baseline + (regularBand.ascent + regularBand.descent) * 0.5f, 0.0f);
+        const Matrix4 model = glm::scale(glm::translate(toWorld, centre), Vector3(spriteSize, spriteSize, 1.0f));
+        const Color tint = item.sprite->color;
+        spritesOut.push_back({model, Color(tint.r, tint.g, tint.b, tint.a * item.color.a), item.sprite->shape});
+    }
+}
+
 void GlTextRenderer::Add(const TextMesh& text, const RenderFrame& frame, const Sprites& sprites, float viewportHeight,
                          std::vector<SpriteInstance>& spritesOut) {
     if (!regular.IsLoaded() || text.text.empty() || text.fontSize <= 0.0f) return;
@@ -104,73 +161,48 @@ void GlTextRenderer::Add(const TextMesh& text, const RenderFrame& frame, const S
     const Vector4 top = frame.viewProjection * placement * Vector4(0, lineHeight, 0, 1);
     if (base.w <= 1e-4f) return;  // behind the camera
     const float onScreen = top.w > 1e-4f ? std::abs(top.y / top.w - base.y / base.w) * 0.5f * viewportHeight : 1e9f;
-    int bandPixels = Bands[std::size(Bands) - 1];
-    for (int band : Bands)
-        if (float(band) >= onScreen) {
-            bandPixels = band;
-            break;
-        }
+    const int bandPixels = BandFor(onScreen);
     const GlFont::Band* regularBand = regular.GetBand(bandPixels);
     if (regularBand == nullptr) return;
     const GlFont::Band* boldBand = bold.IsLoaded() ? bold.GetBand(bandPixels) : nullptr;
     if (boldBand == nullptr) boldBand = regularBand;
     const float linePixels = regularBand->LineHeight();
     const Matrix4 toWorld = glm::scale(placement, Vector3(lineHeight / linePixels, lineHeight / linePixels, 1.0f));
-
-    struct Item {
-        const GlFont::Band* band = nullptr;
-        const GlFont::Glyph* glyph = nullptr;
-        const Sprite* sprite = nullptr;
-        float x = 0;
-        Color color;
-    };
-    std::vector<std::vector<Item>> lines(1);
-    std::vector<float> widths(1, 0.0f);
-    const float spriteSize = (regularBand->ascent - regularBand->descent) * 0.8f;
-    char32_t previous = 0;
-    for (const RichTextRun& run : text.Runs()) {
-        const Color color = run.hasColor ? Color(run.color.r, run.color.g, run.color.b, run.color.a * text.color.a) : text.color;
-        if (run.kind == RichTextRun::Kind::Sprite) {
-            const Sprite& sprite = run.spriteName.empty() ? sprites.ResolveTextSprite(text.spriteSheet, run.spriteIndex) : sprites.Resolve(run.spriteName);
-            lines.back().push_back({nullptr, nullptr, &sprite, widths.back(), color});
-            widths.back() += spriteSize * 1.1f;
-            previous = 0;
-            continue;
-        }
-        const GlFont::Band* band = (text.bold || run.bold) ? boldBand : regularBand;
-        const GlFont& font = band == regularBand ? regular : bold;
-        for (char32_t code : DecodeUtf8(run.text)) {
-            if (code == U'\n') {
-                lines.emplace_back();
-                widths.push_back(0.0f);
-                previous = 0;
-                continue;
-            }
-            if (code == U'\r') continue;
-            const GlFont::Glyph* glyph = band->Find(code);
-            if (glyph == nullptr) continue;
-            if (previous != 0) widths.back() += font.Kerning(*band, previous, code);
-            lines.back().push_back({band, glyph, nullptr, widths.back(), color});
-            widths.back() += glyph->advance;
-            previous = code;
-        }
-    }
+    const LaidOut laid = LayOut(text.Runs(), text.bold, text.spriteSheet, text.color, *regularBand, *boldBand, sprites);
 
     // The block is centred on the object vertically; each line is placed by the alignment.
-    const float blockTop = float(lines.size()) * linePixels * 0.5f;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const float offset = text.alignment == TextAlignment::Left ? 0.0f : text.alignment == TextAlignment::Center ? -widths[i] * 0.5f : -widths[i];
+    const float blockTop = float(laid.lines.size()) * linePixels * 0.5f;
+    for (size_t i = 0; i < laid.lines.size(); ++i) {
+        const float w = laid.widths[i];
+        const float offset = text.alignment == TextAlignment::Left ? 0.0f : text.alignment == TextAlignment::Center ? -w * 0.5f : -w;
         const float baseline = blockTop - regularBand->ascent - float(i) * linePixels;
-        for (const Item& item : lines[i]) {
-            if (item.glyph != nullptr) {
-                Glyph(*item.band, *item.glyph, offset + item.x, baseline, toWorld, item.color);
-                continue;
-            }
-            const Vector3 centre(offset + item.x + spriteSize * 0.55f, baseline + (regularBand->ascent + regularBand->descent) * 0.5f, 0.0f);
-            const Matrix4 model = glm::scale(glm::translate(toWorld, centre), Vector3(spriteSize, spriteSize, 1.0f));
-            const Color tint = item.sprite->color;
-            spritesOut.push_back({model, Color(tint.r, tint.g, tint.b, tint.a * item.color.a), item.sprite->shape});
-        }
+        EmitLine(laid.lines[i], offset, baseline, laid.spriteSize, *regularBand, toWorld, spritesOut);
+    }
+}
+
+void GlTextRenderer::AddScreen(const UiDrawItem& item, const Sprites& sprites, float pixelScale, std::vector<SpriteInstance>& spritesOut) {
+    if (!regular.IsLoaded() || item.runs.empty() || item.fontSize <= 0.0f) return;
+    const int bandPixels = BandFor(item.fontSize * pixelScale);
+    const GlFont::Band* regularBand = regular.GetBand(bandPixels);
+    if (regularBand == nullptr) return;
+    const GlFont::Band* boldBand = bold.IsLoaded() ? bold.GetBand(bandPixels) : nullptr;
+    if (boldBand == nullptr) boldBand = regularBand;
+    const LaidOut laid = LayOut(item.runs, item.bold, item.spriteSheet, item.color, *regularBand, *boldBand, sprites);
+
+    // The font size is the glyphs' height from ascent to descent; lines are lineSpacing of it apart.
+    const float glyphHeight = regularBand->ascent - regularBand->descent;
+    const float k = item.fontSize / glyphHeight;  // screen pixels per band pixel
+    const Matrix4 toScreen = glm::scale(glm::translate(Matrix4(1.0f), Vector3(item.screenRect.x, item.screenRect.y, 0.0f)),
+                                        Vector3(k, k, 1.0f));
+    const float width = item.screenRect.width / k, height = item.screenRect.height / k;
+    const float lineStep = glyphHeight * item.lineSpacing;
+    const float blockHeight = float(laid.lines.size() - 1) * lineStep + glyphHeight;
+    const float across = AnchorX(item.alignment), up = AnchorY(item.alignment);
+    const float blockTop = blockHeight + (height - blockHeight) * up;
+    for (size_t i = 0; i < laid.lines.size(); ++i) {
+        const float x = (width - laid.widths[i]) * across;
+        const float baseline = blockTop - regularBand->ascent - float(i) * lineStep;
+        EmitLine(laid.lines[i], x, baseline, laid.spriteSize, *regularBand, toScreen, spritesOut);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "Platform/Rendering/RenderList.h"
 #include "Platform/Rendering/ScreenBackground.h"
 #include "Platform/Services.h"
+#include "Platform/UI/UiFrame.h"
 #include "Platform/World.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -204,6 +205,10 @@ void GlVideoBackend::DrawFrame() {
     if (renderer && list != nullptr) {
         if (const Camera* camera = Camera::main())
             renderer->Render(*list, *camera, ReferenceScreen::Fit(width, height), World::Current().GetClock().time, lastStats);
+    }
+    if (renderer && World::HasCurrent()) {
+        const UiFrame ui = UiFrame::Build();
+        if (!ui.items.empty()) renderer->RenderInterface(ui, RenderList::Current(), ReferenceScreen::Fit(width, height), lastStats);
     }
     if (list != nullptr) list->stats = lastStats;
 }

@@ -8,6 +8,7 @@
 #include "Platform/Application.h"
 #include "Platform/Input.h"
 #include "Platform/Log.h"
+#include "Platform/UI/UiLookup.h"
 
 namespace Platform {
 
@@ -121,6 +122,39 @@ private:
     bool down = false;
 };
 
+// A tap at the centre of the interface object called `name`, once it is there to press: a panel
+// still appearing is waited for, up to the time limit.
+class PressCommand : public ScriptCommand {
+public:
+    static constexpr float TimeLimit = 5.0f;
+
+    explicit PressCommand(std::string n) : name(std::move(n)) {}
+    bool Tick(PlayScript& script, float dt) override {
+        if (down) {
+            Input::FeedPointerUp(at);
+            return true;
+        }
+        if (const GameObject* go = UiLookup::FindPressable(name); go != nullptr && UiLookup::ScreenCenter(go, at)) {
+            Input::FeedPointerDown(at);
+            down = true;
+            return false;
+        }
+        if (elapsed >= TimeLimit - 1e-6f) {
+            script.FailWithoutLine("no pressable interface object " + name + " (line " +
+                                   std::to_string(script.CurrentLineNumber()) + ")");
+            return true;
+        }
+        elapsed += dt;
+        return false;
+    }
+
+private:
+    std::string name;
+    Vector2 at{0.0f};
+    float elapsed = 0.0f;
+    bool down = false;
+};
+
 class KeyCommand : public ScriptCommand {
 public:
     explicit KeyCommand(KeyCode k) : key(k) {}
@@ -183,6 +217,13 @@ std::map<std::string, PlayScript::Factory>& Factories() {
             if (!ParseFloats(a, 1, a.size() > 5 ? 5 : 4, p, e)) return nullptr;
             return std::make_unique<PointerCommand>(PlayScript::ToScreen(p[0], p[1]), PlayScript::ToScreen(p[2], p[3]),
                                                     p[4]);
+        };
+        f["press"] = [](const std::vector<std::string>& a, std::string& e) -> std::unique_ptr<ScriptCommand> {
+            if (a.size() != 2 || a[1].empty()) {
+                e = "expected the quoted name of an interface object";
+                return nullptr;
+            }
+            return std::make_unique<PressCommand>(a[1]);
         };
         f["key"] = [](const std::vector<std::string>& a, std::string& e) -> std::unique_ptr<ScriptCommand> {
             if (a.size() != 2 || a[1] != "space") {
@@ -288,6 +329,14 @@ void PlayScript::Fail(const std::string& message) {
     failed = true;
     failure = current < commands.size() ? "line " + std::to_string(commands[current].number) + ": " + message : message;
 }
+
+void PlayScript::FailWithoutLine(const std::string& message) {
+    if (failed) return;
+    failed = true;
+    failure = message;
+}
+
+int PlayScript::CurrentLineNumber() const { return current < commands.size() ? commands[current].number : 0; }
 
 long PlayScript::FindLogLine(const std::string& text, size_t from) const {
     std::lock_guard lock(logBuffer->mutex);

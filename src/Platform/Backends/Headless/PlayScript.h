@@ -40,6 +40,10 @@ public:
     bool Failed() const { return failed; }
     const std::string& Failure() const { return failure; }
     void Fail(const std::string& message);
+    // The same without the "line N: " prefix, for a command whose message must read as it stands.
+    void FailWithoutLine(const std::string& message);
+    // The script line of the command running now (0 past the end).
+    int CurrentLineNumber() const;
 
     // What commands use: the first log line at or after `from` containing `text`, or -1.
     long FindLogLine(const std::string& text, size_t from) const;

@@ -1,0 +1,39 @@
+#include "Views/Panels/AppearEffects/AppearEffectAlphaImage.h"
+
+#include "Platform/GameObject.h"
+#include "Platform/Tween/Tweens.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/UiTweens.h"
+
+namespace Hexhold {
+
+void AppearEffectAlphaImage::Awake() { Capture(); }
+
+// Scenes built in code may add or colour the image after the effect: the colour is taken when the
+// image is first found, which may be the first Show.
+bool AppearEffectAlphaImage::Capture() {
+    if (image != nullptr) return true;
+    image = GetComponent<Platform::Image>();
+    if (image == nullptr) return false;
+    color = image->color;
+    return true;
+}
+
+void AppearEffectAlphaImage::Show() {
+    if (!Capture()) return;
+    Platform::Tweens::Kill(image);
+    Platform::Color start = color;
+    start.a = 0.0f;
+    image->color = start;
+    Platform::DOFade(image, 1.0f, showDuration)->SetDelay(showDelay)->SetEase(showEase)->SetUpdate(true);
+}
+
+float AppearEffectAlphaImage::Hide() {
+    if (Capture()) {
+        Platform::Tweens::Kill(image);
+        Platform::DOFade(image, 0.0f, hideDuration)->SetDelay(hideDelay)->SetEase(hideEase)->SetUpdate(true);
+    }
+    return HideTime();
+}
+
+}  // namespace Hexhold

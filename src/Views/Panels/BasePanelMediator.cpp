@@ -1,0 +1,38 @@
+#include "Views/Panels/BasePanelMediator.h"
+
+namespace Hexhold {
+
+void BasePanelMediator::Inject(Platform::Framework::Injector& in) {
+    in(onSceneViewLoadedSignal);
+    in(onSceneViewUnloadedSignal);
+}
+
+void BasePanelMediator::OnRegister() {
+    if (onSceneViewLoadedSignal != nullptr)
+        onSceneViewLoadedSignal->AddListener(this, &BasePanelMediator::OnSceneViewLoaded);
+    if (onSceneViewUnloadedSignal != nullptr)
+        onSceneViewUnloadedSignal->AddListener(this, &BasePanelMediator::OnSceneViewUnloaded);
+}
+
+void BasePanelMediator::OnRemove() {
+    if (onSceneViewLoadedSignal != nullptr)
+        onSceneViewLoadedSignal->RemoveListener(this, &BasePanelMediator::OnSceneViewLoaded);
+    if (onSceneViewUnloadedSignal != nullptr)
+        onSceneViewUnloadedSignal->RemoveListener(this, &BasePanelMediator::OnSceneViewUnloaded);
+}
+
+BasePanelView* BasePanelMediator::basePanelView() const { return dynamic_cast<BasePanelView*>(GetView()); }
+
+void BasePanelMediator::Init(const std::any&) {
+    if (BasePanelView* view = basePanelView()) view->Init();
+}
+
+void BasePanelMediator::OnSceneViewLoaded(const SceneInfo* info) {
+    BasePanelView* view = basePanelView();
+    if (info == nullptr || view == nullptr || info->Type != view->Type()) return;
+    Init(info->Data);
+}
+
+void BasePanelMediator::OnSceneViewUnloaded(const SceneInfo*) {}
+
+}  // namespace Hexhold

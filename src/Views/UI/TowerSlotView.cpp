@@ -1,0 +1,308 @@
+#include "Views/UI/TowerSlotView.h"
+
+#include <algorithm>
+#include <string>
+
+#include "Managers/CurrencyManager.h"
+#include "Managers/HexManager.h"
+#include "Managers/ProgressManager.h"
+#include "Managers/SkillsManager.h"
+#include "Managers/TouchManager.h"
+#include "Managers/TowersManager.h"
+#include "Managers/TutorManager.h"
+#include "Options/Config.h"
+#include "Platform/Camera.h"
+#include "Platform/EventSystem.h"
+#include "Platform/GameObject.h"
+#include "Platform/Physics/Physics.h"
+#include "Platform/Transform.h"
+#include "Platform/UI/Canvas.h"
+#include "Platform/UI/CanvasGroup.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Text.h"
+#include "Utils/Debugger/Debugger.h"
+#include "Views/FieldHex.h"
+
+namespace Hexhold {
+
+namespace {
+// How far the build ray reaches from the camera.
+constexpr float BuildRayLength = 100.0f;
+const Platform::Color UnaffordablePriceColor(1.0f, 0.0f, 0.0f, 1.0f);
+
+void SetActive(Platform::GameObject* go, bool active) {
+    if (go != nullptr && go->activeSelf() != active) go->SetActive(active);
+}
+}  // namespace
+
+void TowerSlotView::Inject(Platform::Framework::Injector& in) {
+    in(currencyManager);
+    in(progressManager);
+    in(towersManager);
+    in(hexManager);
+    in(tutorManager);
+    in(skillsManager);
+    in(touchManager);
+    in(config);
+    in(onTouchEndSignal);
+    in(onTouchMovedSignal);
+    in(onPlayerSkillAcquiredSignal);
+    in(onCurrencyAmountUpdatedSignal);
+    in(onTutorStageChangeSignal);
+}
+
+void TowerSlotView::Start() { Prepare(); }
+
+void TowerSlotView::Prepare() {
+    if (prepared) return;
+    prepared = true;
+    canvas = Platform::Canvas::FindParentCanvas(gameObject());
+    Platform::Transform* parent = transform()->parent();
+    canvasGroup = parent != nullptr ? parent->gameObject()->GetComponentInParent<Platform::CanvasGroup>() : nullptr;
+    if (costText != nullptr) startPriceColor = costText->color;
+    if (iconRectTransform != nullptr) originalPosition = iconRectTransform->anchoredPosition;
+    listensToTutor = IsTutorLevel() && index == 0;
+    SubscribeToCallbacks(true);
+    UpdatePriceColor();
+}
+
+void TowerSlotView::OnDestroy() { SubscribeToCallbacks(false); }
+
+void TowerSlotView::SubscribeToCallbacks(bool subscribe) {
+    if (subscribe == subscribed) return;
+    subscribed = subscribe;
+    if (subscribe) {
+        if (onPlayerSkillAcquiredSignal != nullptr)
+            onPlayerSkillAcquiredSignal->AddListener(this, &TowerSlotView::ProcessSkillAcquired);
+        if (onTouchEndSignal != nullptr) onTouchEndSignal->AddListener(this, &TowerSlotView::ProcessTouchEnd);
+        if (onTouchMovedSignal != nullptr) onTouchMovedSignal->AddListener(this, &TowerSlotView::CancelBuilding);
+        if (onCurrencyAmountUpdatedSignal != nullptr)
+            onCurrencyAmountUpdatedSignal->AddListener(this, &TowerSlotView::UpdatePriceColor);
+        if (listensToTutor && onTutorStageChangeSignal != nullptr)
+            onTutorStageChangeSignal->AddListener(this, &TowerSlotView::ProcessTutorStageChange);
+        return;
+    }
+    if (onPlayerSkillAcquiredSignal != nullptr)
+        onPlayerSkillAcquiredSignal->RemoveListener(this, &TowerSlotView::ProcessSkillAcquired);
+    if (onTouchEndSignal != nullptr) onTouchEndSignal->RemoveListener(this, &TowerSlotView::ProcessTouchEnd);
+    if (onTouchMovedSignal != nullptr) onTouchMovedSignal->RemoveListener(this, &TowerSlotView::CancelBuilding);
+    if (onCurrencyAmountUpdatedSignal != nullptr)
+        onCurrencyAmountUpdatedSignal->RemoveListener(this, &TowerSlotView::UpdatePriceColor);
+    if (onTutorStageChangeSignal != nullptr)
+        onTutorStageChangeSignal->RemoveListener(this, &TowerSlotView::ProcessTutorStageChange);
+}
+
+void TowerSlotView::Update() { blockPointerUpForOneFrame = false; }
+
+// ---- Set-up and read-outs ----
+
+void TowerSlotView::Setup(const TowerSlotUIData& data) {
+    Prepare();
+    towerType = data.TowerType;
+    for (Platform::Image* icon : {iconImage, iconDraggingImage}) {
+        if (icon == nullptr) continue;
+        icon->shape = data.Icon.shape;
+        icon->color = data.Icon.color;
+    }
+    const auto& opened = progressManager->OpenedTowers;
+    isLocked = std::find(opened.begin(), opened.end(), towerType) == opened.end();
+    SetActive(lockingOverlay, isLocked);
+    if (isLocked) {
+        const TowerConfig* tower = config != nullptr ? config->BalanceConfig().GetTowerConfig(towerType) : nullptr;
+        const int winLevel = tower != nullptr ? tower->WinLevelToUnlock : 0;
+        if (levelToUnlockText != nullptr) levelToUnlockText->text = "Win stage " + std::to_string(winLevel) + " to unlock";
+        SetActive(levelParent, false);
+        if (costText != nullptr) SetActive(costText->gameObject(), false);
+    }
+    UpdatePriceColor();
+    UpdateTexts();
+}
+
+int TowerSlotView::PriceForBuildTower() const { return towersManager->GetBuildPrice(towerType); }
+
+bool TowerSlotView::IsLocked() const { return isLocked; }
+
+void TowerSlotView::UpdateTexts() {
+    const auto level = progressManager->TowerLevels.find(towerType);
+    const int metaLevel = level != progressManager->TowerLevels.end() ? level->second : 0;
+    if (levelText != nullptr) levelText->text = "lvl " + std::to_string(metaLevel + 1);
+    if (costText != nullptr) costText->text = "<sprite=0> " + std::to_string(PriceForBuildTower());
+}
+
+void TowerSlotView::ProcessSkillAcquired(std::type_index) { UpdateTexts(); }
+
+void TowerSlotView::UpdatePriceColor() {
+    isEnoughCurrency = currencyManager->IsEnoughCurrency(CurrencyType::Coin, PriceForBuildTower());
+    if (costText != nullptr) costText->color = isEnoughCurrency ? startPriceColor : UnaffordablePriceColor;
+    if (!IsTutorLevel() && !isLocked) SetActive(notEnoughCoinsDarken, !isEnoughCurrency);
+    if (!isEnoughCurrency) CancelBuilding();
+}
+
+// ---- Taking a tower by tap ----
+
+void TowerSlotView::OnPointerDown(Platform::PointerEventData&) {}
+
+void TowerSlotView::OnPointerUp(Platform::PointerEventData& data) {
+    // The release that ends a drag is no tap: it neither takes a tower nor selects the slot (a
+    // drag that took nothing, from a locked slot say, included).
+    if (data.dragging || startDragging || blockPointerUpForOneFrame) return;
+    if (!isLocked && isEnoughCurrency) {
+        hexManager->HighLightHexAvailableForBuilding(true);
+        isWaitingForBuild = true;
+        ApplyBackSprite(pressedBGSprite);
+        SetActive(pressedHighLight, true);
+        SetShowingTipStateSignal.Dispatch(true);
+        if (IsTutorStage(2, 6)) tutorManager->CompleteStage(TutorStage());
+    }
+    OnClickedSignal.Dispatch(this);
+}
+
+void TowerSlotView::ProcessTouchEnd() {
+    if (!isWaitingForBuild) return;
+    const Platform::Vector3& touch = touchManager->ScreenTouchPosition;
+    const bool built = TryBuildTowerFromScreenPosition(Platform::Vector2(touch.x, touch.y));
+    // In the tutorial a miss keeps the slot waiting, so the player can try the right hex.
+    if (!IsTutorLevel() || built) CancelBuilding();
+}
+
+// ---- Taking a tower by drag ----
+
+void TowerSlotView::OnBeginDrag(Platform::PointerEventData& data) {
+    if (isLocked || !isEnoughCurrency) return;
+    if (IsTutorStage(2, 6)) tutorManager->CompleteStage(TutorStage());
+    if (iconRectTransform != nullptr) originalPosition = iconRectTransform->anchoredPosition;
+    // The drop must reach the map through the panel.
+    if (canvasGroup != nullptr) canvasGroup->blocksRaycasts = false;
+    hexManager->HighLightHexAvailableForBuilding(true);
+    startDragging = true;
+    SetShowingTipStateSignal.Dispatch(true);
+    OnDrag(data);
+}
+
+void TowerSlotView::OnDrag(Platform::PointerEventData& data) {
+    if (isLocked || !startDragging || iconRectTransform == nullptr) return;
+    SetIconShown(true);
+    // The whole way from the press, so the icon stays under the finger from the first move on
+    // (the moves below the drag threshold count too).
+    const float scale = canvas != nullptr ? Platform::Canvas::ScaleFactor() : 1.0f;
+    iconRectTransform->anchoredPosition = originalPosition + (data.position - data.pressPosition) / scale;
+}
+
+void TowerSlotView::OnEndDrag(Platform::PointerEventData& data) {
+    if (isLocked || !startDragging) return;
+    if (canvasGroup != nullptr) canvasGroup->blocksRaycasts = true;
+    const bool built = TryBuildTowerFromScreenPosition(data.position);
+    if (!built && IsTutorStage(3, 7)) tutorManager->ReturnToPreviousStep(TutorStage() - 1);
+    if (iconRectTransform != nullptr) iconRectTransform->anchoredPosition = originalPosition;
+    SetIconShown(false);
+    hexManager->HighLightHexAvailableForBuilding(false);
+    blockPointerUpForOneFrame = true;
+    startDragging = false;
+    SetShowingTipStateSignal.Dispatch(false);
+}
+
+// ---- Building ----
+
+bool TowerSlotView::TryBuildTowerFromScreenPosition(Platform::Vector2 screenPosition) {
+    const std::string slotName = "Tower slot " + std::to_string(index);
+    auto nothingBuilt = [&] {
+        Debugger::Log(slotName + " built nothing, " +
+                          std::to_string(currencyManager->GetCurrencyAmount(CurrencyType::Coin)) + " coins left",
+                      LogsCategory::Log);
+        return false;
+    };
+    FieldHex* hex = HexUnder(screenPosition);
+    if (hex == nullptr) return nothingBuilt();
+    if (!hex->IsHighlightedForBuilding()) {
+        if (!IsTutorLevel()) CancelBuilding();
+        return nothingBuilt();
+    }
+    if (IsTutorLevel() && !hex->CanBuildDuringTutorStep(TutorStage())) return nothingBuilt();
+    const int price = PriceForBuildTower();
+    // The coins may have gone since the tower was taken; the refusal is logged as every refusal.
+    if (!currencyManager->IsEnoughCurrency(CurrencyType::Coin, price)) {
+        currencyManager->RemoveCurrency(CurrencyType::Coin, price);
+        return nothingBuilt();
+    }
+    currencyManager->RemoveCurrency(CurrencyType::Coin, price);
+    towersManager->SpawnTower(hex, towerType, true);
+    Debugger::Log(slotName + " built " + ToString(towerType) + " on (" + std::to_string(hex->CoordinatesX) + ", " +
+                      std::to_string(hex->CoordinatesY) + ") for " + std::to_string(price) + " coins, " +
+                      std::to_string(currencyManager->GetCurrencyAmount(CurrencyType::Coin)) + " coins left",
+                  LogsCategory::Log);
+    UpdateTexts();
+    CancelBuilding();
+    return true;
+}
+
+FieldHex* TowerSlotView::HexUnder(Platform::Vector2 screenPosition) const {
+    // What the interface covers is not the map: a drop on the panel or the top bar builds nothing.
+    if (Platform::EventSystem::IsPointerOverUI(screenPosition)) return nullptr;
+    Platform::Camera* camera = Platform::Camera::main();
+    if (camera == nullptr) return nullptr;
+    const Platform::Ray ray = camera->ScreenPointToRay(screenPosition);
+    Platform::RaycastHit hit;
+    if (!Platform::Physics::Raycast(ray, hit, BuildRayLength, hexLayerMask)) return nullptr;
+    Platform::Transform* parent = hit.transform() != nullptr ? hit.transform()->parent() : nullptr;
+    return parent != nullptr ? parent->gameObject()->GetComponent<FieldHex>() : nullptr;
+}
+
+// ---- Cancelling ----
+
+void TowerSlotView::CancelBuilding() {
+    if (!isWaitingForBuild) return;
+    if (IsTutorStage(3, 7)) return;
+    SetIsWaitingForBuildFalse();
+    SetShowingTipStateSignal.Dispatch(false);
+    hexManager->HighLightHexAvailableForBuilding(false);
+}
+
+void TowerSlotView::SetIsWaitingForBuildFalse() {
+    isWaitingForBuild = false;
+    ApplyBackSprite(unpressedBGSprite);
+    SetActive(pressedHighLight, false);
+}
+
+// ---- Tutorial ----
+
+void TowerSlotView::ProcessTutorStageChange(TutorStageInfo* stageInfo) {
+    if (stageInfo == nullptr || stageInfo->TutorType != TutorStageInfo::Type::Main ||
+        stageInfo->CurrentState != TutorStageInfo::State::Started)
+        return;
+    switch (stageInfo->StageNum) {
+        case 0:
+        case 1:
+        case 4:
+        case 5: SetActive(notEnoughCoinsDarken, true); break;
+        case 2:
+        case 3:
+        case 6:
+        case 7: SetActive(notEnoughCoinsDarken, false); break;
+        default: break;
+    }
+}
+
+bool TowerSlotView::IsTutorLevel() const { return progressManager != nullptr && progressManager->IsTutorLevel(); }
+
+int TowerSlotView::TutorStage() const { return tutorManager != nullptr ? tutorManager->CurrentStageInfo.StageNum : -1; }
+
+bool TowerSlotView::IsTutorStage(int a, int b) const {
+    if (!IsTutorLevel()) return false;
+    const int stage = TutorStage();
+    return stage == a || stage == b;
+}
+
+// ---- Look ----
+
+void TowerSlotView::ApplyBackSprite(const Platform::Sprite& sprite) {
+    if (towerBackImage == nullptr) return;
+    towerBackImage->shape = sprite.shape;
+    towerBackImage->color = sprite.color;
+}
+
+void TowerSlotView::SetIconShown(bool shown) {
+    if (iconRectTransform != nullptr) SetActive(iconRectTransform->gameObject(), shown);
+}
+
+}  // namespace Hexhold

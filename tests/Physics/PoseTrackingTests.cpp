@@ -1,0 +1,160 @@
+// A frame's sync computes again only the shapes that may have changed. Whatever moves a shape —
+// its collider's own numbers, its transform, any transform above it, a new parent — must be seen
+// by the next frame's queries, exactly as if every shape were computed afresh.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Physics/PhysicsFixture.h"
+#include "Platform/Physics/Physics.h"
+#include "TestWorld.h"
+
+using namespace Platform;
+using namespace PhysicsTesting;
+
+namespace {
+
+// Every ray's hits as the physics gives them against each collider tested alone at its pose now.
+void ExpectQueriesSeeCurrentPoses(const std::vector<Collider*>& colliders, const std::vector<Ray>& rays,
+                                  const std::string& stage) {
+    std::vector<RaycastHit> hits;
+    for (size_t r = 0; r < rays.size(); ++r) {
+        Physics::RaycastNonAlloc(rays[r], hits, 100.0f);
+        std::vector<RaycastHit> reference;
+        for (Collider* c : colliders) {
+            RaycastHit hit;
+            if (c->isActiveAndEnabled() && c->Raycast(rays[r], hit, 100.0f)) reference.push_back(hit);
+        }
+        std::sort(reference.begin(), reference.end(), [](const RaycastHit& a, const RaycastHit& b) {
+            return a.distance != b.distance ? a.distance < b.distance
+                                            : a.collider->GetInstanceID() < b.collider->GetInstanceID();
+        });
+        ASSERT_EQ(hits.size(), reference.size()) << stage << ", ray " << r;
+        for (size_t i = 0; i < hits.size(); ++i) {
+            EXPECT_EQ(hits[i].collider, reference[i].collider) << stage << ", ray " << r << ", hit " << i;
+            EXPECT_EQ(hits[i].distance, reference[i].distance) << stage << ", ray " << r << ", hit " << i;
+        }
+    }
+}
+
+// Rays straight down on a grid of points, and some slanted ones.
+std::vector<Ray> Rays(float extent, int steps) {
+    std::vector<Ray> rays;
+    for (int i = 0; i <= steps; ++i)
+        for (int j = 0; j <= steps; ++j) {
+            const float x = -extent + 2.0f * extent * float(i) / float(steps);
+            const float z = -extent + 2.0f * extent * float(j) / float(steps);
+            rays.emplace_back(Vector3(x, 20, z), Vector3(0, -1, 0));
+            if ((i + j) % 3 == 0) rays.emplace_back(Vector3(x, 10, z), Vector3(0.3f, -1, -0.2f));
+        }
+    return rays;
+}
+
+}  // namespace
+
+TEST(PoseTracking, EveryKindOfChangeIsSeenByTheNextFrame) {
+    struct Scene {
+        Transform* grandparent;
+        Transform* parent;
+        SphereCollider* sphere;
+        BoxCollider* box;
+        HexPrismCollider* hex;
+        Transform* elsewhere;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Scene&)> change;
+    };
+    const Case cases[] = {
+        {"the grandparent moves", [](Scene& s) { s.grandparent->localPosition = {2, 0, 1}; }},
+        {"the grandparent turns", [](Scene& s) { s.grandparent->SetEulerAngles({0, 40, 0}); }},
+        {"the parent moves", [](Scene& s) { s.parent->localPosition += Vector3(-1.5f, 0, 0.5f); }},
+        {"the parent is scaled", [](Scene& s) { s.parent->localScale = Vector3(1.7f); }},
+        {"the collider's own object moves", [](Scene& s) { s.sphere->transform()->localPosition.x += 1; }},
+        {"a radius grows", [](Scene& s) { s.sphere->radius = 1.2f; }},
+        {"a centre moves", [](Scene& s) { s.box->center = {0.5f, 0, -0.8f}; }},
+        {"a box grows", [](Scene& s) { s.box->size = {2.5f, 1, 0.4f}; }},
+        {"a prism widens", [](Scene& s) { s.hex->circumradius = 1.4f; }},
+        {"a prism is lowered below the rays' reach", [](Scene& s) { s.hex->center.y = -30; }},
+        {"the parent gets a new parent, keeping its local pose",
+         [](Scene& s) { s.parent->SetParent(s.elsewhere, false); }},
+        {"a collider's object gets a new parent, keeping its world pose",
+         [](Scene& s) { s.box->transform()->SetParent(s.elsewhere, true); }},
+        {"the parent leaves the hierarchy", [](Scene& s) { s.parent->SetParent(nullptr, false); }},
+    };
+    for (const Case& c : cases) {
+        TestWorld tw;
+        Scene s{};
+        s.grandparent = GameObject::Create("Grandparent")->transform();
+        s.grandparent->localPosition = {-1, 0, 0};
+        s.parent = GameObject::Create("Parent", s.grandparent)->transform();
+        s.parent->localPosition = {1, 0, 1};
+        s.sphere = GameObject::Create("Sphere", s.parent)->AddComponent<SphereCollider>();
+        s.box = GameObject::Create("Box", s.parent)->AddComponent<BoxCollider>();
+        s.box->transform()->localPosition = {-1.5f, 0, -1};
+        s.hex = GameObject::Create("Hex", s.grandparent)->AddComponent<HexPrismCollider>();
+        s.hex->transform()->localPosition = {2, 0, -2};
+        s.elsewhere = GameObject::Create("Elsewhere")->transform();
+        s.elsewhere->localPosition = {-3, 0, 3};
+        s.elsewhere->SetEulerAngles({0, 90, 0});
+        const std::vector<Collider*> colliders{s.sphere, s.box, s.hex};
+        const std::vector<Ray> rays = Rays(5, 20);
+
+        tw.Frames(1);
+        ExpectQueriesSeeCurrentPoses(colliders, rays, std::string(c.what) + ", before");
+        tw.Frames(3);  // nothing moves: the shapes are kept
+        ExpectQueriesSeeCurrentPoses(colliders, rays, std::string(c.what) + ", still");
+        c.change(s);
+        tw.Frames(1);
+        ExpectQueriesSeeCurrentPoses(colliders, rays, c.what);
+    }
+}
+
+TEST(PoseTracking, AHierarchyStirredEveryFrameIsAlwaysReadRight) {
+    TestWorld tw;
+    std::mt19937 random(11);
+    auto uniform = [&](float lo, float hi) { return lo + (hi - lo) * float(random() % 100001u) / 100000.0f; };
+    auto pick = [&](size_t n) { return size_t(random() % uint32_t(n)); };
+    std::vector<Transform*> holders;
+    for (int i = 0; i < 4; ++i) holders.push_back(GameObject::Create("Root")->transform());
+    for (int i = 0; i < 8; ++i) holders.push_back(GameObject::Create("Mid", holders[pick(holders.size())])->transform());
+    std::vector<Collider*> colliders;
+    for (int i = 0; i < 60; ++i) {
+        GameObject* go = GameObject::Create("Collider", holders[pick(holders.size())]);
+        go->transform()->localPosition = {uniform(-4, 4), 0, uniform(-4, 4)};
+        Collider* c = nullptr;
+        switch (pick(3)) {
+        case 0: c = go->AddComponent<SphereCollider>(); break;
+        case 1: c = go->AddComponent<BoxCollider>(); break;
+        default: c = go->AddComponent<HexPrismCollider>(); break;
+        }
+        colliders.push_back(c);
+    }
+    const std::vector<Ray> rays = Rays(9, 14);
+    for (int frame = 0; frame < 40; ++frame) {
+        // A few changes of every kind, most things left as they are.
+        for (int k = 0; k < 3; ++k) {
+            Transform* t = holders[pick(holders.size())];
+            switch (pick(4)) {
+            case 0: t->localPosition = {uniform(-3, 3), uniform(-0.5f, 0.5f), uniform(-3, 3)}; break;
+            case 1: t->SetEulerAngles({0, uniform(0, 360), uniform(-10, 10)}); break;
+            case 2: t->localScale = Vector3(uniform(0.5f, 1.5f)); break;
+            default:
+                if (Transform* p = holders[pick(holders.size())]; p != t && !p->IsChildOf(t)) t->SetParent(p, pick(2) == 0);
+            }
+        }
+        Collider* c = colliders[pick(colliders.size())];
+        if (auto* sphere = dynamic_cast<SphereCollider*>(c)) sphere->radius = uniform(0.2f, 1.2f);
+        if (auto* box = dynamic_cast<BoxCollider*>(c)) box->center = {uniform(-1, 1), 0, uniform(-1, 1)};
+        if (auto* hex = dynamic_cast<HexPrismCollider*>(c)) hex->height = uniform(0.2f, 2.0f);
+        colliders[pick(colliders.size())]->transform()->localPosition.z += uniform(-1, 1);
+        tw.Frames(1);
+        ExpectQueriesSeeCurrentPoses(colliders, rays, "frame " + std::to_string(frame));
+        if (HasFatalFailure()) return;
+    }
+}
