@@ -1,8 +1,16 @@
 #include "ChestData.h"
 
+#include "Options/Config.h"
 #include "Utils/JsonReader.h"
 
 namespace Hexhold {
+
+float ChestData::GetOpenDurationSeconds() const {
+    if (Config::Instance == nullptr) return 0.0f;
+    for (const ChestConfig& chest : Config::Instance->ChestsConfig().Chests)
+        if (chest.ChestID == ChestID) return static_cast<float>(chest.OpenTimerSec);
+    return 0.0f;
+}
 
 nlohmann::ordered_json ChestData::ToJson() const {
     nlohmann::ordered_json json = nlohmann::ordered_json::object();

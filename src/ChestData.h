@@ -18,6 +18,9 @@ struct ChestData {
 
     bool operator==(const ChestData&) const = default;
 
+    // The open timer of the chest's type in the configuration; 0 when no type has its id.
+    float GetOpenDurationSeconds() const;
+
     // {"ChestID", "TimerStarted", "UnlockTime", "OpenedToReceive"}, in this order.
     nlohmann::ordered_json ToJson() const;
     // Members that are missing keep a new chest's values; a wrong type fails the reader.

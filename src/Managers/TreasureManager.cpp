@@ -30,4 +30,13 @@ bool TreasureManager::CanSpawn(int treasureId) const {
     return false;
 }
 
+bool TreasureManager::HasLevelTreasures() const {
+    const int level = progressManager->ChosenLoopedLevelNumToPlay();
+    const auto& levels = progressManager->TreasuresOnLevels;
+    if (level < 0 || static_cast<size_t>(level) >= levels.size()) return false;
+    for (const auto& [id, available] : levels[static_cast<size_t>(level)])
+        if (available) return true;
+    return false;
+}
+
 }  // namespace Hexhold

@@ -19,6 +19,8 @@ public:
     void Init();
     // Whether the treasure with this local id on the chosen level is still to be found.
     bool CanSpawn(int treasureId) const;
+    // Whether the chosen level still has a treasure to be found (the lobby's hint).
+    bool HasLevelTreasures() const;
 
 private:
     ProgressManager* progressManager = nullptr;

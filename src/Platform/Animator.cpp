@@ -58,9 +58,39 @@ std::string AnimatorController::Validate() const {
 
 void Animator::SetTrigger(const std::string& name) {
     triggers.Set(name, true);
-    // Pooled objects live many lives: keep only the recent past so the history cannot grow forever.
-    if (history.size() >= MaxTriggerHistory) history.erase(history.begin(), history.begin() + MaxTriggerHistory / 2);
-    history.push_back(name);
+    RecordTrigger(name);
+}
+
+void Animator::RecordTrigger(const std::string& name) {
+    // Pooled objects live many lives: only the recent past is kept, so the history cannot grow
+    // forever; neither can the names, which start again from the ring's when there are too many.
+    size_t index = 0;
+    while (index < triggerNames.size() && triggerNames[index] != name) ++index;
+    if (index == triggerNames.size()) {
+        if (triggerNames.size() >= 2 * MaxTriggerHistory) {
+            std::vector<std::string> kept = TriggerHistory();
+            triggerNames.clear();
+            historyCount = 0;
+            historyStart = 0;
+            for (const std::string& n : kept) RecordTrigger(n);
+            RecordTrigger(name);
+            return;
+        }
+        triggerNames.push_back(name);
+    }
+    if (historyRing.empty()) historyRing.assign(MaxTriggerHistory, 0);
+    historyRing[(historyStart + historyCount) % MaxTriggerHistory] = static_cast<uint16_t>(index);
+    if (historyCount < MaxTriggerHistory)
+        ++historyCount;
+    else
+        historyStart = (historyStart + 1) % MaxTriggerHistory;
+}
+
+const std::vector<std::string>& Animator::TriggerHistory() const {
+    historyList.clear();
+    for (size_t i = 0; i < historyCount; ++i)
+        historyList.push_back(triggerNames[historyRing[(historyStart + i) % MaxTriggerHistory]]);
+    return historyList;
 }
 
 // A trigger that is not set is not kept, so the triggers tested every frame are found in an empty
@@ -104,6 +134,8 @@ bool Animator::SetController(std::shared_ptr<const AnimatorController> definitio
         return false;
     }
     controller = std::move(definition);
+    // The trigger history's ring is made with the controller, as the object is built.
+    if (historyRing.empty()) historyRing.assign(MaxTriggerHistory, 0);
     auto made = std::make_shared<Compiled>();
     made->eventOrder.resize(controller->clips.size());
     for (size_t c = 0; c < controller->clips.size(); ++c) {

@@ -97,7 +97,7 @@ public:
     float GetFloat(const std::string& name) const;
     // The triggers set, oldest first (for checks and tools); at least the last MaxTriggerHistory / 2.
     static constexpr size_t MaxTriggerHistory = 256;
-    const std::vector<std::string>& TriggerHistory() const { return history; }
+    const std::vector<std::string>& TriggerHistory() const;
 
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
     // Multiplies the playback of every clip; 0 or less holds it still.
@@ -195,7 +195,15 @@ private:
     Parameters<bool> triggers;  // only those set
     Parameters<bool> bools;
     Parameters<float> floats;
-    std::vector<std::string> history;
+    // The history as the last MaxTriggerHistory triggers in a ring, each kept as its place in a
+    // table of the names set so far: a trigger set on every hit copies no string and, once the ring
+    // is made, allocates nothing. The list of names is put together only when asked for.
+    void RecordTrigger(const std::string& name);
+    std::vector<std::string> triggerNames;
+    std::vector<uint16_t> historyRing;
+    size_t historyStart = 0;
+    size_t historyCount = 0;
+    mutable std::vector<std::string> historyList;
 
     std::shared_ptr<const AnimatorController> controller;
     // What the animator works out once from its controller: per clip its events sorted by time,

@@ -140,10 +140,29 @@ Scene* SceneManager::Activate(const std::string& name, LoadSceneMode mode) {
 
 void SceneManager::Unload(Scene* scene) {
     const int handle = scene->sceneHandle;
+    const std::string name = scene->sceneName;
     for (GameObject* root : world.FindRoots(handle)) world.DestroyImmediate(root);
     scene->loaded = false;
     std::erase_if(scenes, [handle](const auto& s) { return s->sceneHandle == handle; });
     if (activeHandle == handle) activeHandle = scenes.size() > 1 ? scenes[1]->sceneHandle : 0;
+    // The listeners present now, skipping any that an earlier one removes.
+    const std::vector<UnloadedListener> snapshot = unloadedListeners;
+    for (const UnloadedListener& listener : snapshot) {
+        const bool present = std::any_of(unloadedListeners.begin(), unloadedListeners.end(),
+                                         [&](const UnloadedListener& l) { return l.handle == listener.handle; });
+        if (present && *listener.call) (*listener.call)(name);
+    }
+}
+
+int SceneManager::AddSceneUnloadedListener(std::function<void(const std::string& sceneName)> listener) {
+    const int handle = nextUnloadedHandle++;
+    unloadedListeners.push_back(
+        {handle, std::make_shared<std::function<void(const std::string&)>>(std::move(listener))});
+    return handle;
+}
+
+void SceneManager::RemoveSceneUnloadedListener(int handle) {
+    std::erase_if(unloadedListeners, [handle](const UnloadedListener& l) { return l.handle == handle; });
 }
 
 Scene* SceneManager::GetSceneByName(const std::string& name) {

@@ -83,6 +83,11 @@ public:
     // Called by the world at the start of each frame.
     void ProcessOperations();
 
+    // `listener(name)` runs after a scene has been unloaded and its objects are gone: an additive
+    // unload, or each scene a single load replaces. Returns a handle for the removal.
+    int AddSceneUnloadedListener(std::function<void(const std::string& sceneName)> listener);
+    void RemoveSceneUnloadedListener(int handle);
+
 private:
     struct Pending {
         std::string name;
@@ -102,6 +107,13 @@ private:
     int activeHandle = 0;
     int constructionHandle = 0;
     int loadFrames = 2;
+
+    struct UnloadedListener {
+        int handle;
+        std::shared_ptr<std::function<void(const std::string&)>> call;
+    };
+    std::vector<UnloadedListener> unloadedListeners;
+    int nextUnloadedHandle = 1;
 };
 
 }  // namespace Platform

@@ -27,6 +27,7 @@
 #include "Views/LevelBuilderView.h"
 #include "Views/LevelMapLoader.h"
 #include "Views/Panels/GamePanelScene.h"
+#include "Views/Panels/LobbyPanelScene.h"
 #include "Views/Panels/ResultPanelScenes.h"
 #include "Views/SpecialEffectsView.h"
 #include "Views/TowersAndBullets/BulletTemplates.h"
@@ -120,6 +121,7 @@ void RegisterScenes() {
     scenes.Register(ToString(SceneType::LosePanel), &ResultPanelScenes::BuildLosePanel);
     scenes.Register(ToString(SceneType::PausePanel), &ResultPanelScenes::BuildPausePanel);
     scenes.Register(ToString(SceneType::NewTowerPanel), &ResultPanelScenes::BuildNewTowerPanel);
+    scenes.Register(ToString(SceneType::LobbyPanel), &LobbyPanelScene::Build);
     // Panel scenes hold one root named after the panel until their views are built.
     for (SceneType type : {SceneType::WinPanel, SceneType::LosePanel, SceneType::PausePanel, SceneType::GamePanel,
                            SceneType::LevelUpPanel, SceneType::LobbyPanel, SceneType::ChestReceivePanel,

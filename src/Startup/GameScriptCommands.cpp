@@ -18,6 +18,7 @@
 #include "Utils/Signals.h"
 #include "Views/FieldHex.h"
 #include "Views/RenderProbeCommands.h"
+#include "Views/UI/InterfaceProbeCommands.h"
 
 namespace Hexhold {
 
@@ -224,6 +225,7 @@ private:
 
 void RegisterGameScriptCommands() {
     RegisterRenderProbeCommands();
+    RegisterInterfaceProbeCommands();
     Platform::PlayScript::RegisterCommand(
         "tap-cell",
         [](const std::vector<std::string>& args, std::string& error) -> std::unique_ptr<Platform::ScriptCommand> {

@@ -1,6 +1,7 @@
 #include "Startup/MainContext.h"
 
 #include "AttackingUnitView.h"
+#include "ChestView.h"
 #include "Commands/GameInitedCommand.h"
 #include "Components/FloatingCoinsTextView.h"
 #include "Commands/StartCommand.h"
@@ -55,6 +56,8 @@
 #include "Views/Tutor/TutorStepCompleterView.h"
 #include "Views/Tutor/TutorTipsView.h"
 #include "Views/Panels/GamePanelMediator.h"
+#include "Views/Panels/HomeLobbyPageView.h"
+#include "Views/Panels/LobbyPanelMediator.h"
 #include "Views/Panels/LosePanelMediator.h"
 #include "Views/Panels/NewTowerPanelMediator.h"
 #include "Views/Panels/PausePanelMediator.h"
@@ -63,6 +66,7 @@
 #include "Views/UI/AliveEnemyBarracksCounterView.h"
 #include "Views/UI/CurrencyPanelMediator.h"
 #include "Views/UI/CurrencyPanelView.h"
+#include "Views/UI/LevelChooserView.h"
 #include "Views/UI/TowerSlotView.h"
 #include "Views/UI/TowersPanelView.h"
 #include "Views/UI/WaveAlertView.h"
@@ -184,6 +188,8 @@ void MainContext::BindMediators() {
     BindMediator<PlayerBaseView, PlayerBaseMediator>();
     BindMediator<AttackingUnitView, AttackingUnitMediator>();
     BindMediator<TeslaBulletView, TeslaBulletMediator>();
+    BindMediator<LobbyPanelView, LobbyPanelMediator>();
+    BindMediator<ChestView, ChestMediator>();
     BindMediator<ReceiveItemView, ReceiveItemMediator>();
     BindMediator<IonBeamTowerView, IonBeamTowerMediator>();
     BindMediator<OverHeatTowerView, OverHeatTowerMediator>();
@@ -196,11 +202,13 @@ void MainContext::BindMediators() {
     BindMediator<TutorTipsView, TutorTipsMediator>();
     BindMediator<TutorObjectActivatorView, TutorObjectActivatorMediator>();
     BindMediator<TowerBuildingTutorHelperView, TowerBuildingTutorHelperMediator>();
+    BindMediator<LevelChooserView, LevelChooserMediator>();
     BindMediator<TowerDestroyingUnitView, TowerDestroyingUnitMediator>();
     BindMediator<TutorStepCompleterView, TutorStepCompleterMediator>();
     BindMediator<NewTowerPanelView, NewTowerPanelMediator>();
     BindMediator<FloatingCoinsTextView, FloatingCoinsTextMediator>();
     BindMediator<GameLoaderView, GameLoaderMediator>();
+    BindMediator<HomeLobbyPageView, HomeLobbyPageMediator>();
     BindMediator<SceneLoadInformerView, SceneLoadInformerMediator>();
 }
 

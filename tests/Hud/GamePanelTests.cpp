@@ -155,7 +155,6 @@ protected:
         progress->MaxPassedActualLevelNum = 0;
         progress->ChosenLevelNumToPlay = 0;
         tutor = Get<TutorManager>();
-        ShowHud();
     }
     void StartStage(int stage) {
         tutor->CurrentStageInfo.TutorType = TutorStageInfo::Type::Main;
@@ -169,6 +168,12 @@ protected:
 };
 
 TEST_F(TutorialSlotTest, SlotZeroIsDarkenedInTheStagesThatDoNotBuild) {
+    // Stage 0 starts as the HUD loads, before the build panel sets its slots up.
+    StartStage(0);
+    ShowHud();
+    EXPECT_TRUE(Slot(0)->notEnoughCoinsDarken->activeSelf()) << "stage 0 asks for a cell, not a tower";
+    EXPECT_FALSE(Slot(1)->notEnoughCoinsDarken->activeSelf()) << "only slot 0 follows the tutorial";
+
     const struct {
         int stage;
         bool dark;
@@ -189,6 +194,7 @@ TEST_F(TutorialSlotTest, SlotZeroIsDarkenedInTheStagesThatDoNotBuild) {
 
 TEST_F(TutorialSlotTest, TakingTheTowerCompletesStageTwoAndAMissKeepsTheSlotWaiting) {
     Cell(FreeColumnInTutorial, 2)->canBuildOnTutorStep = 3;
+    ShowHud();
     StartStage(2);
     TapSlot(0);
     EXPECT_EQ(Stage(), 3);
@@ -209,6 +215,7 @@ TEST_F(TutorialSlotTest, TakingTheTowerCompletesStageTwoAndAMissKeepsTheSlotWait
 
 TEST_F(TutorialSlotTest, AFailedDropGoesBackFromStageSevenToStageSix) {
     Cell(FreeColumnInTutorial, 2)->canBuildOnTutorStep = 7;
+    ShowHud();
     StartStage(6);
     Drag(SlotCenter(0), CellPoint(FreeColumnInTutorial, 3), [&] { EXPECT_EQ(Stage(), 7) << "taking completes stage 6"; });
     EXPECT_EQ(Stage(), 6);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "HudFixture.h"
+#include "Platform/UI/UiFrame.h"
 #include "InGameSkills.h"
 
 using namespace Hexhold;
@@ -209,6 +210,20 @@ TEST_F(TowerSlotTest, ALockedSlotShowsTheStageThatUnlocksItAndBuildsByNeitherWay
     EXPECT_TRUE(slot->IsLocked());
     EXPECT_TRUE(slot->lockingOverlay->activeSelf());
     EXPECT_EQ(slot->levelToUnlockText->text, "Win stage 4 to unlock");
+    // Two lines within the slot, for a stage of one digit or two.
+    EXPECT_FLOAT_EQ(slot->levelToUnlockText->fontSize, 32.0f);
+    EXPECT_EQ(slot->levelToUnlockText->EstimatedLineCount(), 2);
+    const float slotWidth = slot->GetComponent<Platform::RectTransform>()->rect().width;
+    EXPECT_LE(slot->levelToUnlockText->EstimatedWidth(), slotWidth);
+    EXPECT_LE(slot->levelToUnlockText->EstimatedHeight(),
+              slot->levelToUnlockText->rectTransform()->rect().height + 0.01f);
+    const Platform::UiFrame frame = Platform::UiFrame::Build();
+    const Platform::UiDrawItem* unlock = frame.Find(slot->levelToUnlockText->gameObject());
+    ASSERT_NE(unlock, nullptr) << "the locked slot's text is drawn";
+    EXPECT_EQ(unlock->lineCount, 2);
+    slot->levelToUnlockText->text = "Win stage 12 to unlock";
+    EXPECT_EQ(slot->levelToUnlockText->EstimatedLineCount(), 2);
+    slot->levelToUnlockText->text = "Win stage 4 to unlock";
     EXPECT_FALSE(slot->levelParent->activeSelf());
     EXPECT_FALSE(slot->costText->gameObject()->activeSelf());
     EXPECT_FALSE(Slot(0)->IsLocked()) << "MachineGun is open from the start";

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "Physics/PhysicsFixture.h"
+#include "Platform/Physics/LayerMask.h"
 #include "Platform/Physics/Physics.h"
+#include "Platform/Physics/TriggerListener.h"
 #include "TestWorld.h"
 
 using namespace Platform;
@@ -157,4 +159,53 @@ TEST(PoseTracking, AHierarchyStirredEveryFrameIsAlwaysReadRight) {
         ExpectQueriesSeeCurrentPoses(colliders, rays, "frame " + std::to_string(frame));
         if (HasFatalFailure()) return;
     }
+}
+
+namespace {
+
+struct ContactCounter : Component, TriggerListener {
+    int contacts = 0;
+    void OnTriggerEnter(Collider*) override { ++contacts; }
+};
+
+}  // namespace
+
+// The grid keeps each collider with its layer, so that queries for other layers pass over it; a
+// collider whose object changes layer, and nothing else, is found by its new layer's queries only.
+TEST(PoseTracking, ALayerChangeAloneIsSeenByEveryKindOfQuery) {
+    TestWorld tw;
+    const int a = LayerMask::AddLayer("PoseTrackingA");
+    const int b = LayerMask::AddLayer("PoseTrackingB");
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+    SphereCollider* target = MakeSphere({0, 0, 0}, 0.5f, a, "Target");
+    // A trigger swept across the target every frame, back and forth, listening for layer b only.
+    SphereCollider* trigger = MakeSphere({-3, 0, 0}, 0.2f, 0, "Trigger");
+    trigger->isTrigger = true;
+    auto* counter = trigger->gameObject()->AddComponent<ContactCounter>();
+    ASSERT_TRUE(Physics::AddTriggerMover(trigger, counter, 1 << b));
+    const Ray down({0, 10, 0}, {0, -1, 0});
+    auto sweep = [&](int frame) {
+        trigger->transform()->localPosition.x = frame % 2 == 0 ? 3.0f : -3.0f;
+        tw.Frames(1);
+    };
+
+    sweep(0);
+    EXPECT_TRUE(Physics::Raycast(down, 100, 1 << a));
+    EXPECT_FALSE(Physics::Raycast(down, 100, 1 << b));
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 1, 1 << a).size(), 1u);
+    EXPECT_EQ(counter->contacts, 0);
+
+    target->gameObject()->layer = b;
+    sweep(1);
+    EXPECT_FALSE(Physics::Raycast(down, 100, 1 << a));
+    EXPECT_TRUE(Physics::Raycast(down, 100, 1 << b));
+    EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 1, 1 << a).empty());
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 1, 1 << b).size(), 1u);
+    EXPECT_EQ(counter->contacts, 1) << "the sweep after the change meets it";
+
+    target->gameObject()->layer = a;
+    sweep(2);
+    EXPECT_EQ(counter->contacts, 1) << "back on its old layer it is passed over";
+    EXPECT_TRUE(Physics::Raycast(down, 100, 1 << a));
 }

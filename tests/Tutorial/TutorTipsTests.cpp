@@ -55,7 +55,13 @@ TEST_F(TutorTips, EachStageShowsItsTextAndPointsAtTheCellItTeaches) {
         tutor->CompleteStage(c.stage - 1);  // from -1, completing -1 starts stage 0
         tw->Frames(1);
         ASSERT_EQ(tips->ShownStage(), c.stage);
-        EXPECT_EQ(tips->stageText->text, TutorTipsView::WrapText(shipped.Find(TutorStageInfo::Type::Main, c.stage)->Text, 38));
+        const std::string& hint = shipped.Find(TutorStageInfo::Type::Main, c.stage)->Text;
+        EXPECT_EQ(tips->stageText->text, hint);
+        // The card breaks the sentence into lines and is as tall as they need.
+        EXPECT_EQ(tips->stageText->horizontalOverflow, Platform::HorizontalWrapMode::Wrap);
+        EXPECT_EQ(tips->stageText->EstimatedLineCount(), TutorTipsView::CardLines(hint));
+        EXPECT_LE(tips->stageText->EstimatedWidth(), tips->stageText->rectTransform()->rect().width);
+        EXPECT_GE(tips->stageText->rectTransform()->rect().height + 0.01f, tips->stageText->EstimatedHeight());
         EXPECT_EQ(tips->PointedCell(), Cell(c.column, c.row));
         Vector2 point;
         ASSERT_TRUE(tips->PointerTarget(point));
@@ -152,19 +158,16 @@ TEST_F(TutorTips, AHintLayerMadeAfterTheStageStartedCatchesUp) {
     EXPECT_EQ(tips->PointedCell(), Cell(3, 3));
 }
 
-TEST(TutorTipsText, LongTextsBreakBetweenWordsAndKeepTheirOwnBreaks) {
+TEST(TutorTipsText, TheCardBreaksLongTextsBetweenWordsAndKeepsTheirOwnBreaks) {
     struct Case {
         const char* text;
-        int maxChars;
-        const char* wrapped;
+        int lines;
     };
     const Case cases[] = {
-        {"Tap the marked cell", 40, "Tap the marked cell"},
-        {"Tap the marked cell", 10, "Tap the\nmarked\ncell"},
-        {"one\ntwo three", 7, "one\ntwo\nthree"},
-        {"unbreakable words", 4, "unbreakable\nwords"},
-        {"Nice — buy", 6, "Nice —\nbuy"},  // characters, not bytes
-        {"  spaced   out  ", 20, "spaced out"},
+        {"Tap the marked cell", 1},
+        {"Tap the\nmarked cell", 2},
+        {"Welcome, commander! Tap the marked cell to buy this land, then the one beside it.", 2},
+        {"Welcome, commander! Tap the marked cell to buy this land, then the one beside it, and then the next one.", 3},
     };
-    for (const Case& c : cases) EXPECT_EQ(TutorTipsView::WrapText(c.text, c.maxChars), c.wrapped) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(TutorTipsView::CardLines(c.text), c.lines) << c.text;
 }

@@ -250,6 +250,7 @@ TEST_F(TutorialFlow, TheBuildSlotTakesTheFirstTowerByTouch) {
     auto* slotView = slot->GetComponent<TowerSlotView>();
     ASSERT_NE(slotView, nullptr);
     auto darkened = [&] { return slotView->notEnoughCoinsDarken != nullptr && slotView->notEnoughCoinsDarken->activeSelf(); };
+    EXPECT_TRUE(darkened()) << "stage 0, announced before the slot was set up, asks for a cell";
     for (int stage : {0, 1}) {
         FieldHex* cell = stage == 0 ? Cell(3, 3) : Cell(3, 4);
         ASSERT_TRUE(RunUntil([&] { return cell->VisibilityState() == HexVisibilityState::CanBePurchased; }, 5.0));

@@ -49,8 +49,7 @@ TEST(TutorialStages, TheShippedHintsLeadThroughTheTutorialMap) {
         SCOPED_TRACE(stage);
         const TutorStageTip* tip = stages.Find(TutorStageInfo::Type::Main, stage);
         ASSERT_NE(tip, nullptr);
-        const std::string wrapped = TutorTipsView::WrapText(tip->Text, 38);
-        EXPECT_LE(std::count(wrapped.begin(), wrapped.end(), '\n'), 2) << "at most three lines on the card: " << tip->Text;
+        EXPECT_LE(TutorTipsView::CardLines(tip->Text), 3) << "at most three lines on the card: " << tip->Text;
         // A cell pointer exactly at the stages whose cell the map names.
         EXPECT_EQ(tip->Pointer == TutorPointerKind::BuyCell, buyStages.count(stage) == 1);
         EXPECT_EQ(tip->Pointer == TutorPointerKind::BuildCell, buildStages.count(stage) == 1);

@@ -1,8 +1,11 @@
 // Opens the windowed backend, shows a few frames, saves a screenshot and checks that it shows the
 // background. Run by ctest as window.glcheck (under the Xvfb that scripts/test starts).
 #include <cstdio>
-#include <cstdlib>
 #include <string>
+
+#include "../common/WindowCheck.h"
+
+constexpr const char* Tool = "glcheck";
 
 #ifdef HEXHOLD_HAS_GL
 #include "Platform/Backends/Gl/GlBackend.h"
@@ -13,43 +16,14 @@
 
 namespace {
 using namespace Platform;
+using WindowCheck::Hex;
 
-// The exit code ctest reads as "skipped".
-constexpr int Skipped = 77;
 constexpr int Tolerance = 3;  // rounding and interpolation, in 8-bit steps
 
-int Fail(const std::string& message) {
-    std::fprintf(stderr, "glcheck: FAILED: %s\n", message.c_str());
-    return 1;
-}
-
-std::string Hex(const unsigned char* p) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X", p[0], p[1], p[2]);
-    return text;
-}
-
-// Whether the pixel is `expected` within the tolerance; otherwise the difference is described.
-bool Matches(const unsigned char* pixel, const Color& expected, std::string& why) {
-    const float channels[3] = {expected.r, expected.g, expected.b};
-    for (int i = 0; i < 3; ++i) {
-        const int want = int(channels[i] * 255.0f + 0.5f);
-        if (std::abs(int(pixel[i]) - want) > Tolerance) {
-            char text[64];
-            std::snprintf(text, sizeof text, "#%02X%02X%02X", int(expected.r * 255.0f + 0.5f), int(expected.g * 255.0f + 0.5f),
-                          int(expected.b * 255.0f + 0.5f));
-            why = Hex(pixel) + " where " + text + " was expected";
-            return false;
-        }
-    }
-    return true;
-}
+int Fail(const std::string& message) { return WindowCheck::Fail(Tool, message); }
 
 int Run(const std::string& screenshotPath) {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        std::fprintf(stderr, "glcheck: skipped: no display (scripts/test starts Xvfb)\n");
-        return Skipped;
-    }
+    if (!WindowCheck::HasDisplay(Tool)) return WindowCheck::Skipped;
     Log::SetEcho(true);
     std::string error;
     auto video = CreateGlVideoBackend(540, 960, &error);
@@ -88,8 +62,10 @@ int Run(const std::string& screenshotPath) {
         {"bottom edge", image.height - 1, GlPalette::BackgroundBottom},
     };
     for (const Probe& probe : probes) {
-        std::string why;
-        if (!Matches(image.At(centreX, probe.row), probe.expected, why)) return Fail(std::string("background at the ") + probe.where + ": " + why);
+        const unsigned char* pixel = image.At(centreX, probe.row);
+        if (!WindowCheck::Near(pixel, probe.expected, Tolerance))
+            return Fail(std::string("background at the ") + probe.where + ": " + Hex(pixel) + " where " + Hex(probe.expected) +
+                        " was expected");
     }
     std::printf("glcheck: ok: %dx%d screenshot %s, centre %s\n", image.width, image.height, screenshotPath.c_str(),
                 Hex(image.At(centreX, image.height / 2)).c_str());
@@ -97,19 +73,10 @@ int Run(const std::string& screenshotPath) {
 }
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: glcheck SCREENSHOT.png\n");
-        return 2;
-    }
-    return Run(argv[1]);
-}
+int main(int argc, char** argv) { return WindowCheck::Main(Tool, argc, argv, Run); }
 
 #else
 
-int main() {
-    std::fprintf(stderr, "glcheck: built without the windowed backend (HEXHOLD_WITH_GL=OFF)\n");
-    return 1;
-}
+int main() { return WindowCheck::WithoutWindow(Tool); }
 
 #endif

@@ -1,13 +1,18 @@
 // Checks a screenshot of the game against the probes the game logged while it ran: each probe
-// names a point of the 1080×1920 reference screen and the colour the scene's light gives what is
-// drawn there (see the play-script command probe-cells). The screenshot shows the reference
-// screen letterboxed in the window, so each point is mapped into it first. Run by ctest as part
-// of window.render-cells, so that a renderer that draws the map wrongly, or not at all, fails.
+// names a point of the 1080×1920 reference screen and the colour the scene's light (or the
+// interface) gives what is drawn there (see the play-script commands probe-cells and probe-ui).
+// The screenshot shows the reference screen letterboxed in the window, so each point is mapped
+// into it first. Run by ctest as part of window.render-cells and window.hud, so that a renderer
+// that draws the map or the HUD wrongly, or not at all, fails.
 //
 //   pixelcheck SCREENSHOT.png GAME.log [--require NAME ...]
 //
-// --require names looks (the probe's name up to its "(") that must have been probed.
+// --require names looks (the probe's name up to its "(" or "#") that must have been probed.
+// Area probes ("RenderProbeArea NAME X0 Y0 X1 Y1 #RRGGBB TOLERANCE FRACTION", see the play-script
+// command probe-ui-text) name a rectangle, top-left to bottom-right, at least FRACTION of whose
+// pixels must be of the colour: a text's ink, whose glyphs fall where the font puts them.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -16,12 +21,16 @@
 #include <string>
 #include <vector>
 
+#include "../common/WindowCheck.h"
+
 #ifdef HEXHOLD_HAS_GL
 #include "Platform/Backends/Gl/PngFile.h"
 #include "Platform/Backends/Gl/ReferenceScreen.h"
 #include "Platform/Math.h"
 
 namespace {
+using WindowCheck::Distance;
+using WindowCheck::Hex;
 
 struct Probe {
     std::string name;
@@ -30,9 +39,17 @@ struct Probe {
     int tolerance = 0;
 };
 
-// Lines "... RenderProbe NAME X Y #RRGGBB TOLERANCE"; the last probe of a name wins, as the last
-// frame is the one on the screenshot.
-bool ReadProbes(const std::string& path, std::vector<Probe>& probes, std::string& error) {
+struct AreaProbe {
+    std::string name;
+    float x0 = 0.0f, y0 = 0.0f, x1 = 0.0f, y1 = 0.0f;  // reference pixels from the top-left corner
+    Platform::Color expected;
+    int tolerance = 0;
+    float fraction = 0.0f;
+};
+
+// Lines "... RenderProbe NAME X Y #RRGGBB TOLERANCE" (and the area probes); the last probe of a
+// name wins, as the last frame is the one on the screenshot.
+bool ReadProbes(const std::string& path, std::vector<Probe>& probes, std::vector<AreaProbe>& areas, std::string& error) {
     std::ifstream in(path);
     if (!in) {
         error = path + ": cannot read the log";
@@ -42,6 +59,20 @@ bool ReadProbes(const std::string& path, std::vector<Probe>& probes, std::string
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
+        if (const size_t area = line.find("RenderProbeArea "); area != std::string::npos) {
+            std::istringstream words(line.substr(area + 16));
+            AreaProbe probe;
+            std::string colour;
+            if (!(words >> probe.name >> probe.x0 >> probe.y0 >> probe.x1 >> probe.y1 >> colour >> probe.tolerance >>
+                  probe.fraction) ||
+                !Platform::Color::TryParseHex(colour.c_str(), probe.expected) || probe.x1 <= probe.x0 || probe.y1 <= probe.y0) {
+                error = path + ":" + std::to_string(number) + ": a malformed area probe: " + line;
+                return false;
+            }
+            std::erase_if(areas, [&](const AreaProbe& a) { return a.name == probe.name; });
+            areas.push_back(probe);
+            continue;
+        }
         const size_t at = line.find("RenderProbe ");
         if (at == std::string::npos) continue;
         std::istringstream words(line.substr(at + 12));
@@ -58,20 +89,7 @@ bool ReadProbes(const std::string& path, std::vector<Probe>& probes, std::string
     return true;
 }
 
-std::string Look(const std::string& probeName) { return probeName.substr(0, probeName.find('(')); }
-
-std::string Hex(const unsigned char* p) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X", p[0], p[1], p[2]);
-    return text;
-}
-
-int Distance(const unsigned char* pixel, const Platform::Color& c) {
-    const float channels[3] = {c.r, c.g, c.b};
-    int worst = 0;
-    for (int i = 0; i < 3; ++i) worst = std::max(worst, std::abs(int(pixel[i]) - int(channels[i] * 255.0f + 0.5f)));
-    return worst;
-}
+std::string Look(const std::string& probeName) { return probeName.substr(0, probeName.find_first_of("(#")); }
 
 int Run(int argc, char** argv) {
     if (argc < 3) {
@@ -85,7 +103,8 @@ int Run(int argc, char** argv) {
     }
     std::string error;
     std::vector<Probe> probes;
-    if (!ReadProbes(argv[2], probes, error)) {
+    std::vector<AreaProbe> areas;
+    if (!ReadProbes(argv[2], probes, areas, error)) {
         std::fprintf(stderr, "pixelcheck: FAILED: %s\n", error.c_str());
         return 1;
     }
@@ -109,23 +128,45 @@ int Run(int argc, char** argv) {
         probedLooks.insert(Look(probe.name));
         const unsigned char* pixel = image.At(x, y);
         const int distance = Distance(pixel, probe.expected);
-        char expected[8];
-        std::snprintf(expected, sizeof expected, "#%02X%02X%02X", int(probe.expected.r * 255 + 0.5f),
-                      int(probe.expected.g * 255 + 0.5f), int(probe.expected.b * 255 + 0.5f));
+        const std::string expected = Hex(probe.expected);
         if (distance > probe.tolerance)
             failures.push_back(probe.name + " at (" + std::to_string(x) + ", " + std::to_string(y) +
                                "): " + Hex(pixel) + " where " + expected + " was expected (off by " +
                                std::to_string(distance) + ", allowed " + std::to_string(probe.tolerance) + ")");
         else
             std::printf("pixelcheck: %-24s %s at (%d, %d), expected %s\n", probe.name.c_str(), Hex(pixel).c_str(), x, y,
-                        expected);
+                        expected.c_str());
+    }
+    for (const AreaProbe& area : areas) {
+        const int left = std::max(0, int(v.x + area.x0 * v.width / float(Platform::ReferenceScreen::Width)));
+        const int right = std::min(image.width, int(v.x + area.x1 * v.width / float(Platform::ReferenceScreen::Width)));
+        const int upper = std::max(0, int(top + area.y0 * v.height / float(Platform::ReferenceScreen::Height)));
+        const int lower = std::min(image.height, int(top + area.y1 * v.height / float(Platform::ReferenceScreen::Height)));
+        if (right <= left || lower <= upper) {
+            failures.push_back(area.name + " lies off the screenshot");
+            continue;
+        }
+        probedLooks.insert(Look(area.name));
+        int matching = 0;
+        for (int y = upper; y < lower; ++y)
+            for (int x = left; x < right; ++x) matching += Distance(image.At(x, y), area.expected) <= area.tolerance ? 1 : 0;
+        const int pixels = (right - left) * (lower - upper);
+        const int needed = std::max(1, int(std::ceil(area.fraction * float(pixels))));
+        const std::string where = "(" + std::to_string(left) + ", " + std::to_string(upper) + ")-(" + std::to_string(right) + ", " +
+                                  std::to_string(lower) + ")";
+        if (matching < needed)
+            failures.push_back(area.name + " in " + where + ": " + std::to_string(matching) + " of " + std::to_string(pixels) +
+                               " pixels near " + Hex(area.expected) + ", at least " + std::to_string(needed) + " expected");
+        else
+            std::printf("pixelcheck: %-24s %d of %d pixels near %s in %s\n", area.name.c_str(), matching, pixels,
+                        Hex(area.expected).c_str(), where.c_str());
     }
     for (const std::string& look : required)
         if (!probedLooks.contains(look)) failures.push_back("no probe of " + look + " was logged");
-    if (probes.empty()) failures.push_back("the log holds no probes");
+    if (probes.empty() && areas.empty()) failures.push_back("the log holds no probes");
     for (const std::string& failure : failures) std::fprintf(stderr, "pixelcheck: FAILED: %s\n", failure.c_str());
     if (!failures.empty()) return 1;
-    std::printf("pixelcheck: ok: %zu probes on a %dx%d screenshot\n", probes.size(), image.width, image.height);
+    std::printf("pixelcheck: ok: %zu probes on a %dx%d screenshot\n", probes.size() + areas.size(), image.width, image.height);
     return 0;
 }
 
@@ -135,9 +176,6 @@ int main(int argc, char** argv) { return Run(argc, argv); }
 
 #else
 
-int main() {
-    std::fprintf(stderr, "pixelcheck: built without the windowed backend (HEXHOLD_WITH_GL=OFF)\n");
-    return 1;
-}
+int main() { return WindowCheck::WithoutWindow("pixelcheck"); }
 
 #endif

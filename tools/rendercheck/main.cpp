@@ -3,16 +3,17 @@
 // a letterboxed window, saves a screenshot and checks the pixels where the camera projects known
 // objects against the colours the lighting predicts, and the frame's draw-call counts. Run by
 // ctest as window.rendercheck (under the Xvfb that scripts/test starts).
+#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "../common/WindowCheck.h"
+
+constexpr const char* Tool = "rendercheck";
+
 #ifdef HEXHOLD_HAS_GL
 #include "Platform/Backends/Gl/GlPalette.h"
-#include "Platform/Backends/Gl/GlVideoBackend.h"
-#include "Platform/Backends/Gl/PngFile.h"
-#include "Platform/Backends/Gl/ReferenceScreen.h"
 #include "Platform/Camera.h"
 #include "Platform/Log.h"
 #include "Platform/Rendering/LineRenderer.h"
@@ -22,37 +23,18 @@
 #include "Platform/Rendering/SpriteRenderer.h"
 #include "Platform/Rendering/TextMesh.h"
 #include "Platform/Transform.h"
-#include "Platform/World.h"
 #include "Utils/Palette.h"
 
 namespace {
 using namespace Platform;
 namespace Palette = Hexhold::Palette;
+using WindowCheck::Hex;
+using WindowCheck::Near;
 
-constexpr int Skipped = 77;  // what ctest reads as "skipped"
 constexpr int Tolerance = 8;  // rasterisation and 8-bit rounding, per channel
 // Not the reference screen's shape, so the screen is letterboxed: bars left and right.
 constexpr int WindowWidth = 600, WindowHeight = 900;
 constexpr float CellHeight = 0.12f;
-
-std::string Hex(const unsigned char* p) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X", p[0], p[1], p[2]);
-    return text;
-}
-
-std::string Hex(const Color& c) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X", int(c.r * 255 + 0.5f), int(c.g * 255 + 0.5f), int(c.b * 255 + 0.5f));
-    return text;
-}
-
-bool Near(const unsigned char* pixel, const Color& expected, int tolerance) {
-    const float channels[3] = {expected.r, expected.g, expected.b};
-    for (int i = 0; i < 3; ++i)
-        if (std::abs(int(pixel[i]) - int(channels[i] * 255.0f + 0.5f)) > tolerance) return false;
-    return true;
-}
 
 struct Scene {
     Camera* camera = nullptr;
@@ -154,46 +136,23 @@ Scene Build() {
 }
 
 int Run(const std::string& screenshotPath) {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        std::fprintf(stderr, "rendercheck: skipped: no display (scripts/test starts Xvfb)\n");
-        return Skipped;
-    }
+    if (!WindowCheck::HasDisplay(Tool)) return WindowCheck::Skipped;
     Log::SetEcho(true);
     World world;
     std::string error;
     auto video = GlVideoBackend::Create(WindowWidth, WindowHeight, &error);
-    if (!video) {
-        std::fprintf(stderr, "rendercheck: FAILED: %s\n", error.c_str());
-        return 1;
-    }
+    if (!video) return WindowCheck::Fail(Tool, error);
     const Scene scene = Build();
-    for (int frame = 0; frame < 4; ++frame) {
-        if (!video->PollEvents()) {
-            std::fprintf(stderr, "rendercheck: FAILED: the window closed by itself\n");
-            return 1;
-        }
-        world.Step(1.0f / 60.0f);
-        video->Present();
-    }
-    if (!video->SaveScreenshot(screenshotPath)) {
-        std::fprintf(stderr, "rendercheck: FAILED: no screenshot\n");
-        return 1;
-    }
     PngImage image;
-    if (!PngFile::Read(screenshotPath, image, &error)) {
-        std::fprintf(stderr, "rendercheck: FAILED: %s\n", error.c_str());
-        return 1;
-    }
+    if (!WindowCheck::Shoot(Tool, world, *video, 4, screenshotPath, image)) return 1;
 
     std::vector<std::string> failures;
     const ReferenceScreen::Viewport v = ReferenceScreen::Fit(image.width, image.height);
     if (v.x < 10.0f) failures.push_back("the window was expected to be letterboxed at the sides");
-    // A reference-screen point (origin bottom-left) to the screenshot's column and row (from the top).
+    // Where the camera shows a world point, as the screenshot's column and row (from the top).
     const auto pixelOf = [&](const Vector3& world) {
         const Vector3 screen = scene.camera->WorldToScreenPoint(world);
-        const float x = v.x + screen.x * v.width / float(ReferenceScreen::Width);
-        const float y = v.y + screen.y * v.height / float(ReferenceScreen::Height);
-        return std::pair<int, int>(int(x), image.height - 1 - int(y));
+        return WindowCheck::PixelOf(v, image.height, {screen.x, screen.y});
     };
     for (const Scene::Probe& probe : scene.probes) {
         const auto [x, y] = pixelOf(probe.world);
@@ -244,26 +203,14 @@ int Run(const std::string& screenshotPath) {
     std::printf("rendercheck: %d draw calls, %d mesh batches for %d meshes, %d glyphs, %d particles\n", stats.drawCalls, stats.meshBatches,
                 stats.meshInstances, stats.glyphs, stats.particles);
 
-    for (const std::string& failure : failures) std::fprintf(stderr, "rendercheck: FAILED: %s\n", failure.c_str());
-    if (!failures.empty()) return 1;
-    std::printf("rendercheck: ok: %dx%d screenshot %s\n", image.width, image.height, screenshotPath.c_str());
-    return 0;
+    return WindowCheck::Report(Tool, failures, image, screenshotPath);
 }
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: rendercheck SCREENSHOT.png\n");
-        return 2;
-    }
-    return Run(argv[1]);
-}
+int main(int argc, char** argv) { return WindowCheck::Main(Tool, argc, argv, Run); }
 
 #else
 
-int main() {
-    std::fprintf(stderr, "rendercheck: built without the windowed backend (HEXHOLD_WITH_GL=OFF)\n");
-    return 1;
-}
+int main() { return WindowCheck::WithoutWindow(Tool); }
 
 #endif

@@ -3,15 +3,15 @@
 // backend into a letterboxed window, saves a screenshot and checks the pixels where the shapes
 // must and must not be. Run by ctest as window.uicheck (under the Xvfb that scripts/test starts).
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "../common/WindowCheck.h"
+
+constexpr const char* Tool = "uicheck";
+
 #ifdef HEXHOLD_HAS_GL
 #include "Platform/Backends/Gl/GlPalette.h"
-#include "Platform/Backends/Gl/GlVideoBackend.h"
-#include "Platform/Backends/Gl/PngFile.h"
-#include "Platform/Backends/Gl/ReferenceScreen.h"
 #include "Platform/GameObject.h"
 #include "Platform/Log.h"
 #include "Platform/Transform.h"
@@ -19,12 +19,12 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
-#include "Platform/World.h"
 
 namespace {
 using namespace Platform;
+using WindowCheck::Hex;
+using WindowCheck::Near;
 
-constexpr int Skipped = 77;   // what ctest reads as "skipped"
 constexpr int Tolerance = 6;  // rasterisation and 8-bit rounding, per channel
 constexpr int WindowWidth = 600, WindowHeight = 900;  // letterboxed: bars left and right
 
@@ -33,25 +33,6 @@ constexpr Color Border{0x3A / 255.0f, 0x47 / 255.0f, 0x70 / 255.0f};
 constexpr Color Red{0.9f, 0.1f, 0.1f};
 constexpr Color Blue{0.1f, 0.4f, 0.95f};
 constexpr Color Ink{0.2f, 1.0f, 0.45f};
-
-std::string Hex(const unsigned char* p) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X", p[0], p[1], p[2]);
-    return text;
-}
-
-std::string Hex(const Color& c) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X", int(c.r * 255 + 0.5f), int(c.g * 255 + 0.5f), int(c.b * 255 + 0.5f));
-    return text;
-}
-
-bool Near(const unsigned char* pixel, const Color& expected, int tolerance) {
-    const float channels[3] = {expected.r, expected.g, expected.b};
-    for (int i = 0; i < 3; ++i)
-        if (std::abs(int(pixel[i]) - int(channels[i] * 255.0f + 0.5f)) > tolerance) return false;
-    return true;
-}
 
 GameObject* MakeCanvas(const char* name, int order) {
     GameObject* root = GameObject::Create(name);
@@ -91,45 +72,20 @@ void Build() {
 }
 
 int Run(const std::string& screenshotPath) {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        std::fprintf(stderr, "uicheck: skipped: no display (scripts/test starts Xvfb)\n");
-        return Skipped;
-    }
+    if (!WindowCheck::HasDisplay(Tool)) return WindowCheck::Skipped;
     Log::SetEcho(true);
     World world;
     std::string error;
     auto video = GlVideoBackend::Create(WindowWidth, WindowHeight, &error);
-    if (!video) {
-        std::fprintf(stderr, "uicheck: FAILED: %s\n", error.c_str());
-        return 1;
-    }
+    if (!video) return WindowCheck::Fail(Tool, error);
     Build();
-    for (int frame = 0; frame < 3; ++frame) {
-        if (!video->PollEvents()) {
-            std::fprintf(stderr, "uicheck: FAILED: the window closed by itself\n");
-            return 1;
-        }
-        world.Step(1.0f / 60.0f);
-        video->Present();
-    }
-    if (!video->SaveScreenshot(screenshotPath)) {
-        std::fprintf(stderr, "uicheck: FAILED: no screenshot\n");
-        return 1;
-    }
     PngImage image;
-    if (!PngFile::Read(screenshotPath, image, &error)) {
-        std::fprintf(stderr, "uicheck: FAILED: %s\n", error.c_str());
-        return 1;
-    }
+    if (!WindowCheck::Shoot(Tool, world, *video, 3, screenshotPath, image)) return 1;
 
     std::vector<std::string> failures;
     const ReferenceScreen::Viewport v = ReferenceScreen::Fit(image.width, image.height);
     // A canvas point (origin bottom-left) to the screenshot's column and row (from the top).
-    const auto pixelOf = [&](Vector2 canvas) {
-        const float x = v.x + canvas.x * v.width / float(ReferenceScreen::Width);
-        const float y = v.y + canvas.y * v.height / float(ReferenceScreen::Height);
-        return std::pair<int, int>(int(x), image.height - 1 - int(y));
-    };
+    const auto pixelOf = [&](Vector2 canvas) { return WindowCheck::PixelOf(v, image.height, canvas); };
     const auto background = [&](int row) {
         const float up = (float(image.height - 1 - row) + 0.5f) / float(image.height);
         return Lerp(GlPalette::BackgroundBottom, GlPalette::BackgroundTop, up);
@@ -176,26 +132,14 @@ int Run(const std::string& screenshotPath) {
     if (stats.interfaceTexts != 1) failures.push_back("interface texts: " + std::to_string(stats.interfaceTexts) + ", expected 1");
     if (stats.glyphs != 7) failures.push_back("glyphs: " + std::to_string(stats.glyphs) + ", expected 7");
 
-    for (const std::string& failure : failures) std::fprintf(stderr, "uicheck: FAILED: %s\n", failure.c_str());
-    if (!failures.empty()) return 1;
-    std::printf("uicheck: ok: %dx%d screenshot %s\n", image.width, image.height, screenshotPath.c_str());
-    return 0;
+    return WindowCheck::Report(Tool, failures, image, screenshotPath);
 }
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: uicheck SCREENSHOT.png\n");
-        return 2;
-    }
-    return Run(argv[1]);
-}
+int main(int argc, char** argv) { return WindowCheck::Main(Tool, argc, argv, Run); }
 
 #else
 
-int main() {
-    std::fprintf(stderr, "uicheck: built without the windowed backend (HEXHOLD_WITH_GL=OFF)\n");
-    return 1;
-}
+int main() { return WindowCheck::WithoutWindow(Tool); }
 
 #endif

@@ -12,7 +12,8 @@ public:
     Vector3 center{0.0f};
     Vector3 size{1.0f};
 
-    ColliderShape WorldShape() const override;
+    ColliderShape ShapeAt(const Vector3& position, const Quaternion& rotation,
+                          const Vector3& lossyScale) const override;
     bool GetShapeParameters(ShapeParameters& out) const override {
         out = {center, size};
         return true;

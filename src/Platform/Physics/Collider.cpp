@@ -20,6 +20,11 @@ void Collider::OnDisable() {
     if (system != nullptr) system->Remove(*this);
 }
 
+ColliderShape Collider::WorldShape() const {
+    const Transform* t = transform();
+    return ShapeAt(t->position(), t->rotation(), t->lossyScale());
+}
+
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
     float distance = 0.0f;
     Vector3 normal;

@@ -22,7 +22,10 @@ public:
 
     ShapeKind kind() const { return shapeKind; }
     // The shape where the transform puts it now.
-    virtual ColliderShape WorldShape() const = 0;
+    ColliderShape WorldShape() const;
+    // The shape for a transform standing at this world pose (position, rotation, lossyScale).
+    virtual ColliderShape ShapeAt(const Vector3& position, const Quaternion& rotation,
+                                  const Vector3& lossyScale) const = 0;
 
     // The collider's own numbers that WorldShape is made from, besides the transforms above it.
     // The physics reads a shape again only when these or a transform of its chain have changed.

@@ -14,7 +14,8 @@ public:
     float circumradius = 0.5f;
     float height = 1.0f;
 
-    ColliderShape WorldShape() const override;
+    ColliderShape ShapeAt(const Vector3& position, const Quaternion& rotation,
+                          const Vector3& lossyScale) const override;
     bool GetShapeParameters(ShapeParameters& out) const override {
         out = {center, Vector3(circumradius, height, 0.0f)};
         return true;

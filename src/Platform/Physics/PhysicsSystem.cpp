@@ -175,6 +175,7 @@ void PhysicsSystem::SyncTransforms() { FullSync(); }
 
 void PhysicsSystem::FullSync() {
     SpatialGrid::CellRange extent;
+    keepParentPose = true;
     for (size_t i = 0; i < entries.size(); ++i) {
         if (i + PrefetchDistance < entries.size()) Prefetch(i + PrefetchDistance);
         Entry& e = entries[i];
@@ -196,6 +197,8 @@ void PhysicsSystem::FullSync() {
             extent.maxZ = std::max(extent.maxZ, e.cells.maxZ);
         }
     }
+    keepParentPose = false;
+    parentPose.transform = nullptr;
     grid.ShrinkExtent(extent);
     pendingSlots.clear();
     syncedFrame = world.GetClock().frameCount;
@@ -269,9 +272,23 @@ bool PhysicsSystem::Unchanged(int slot) const {
     return true;
 }
 
+// The collider's WorldShape, with the transform's position, rotation and lossyScale computed by
+// the transform's own formulas (the parent's matrix applied to the local position, the parent's
+// rotation and scale multiplied by the local ones), so the shape is the very same.
+ColliderShape PhysicsSystem::ShapeNow(const Collider& collider) {
+    const Transform* t = collider.transform();
+    const Transform* parent = t->parent();
+    if (parent == nullptr) return collider.ShapeAt(t->localPosition, t->localRotation, t->localScale);
+    if (!keepParentPose || parentPose.transform != parent)
+        parentPose = {keepParentPose ? parent : nullptr, parent->localToWorldMatrix(), parent->rotation(),
+                      parent->lossyScale()};
+    return collider.ShapeAt(Vector3(parentPose.matrix * Vector4(t->localPosition, 1.0f)),
+                            parentPose.rotation * t->localRotation, parentPose.scale * t->localScale);
+}
+
 void PhysicsSystem::Refresh(int slot) {
     Entry& e = entries[static_cast<size_t>(slot)];
-    e.shape = e.collider->WorldShape();
+    e.shape = ShapeNow(*e.collider);
     Record(slot);
     ReadFlags(e);
     e.pending = false;
@@ -565,6 +582,8 @@ bool PhysicsSystem::AddTriggerMover(SphereCollider& trigger, TriggerListener& li
     m.listener = &listener;
     m.layerMask = layerMask;
     m.previous = trigger.WorldShape().Center();
+    // Room for the usual few contacts now, while the trigger is being made, not in a later frame.
+    m.touching.reserve(4);
     movers.push_back(std::move(m));
     trigger.isMover = true;
     ++listener.moverRegistrations;
@@ -645,7 +664,8 @@ void PhysicsSystem::StepMover(size_t index) {
 
     // A contact is new unless the trigger already overlapped that collider when the last sweep
     // ended; what it still overlaps now is carried to the next sweep.
-    previousTouching.swap(m.touching);
+    // Copied rather than swapped, so that each list keeps the room it has grown.
+    previousTouching.assign(m.touching.begin(), m.touching.end());
     m.touching.clear();
     for (const Contact& c : contacts)
         if (c.touchingAtEnd) m.touching.push_back(c.id);

@@ -125,6 +125,7 @@ private:
     void EnsureSynced();
     void FullSync();
     void Refresh(int slot);
+    ColliderShape ShapeNow(const Collider& collider);
     void ReadFlags(Entry& e) const;
     void Record(int slot);
     bool Unchanged(int slot) const;
@@ -154,6 +155,16 @@ private:
     SpatialGrid grid{DefaultCellSize};
     std::vector<Entry> entries;
     std::vector<PoseRecord> records;  // by slot, beside entries
+    // While a sync lasts no transform moves, so the world pose of the last parent met is kept for
+    // the next collider under it: siblings (every unit under the spawner) share it.
+    struct ParentPose {
+        const Transform* transform = nullptr;
+        Matrix4 matrix{1.0f};
+        Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        Vector3 scale{1.0f};
+    };
+    ParentPose parentPose;
+    bool keepParentPose = false;
     std::vector<const GameObject*> owners;  // by slot: the collider's object, for prefetching
     std::vector<int> freeSlots;
     std::vector<int> pendingSlots;

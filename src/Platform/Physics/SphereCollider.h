@@ -11,7 +11,8 @@ public:
     Vector3 center{0.0f};
     float radius = 0.5f;
 
-    ColliderShape WorldShape() const override;
+    ColliderShape ShapeAt(const Vector3& position, const Quaternion& rotation,
+                          const Vector3& lossyScale) const override;
     bool GetShapeParameters(ShapeParameters& out) const override {
         out = {center, Vector3(radius, 0.0f, 0.0f)};
         return true;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Platform/UI/RectTransform.h"
+
 namespace Platform {
 
 const std::vector<RichTextRun>& Text::Runs() const {
@@ -13,25 +15,33 @@ const std::vector<RichTextRun>& Text::Runs() const {
     return runs;
 }
 
-float Text::EstimatedWidth() const {
-    // DejaVu Sans averages a little over half the line height per character.
-    const float perChar = fontSize * (bold ? 0.62f : 0.56f);
-    float widest = 0.0f, line = 0.0f;
-    for (const RichTextRun& run : Runs()) {
-        if (run.kind == RichTextRun::Kind::Sprite) {
-            line += fontSize;
-            continue;
-        }
-        for (char32_t c : DecodeUtf8(run.text)) {
-            if (c == U'\n') {
-                widest = std::max(widest, line);
-                line = 0.0f;
-            } else {
-                line += perChar;
-            }
-        }
+float Text::WrapWidth() const {
+    if (horizontalOverflow != HorizontalWrapMode::Wrap) return 0.0f;
+    const RectTransform* rect = rectTransform();
+    // A rectangle of no width still wraps: every word on a line of its own.
+    return rect != nullptr ? std::max(rect->rect().width, 1e-3f) : 0.0f;
+}
+
+const std::vector<float>& Text::EstimatedLineWidths() const {
+    const float wrapWidth = WrapWidth();
+    if (estimatedText != text || estimatedSize != fontSize || estimatedBold != bold || estimatedWrapWidth != wrapWidth ||
+        lineWidths.empty()) {
+        lineWidths = TextWrap::EstimateLineWidths(Runs(), fontSize, bold, wrapWidth);
+        estimatedText = text;
+        estimatedSize = fontSize;
+        estimatedBold = bold;
+        estimatedWrapWidth = wrapWidth;
     }
-    return std::max(widest, line);
+    return lineWidths;
+}
+
+float Text::EstimatedWidth() const {
+    const std::vector<float>& widths = EstimatedLineWidths();
+    return *std::max_element(widths.begin(), widths.end());
+}
+
+float Text::EstimatedHeight() const {
+    return static_cast<float>(EstimatedLineCount() - 1) * fontSize * lineSpacing + fontSize;
 }
 
 }  // namespace Platform

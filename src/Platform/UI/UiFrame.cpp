@@ -67,6 +67,8 @@ UiFrame UiFrame::Build() {
             item.bold = text->bold;
             item.alignment = text->alignment;
             item.spriteSheet = text->spriteSheet;
+            item.horizontalOverflow = text->horizontalOverflow;
+            item.lineCount = text->EstimatedLineCount();
         } else {
             return;
         }

@@ -8,6 +8,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Rect.h"
 #include "Platform/UI/TextAnchor.h"
+#include "Platform/UI/TextWrap.h"
 
 namespace Platform {
 
@@ -39,6 +40,10 @@ struct UiDrawItem {
     bool bold = false;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     std::string spriteSheet;
+    // Wrapping texts break within screenRect's width.
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Overflow;
+    // The lines the text takes in its rectangle, by Text's estimate.
+    int lineCount = 1;
 };
 
 // What the interface draws this frame: every active canvas in order (lowest sorting order first),

@@ -52,8 +52,9 @@ constexpr float HighlightBorder = 6.0f;
 const Color DarkenColor = Palette::Rgb(0x000000, 0.45f);
 const Color LockedColor = Palette::Rgb(0x121829, 0.85f);
 const Color PressedSlotColor = Palette::SecondaryButton;
-// "Win stage N to unlock" on one line within the slot's width: the interface's text does not wrap.
-constexpr float UnlockTextSize = 18.0f;
+// "Win stage N to unlock" wraps onto two lines within the slot's width.
+constexpr float UnlockTextSize = 32.0f;
+constexpr float UnlockTextLines = 2.0f;
 constexpr float TipHeight = 72.0f;
 constexpr const char* TipText = "Tap a lit cell or drag the tower onto it";
 constexpr float PanelSlideRange = 700.0f;
@@ -97,18 +98,8 @@ std::shared_ptr<const Platform::AnimatorController> AlarmController() {
     return controller;
 }
 
-GameObject* Child(GameObject* parent, const std::string& name, RectTransform*& rect) {
-    GameObject* go = GameObject::Create(name, parent->transform());
-    rect = go->AddComponent<RectTransform>();
-    return go;
-}
-
-GameObject* StretchedChild(GameObject* parent, const std::string& name) {
-    RectTransform* rect = nullptr;
-    GameObject* go = Child(parent, name, rect);
-    rect->Stretch();
-    return go;
-}
+constexpr auto& Child = UiStyle::Child;
+constexpr auto& StretchedChild = UiStyle::StretchedChild;
 
 Image* AddImage(GameObject* go, SpriteShape shape, Color color, bool raycastTarget) {
     auto* image = go->AddComponent<Image>();
@@ -247,13 +238,14 @@ TowerSlotView* BuildSlot(GameObject* panel, int index, int hexLayerMask) {
     RectTransform* padlockRect = nullptr;
     GameObject* padlock = Child(locked, "Lock", padlockRect);
     padlockRect->sizeDelta = {72.0f, 72.0f};
-    padlockRect->anchoredPosition = {0.0f, 30.0f};
+    padlockRect->anchoredPosition = {0.0f, 36.0f};
     AddImage(padlock, SpriteShape::RoundedSquare, Palette::TextMuted, false)->cornerRadius = 12.0f;
     RectTransform* unlockRect = nullptr;
     GameObject* unlock = Child(locked, "LevelToUnlockText", unlockRect);
-    unlockRect->sizeDelta = {GamePanelScene::SlotWidth - 8.0f, 32.0f};
-    unlockRect->anchoredPosition = {0.0f, -60.0f};
+    unlockRect->sizeDelta = {GamePanelScene::SlotWidth - 8.0f, UnlockTextLines * UnlockTextSize * 1.15f};
+    unlockRect->anchoredPosition = {0.0f, -68.0f};
     slot->levelToUnlockText = AddText(unlock, "", UnlockTextSize, false);
+    slot->levelToUnlockText->horizontalOverflow = Platform::HorizontalWrapMode::Wrap;
     locked->SetActive(false);
     slot->lockingOverlay = locked;
 

@@ -43,6 +43,9 @@ void BulletView::Inject(Platform::Framework::Injector& in) {
 
 void BulletView::Awake() {
     enemyLayer = Platform::LayerMask::GetMask({Constants::EnemyTag});
+    // A blast's lists get their room as the projectile is made rather than in the frame it explodes.
+    overlapScratch.reserve(16);
+    barracksScratch.reserve(8);
     if (trigger == nullptr) trigger = GetComponent<Platform::SphereCollider>();
     if (trigger == nullptr) return;
     const int projectileLayer = Platform::LayerMask::AddLayer(ProjectileLayer);

@@ -16,6 +16,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Platform/UI/TextWrap.h"
 #include "Platform/UI/UiTweens.h"
 #include "Platform/World.h"
 #include "Utils/Palette.h"
@@ -39,24 +40,12 @@ constexpr float CardGap = 24.0f;
 constexpr float CoinHintHeight = 150.0f;
 constexpr float CardFadeIn = 0.25f;
 constexpr float CardFadeOut = 0.2f;
-// DejaVu Sans averages a little over half the line height per character (as Text estimates).
-constexpr float CharWidthPerSize = 0.56f;
+constexpr float CardTextWidth = CardWidth - 2.0f * UiStyle::CardPadding;
 // The pointer: how far above the target the arrow bobs, and the cell's top above its centre.
 constexpr float ArrowRest = 16.0f;
 constexpr float ArrowBob = 30.0f;
 constexpr float ArrowBobDuration = 0.45f;
 constexpr float CellTop = 0.12f;
-
-int MaxCharsPerLine(float fontSize) {
-    const float inner = CardWidth - 2.0f * UiStyle::CardPadding;
-    return std::max(1, static_cast<int>(inner / (fontSize * CharWidthPerSize)));
-}
-
-int LineCount(const std::string& text) {
-    int lines = 1;
-    for (char c : text) lines += c == '\n' ? 1 : 0;
-    return lines;
-}
 
 float CardHeight(int lines, float fontSize) {
     return static_cast<float>(lines) * fontSize * 1.15f + 2.0f * UiStyle::CardPadding;
@@ -86,6 +75,8 @@ Platform::Text* CardText(GameObject* card, const std::string& name, float fontSi
     rect->SetOffsetMin({UiStyle::CardPadding, UiStyle::CardPadding * 0.5f});
     rect->SetOffsetMax({-UiStyle::CardPadding, -UiStyle::CardPadding * 0.5f});
     text->bold = false;
+    // The hints are written as sentences; the card breaks them into lines.
+    text->horizontalOverflow = Platform::HorizontalWrapMode::Wrap;
     return text;
 }
 
@@ -165,7 +156,7 @@ void TutorTipsView::Start() {
     if (requiredCoinsForStep.empty()) requiredCoinsForStep = stages->RequiredCoinsForStep(tutorType);
     if (tutorTip0 != nullptr) {
         if (Platform::Text* text = tutorTip0->GetComponentInChildren<Platform::Text>(true))
-            text->text = WrapText(stages->CoinHint, MaxCharsPerLine(text->fontSize));
+            text->text = stages->CoinHint;
     }
     if (pointer != nullptr) {
         if (Platform::Transform* arrow = pointer->transform()->Find("Arrow")) {
@@ -270,9 +261,12 @@ void TutorTipsView::ShowCard(const TutorStageTip& tip) {
     if (stageCard != nullptr) {
         stageCard->SetActive(true);
         const float fontSize = stageText != nullptr ? stageText->fontSize : UiStyle::LabelSize;
-        const std::string wrapped = WrapText(tip.Text, MaxCharsPerLine(fontSize));
-        if (stageText != nullptr) stageText->text = wrapped;
-        cardHeight = CardHeight(LineCount(wrapped), fontSize);
+        int lines = CardLines(tip.Text);
+        if (stageText != nullptr) {
+            stageText->text = tip.Text;
+            lines = stageText->EstimatedLineCount();
+        }
+        cardHeight = CardHeight(lines, fontSize);
         if (auto* rect = stageCard->GetComponent<Platform::RectTransform>()) rect->sizeDelta.y = cardHeight;
         if (auto* group = stageCard->GetComponent<Platform::CanvasGroup>()) {
             Platform::Sequence sequence = Platform::Tweens::Sequence();
@@ -367,39 +361,9 @@ GameObject* TutorTipsView::FindTarget(const std::string& name) {
     return found;
 }
 
-std::string TutorTipsView::WrapText(const std::string& text, int maxChars) {
-    std::string out;
-    size_t lineLength = 0;  // in code points
-    size_t i = 0;
-    auto length = [](const std::string& s) { return Platform::DecodeUtf8(s).size(); };
-    while (i < text.size()) {
-        if (text[i] == '\n') {
-            out += '\n';
-            lineLength = 0;
-            ++i;
-            continue;
-        }
-        if (text[i] == ' ') {
-            ++i;
-            continue;
-        }
-        size_t end = i;
-        while (end < text.size() && text[end] != ' ' && text[end] != '\n') ++end;
-        const std::string word = text.substr(i, end - i);
-        const size_t wordLength = length(word);
-        if (lineLength > 0 && lineLength + 1 + wordLength > static_cast<size_t>(maxChars)) {
-            out += '\n';
-            lineLength = 0;
-        }
-        if (lineLength > 0) {
-            out += ' ';
-            ++lineLength;
-        }
-        out += word;
-        lineLength += wordLength;
-        i = end;
-    }
-    return out;
+int TutorTipsView::CardLines(const std::string& text) {
+    const auto widths = Platform::TextWrap::EstimateLineWidths(Platform::RichText::Parse(text), UiStyle::LabelSize, false, CardTextWidth);
+    return static_cast<int>(widths.size());
 }
 
 }  // namespace Hexhold

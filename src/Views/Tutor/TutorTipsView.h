@@ -76,9 +76,8 @@ public:
     // The cell the pointer shows; none for other pointers.
     FieldHex* PointedCell() const;
 
-    // Breaks the text at spaces so that no line is longer than `maxChars` characters (words longer
-    // than that keep a line of their own); the line breaks it has stay.
-    static std::string WrapText(const std::string& text, int maxChars);
+    // The lines a stage's text takes on the card (its text wraps within the card's width).
+    static int CardLines(const std::string& text);
 
 protected:
     void Start() override;

@@ -37,18 +37,8 @@ constexpr float AlertHeightAboveCentre = 380.0f;
 constexpr float AlertBorderWidth = 4.0f;
 constexpr const char* AlertText = "Wave incoming!";
 
-GameObject* Child(GameObject* parent, const std::string& name, RectTransform*& rect) {
-    GameObject* go = GameObject::Create(name, parent != nullptr ? parent->transform() : nullptr);
-    rect = go->AddComponent<RectTransform>();
-    return go;
-}
-
-GameObject* StretchedChild(GameObject* parent, const std::string& name) {
-    RectTransform* rect = nullptr;
-    GameObject* go = Child(parent, name, rect);
-    rect->Stretch();
-    return go;
-}
+constexpr auto& Child = UiStyle::Child;
+constexpr auto& StretchedChild = UiStyle::StretchedChild;
 
 // The read-outs' dark rounded backing; never a raycast target, so taps reach the map.
 Platform::Image* AddPill(GameObject* go, float radius) {
@@ -74,16 +64,11 @@ Platform::Text* AddText(GameObject* go, const std::string& text, float size, Pla
 // The icon at the left end of a pill and the text filling the rest.
 Platform::Text* IconAndNumber(GameObject* pill, Platform::SpriteShape shape, Platform::Color color, float iconSize,
                               const std::string& text) {
-    RectTransform* iconRect = nullptr;
-    GameObject* icon = Child(pill, "Icon", iconRect);
+    Platform::Image* icon = UiStyle::IconImage(pill, "Icon", {iconSize, iconSize}, color);
+    icon->shape = shape;
+    auto* iconRect = icon->GetComponent<RectTransform>();
     iconRect->SetAnchorPoint({0.0f, 0.5f});
     iconRect->anchoredPosition = {Margin, 0.0f};
-    iconRect->sizeDelta = {iconSize, iconSize};
-    auto* image = icon->AddComponent<Platform::Image>();
-    image->shape = shape;
-    image->color = color;
-    image->preserveAspect = true;
-    image->raycastTarget = false;
 
     RectTransform* textRect = nullptr;
     GameObject* number = Child(pill, "Text", textRect);

@@ -65,6 +65,9 @@ void TowerSlotView::Prepare() {
     listensToTutor = IsTutorLevel() && index == 0;
     SubscribeToCallbacks(true);
     UpdatePriceColor();
+    // The tutorial announces stage 0 as soon as the HUD has loaded, before the panel sets its
+    // slots up: a stage already running is applied now.
+    if (listensToTutor && tutorManager != nullptr) ProcessTutorStageChange(&tutorManager->CurrentStageInfo);
 }
 
 void TowerSlotView::OnDestroy() { SubscribeToCallbacks(false); }

@@ -107,6 +107,19 @@ Platform::Image* UiStyle::IconImage(GameObject* parent, const std::string& name,
     return image;
 }
 
+GameObject* UiStyle::Child(GameObject* parent, const std::string& name, RectTransform*& rect) {
+    GameObject* go = GameObject::Create(name, ParentOf(parent));
+    rect = go->AddComponent<RectTransform>();
+    return go;
+}
+
+GameObject* UiStyle::StretchedChild(GameObject* parent, const std::string& name) {
+    RectTransform* rect = nullptr;
+    GameObject* go = Child(parent, name, rect);
+    rect->Stretch();
+    return go;
+}
+
 void UiStyle::Place(GameObject* go, Vector2 anchoredPosition) {
     if (go == nullptr) return;
     if (auto* rect = go->GetComponent<RectTransform>()) rect->anchoredPosition = anchoredPosition;

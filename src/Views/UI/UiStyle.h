@@ -9,6 +9,7 @@ namespace Platform {
 class Button;
 class GameObject;
 class Image;
+class RectTransform;
 class Text;
 }  // namespace Platform
 
@@ -72,6 +73,13 @@ struct UiStyle {
     // A shape (or a named sprite when `sprite` is not empty) of `size`, centred, never a raycast target.
     static Platform::Image* IconImage(Platform::GameObject* parent, const std::string& name, Platform::Vector2 size,
                                       Platform::Color color = Platform::Color::White(), const std::string& sprite = "");
+
+    // An empty interface object under `parent` (none: a root), its RectTransform in `rect`: centred,
+    // no size yet.
+    static Platform::GameObject* Child(Platform::GameObject* parent, const std::string& name,
+                                       Platform::RectTransform*& rect);
+    // The same, stretched over the whole of `parent`.
+    static Platform::GameObject* StretchedChild(Platform::GameObject* parent, const std::string& name);
 
     // Moves an interface object to `anchoredPosition` in its parent (anchors and pivot unchanged).
     static void Place(Platform::GameObject* go, Platform::Vector2 anchoredPosition);

@@ -87,7 +87,7 @@ void main() {
 )";
 
 // Shape numbers follow SpriteShape: Square, RoundedSquare, Disc, SoftDisc, Ring, Diamond,
-// Triangle, Cross, Star.
+// Triangle, Cross, Star. The interface's shader takes everything before main (GlUiRenderer).
 inline constexpr const char* SpriteFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
@@ -129,11 +129,16 @@ float distanceTo(int kind, vec2 p) {
     return star(p);
 }
 
+// The soft disc has no edge to measure: its opacity falls from the centre to nothing at the rim.
+float softDisc(vec2 p) {
+    return 1.0 - smoothstep(0.0, 0.5, length(p));
+}
+
 void main() {
     int kind = int(vShape + 0.5);
     float alpha;
     if (kind == 3) {
-        alpha = 1.0 - smoothstep(0.0, 0.5, length(vUv));
+        alpha = softDisc(vUv);
     } else {
         float d = distanceTo(kind, vUv);
         float w = max(fwidth(d), 1e-4);

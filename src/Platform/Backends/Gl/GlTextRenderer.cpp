@@ -2,6 +2,7 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
@@ -13,6 +14,7 @@
 #include "Platform/Rendering/Sprites.h"
 #include "Platform/Rendering/TextMesh.h"
 #include "Platform/Transform.h"
+#include "Platform/UI/TextWrap.h"
 #include "Platform/UI/UiFrame.h"
 
 namespace Platform {
@@ -101,7 +103,7 @@ int GlTextRenderer::BandFor(float pixels) {
 
 GlTextRenderer::LaidOut GlTextRenderer::LayOut(const std::vector<RichTextRun>& runs, bool allBold, const std::string& spriteSheet,
                                                const Color& textColor, const GlFont::Band& regularBand, const GlFont::Band& boldBand,
-                                               const Sprites& sprites) {
+                                               const Sprites& sprites, float wrapWidth) {
     LaidOut out;
     out.spriteSize = (regularBand.ascent - regularBand.descent) * 0.8f;
     char32_t previous = 0;
@@ -109,8 +111,9 @@ GlTextRenderer::LaidOut GlTextRenderer::LayOut(const std::vector<RichTextRun>& r
         const Color color = run.hasColor ? Color(run.color.r, run.color.g, run.color.b, run.color.a * textColor.a) : textColor;
         if (run.kind == RichTextRun::Kind::Sprite) {
             const Sprite& sprite = run.spriteName.empty() ? sprites.ResolveTextSprite(spriteSheet, run.spriteIndex) : sprites.Resolve(run.spriteName);
-            out.lines.back().push_back({nullptr, nullptr, &sprite, out.widths.back(), color});
-            out.widths.back() += out.spriteSize * 1.1f;
+            const float advance = out.spriteSize * 1.1f;
+            out.lines.back().push_back({nullptr, nullptr, &sprite, out.widths.back(), color, advance, 0.0f, false});
+            out.widths.back() += advance;
             previous = 0;
             continue;
         }
@@ -126,10 +129,33 @@ GlTextRenderer::LaidOut GlTextRenderer::LayOut(const std::vector<RichTextRun>& r
             if (code == U'\r') continue;
             const GlFont::Glyph* glyph = band->Find(code);
             if (glyph == nullptr) continue;
-            if (previous != 0) out.widths.back() += font.Kerning(*band, previous, code);
-            out.lines.back().push_back({band, glyph, nullptr, out.widths.back(), color});
+            const float kerning = previous != 0 ? font.Kerning(*band, previous, code) : 0.0f;
+            out.widths.back() += kerning;
+            out.lines.back().push_back(
+                {band, glyph, nullptr, out.widths.back(), color, glyph->advance, kerning, TextWrap::IsBreakingSpace(code)});
             out.widths.back() += glyph->advance;
             previous = code;
+        }
+    }
+    return wrapWidth > 0.0f ? Wrap(out, wrapWidth) : out;
+}
+
+GlTextRenderer::LaidOut GlTextRenderer::Wrap(const LaidOut& laid, float wrapWidth) {
+    LaidOut out;
+    out.lines.clear();
+    out.widths.clear();
+    out.spriteSize = laid.spriteSize;
+    std::vector<TextWrap::Piece> pieces;
+    for (const std::vector<LaidOut::Item>& line : laid.lines) {
+        pieces.clear();
+        for (const LaidOut::Item& item : line) pieces.push_back({item.kerning, item.advance, item.space});
+        for (const TextWrap::Line& wrapped : TextWrap::Break(pieces, wrapWidth)) {
+            // Each line starts at its first piece, without the kerning it had towards the one before.
+            const float start = wrapped.begin < line.size() ? line[wrapped.begin].x : 0.0f;
+            std::vector<LaidOut::Item>& items = out.lines.emplace_back(line.begin() + std::ptrdiff_t(wrapped.begin),
+                                                                       line.begin() + std::ptrdiff_t(wrapped.end));
+            for (LaidOut::Item& item : items) item.x -= start;
+            out.widths.push_back(wrapped.width);
         }
     }
     return out;
@@ -187,11 +213,12 @@ void GlTextRenderer::AddScreen(const UiDrawItem& item, const Sprites& sprites, f
     if (regularBand == nullptr) return;
     const GlFont::Band* boldBand = bold.IsLoaded() ? bold.GetBand(bandPixels) : nullptr;
     if (boldBand == nullptr) boldBand = regularBand;
-    const LaidOut laid = LayOut(item.runs, item.bold, item.spriteSheet, item.color, *regularBand, *boldBand, sprites);
-
     // The font size is the glyphs' height from ascent to descent; lines are lineSpacing of it apart.
     const float glyphHeight = regularBand->ascent - regularBand->descent;
     const float k = item.fontSize / glyphHeight;  // screen pixels per band pixel
+    const bool wraps = item.horizontalOverflow == HorizontalWrapMode::Wrap;
+    const float wrapWidth = wraps ? std::max(item.screenRect.width / k, 1e-3f) : 0.0f;
+    const LaidOut laid = LayOut(item.runs, item.bold, item.spriteSheet, item.color, *regularBand, *boldBand, sprites, wrapWidth);
     const Matrix4 toScreen = glm::scale(glm::translate(Matrix4(1.0f), Vector3(item.screenRect.x, item.screenRect.y, 0.0f)),
                                         Vector3(k, k, 1.0f));
     const float width = item.screenRect.width / k, height = item.screenRect.height / k;

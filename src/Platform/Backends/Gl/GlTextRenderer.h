@@ -65,13 +65,19 @@ private:
             const Sprite* sprite = nullptr;
             float x = 0;
             Color color;
+            // What the line breaking measures.
+            float advance = 0, kerning = 0;
+            bool space = false;
         };
         std::vector<std::vector<Item>> lines{1};
         std::vector<float> widths = std::vector<float>(1, 0.0f);
         float spriteSize = 0;
     };
+    // `wrapWidth` in band pixels: lines break between words to keep within it (TextWrap's rule);
+    // zero keeps each line whole.
     LaidOut LayOut(const std::vector<RichTextRun>& runs, bool allBold, const std::string& spriteSheet, const Color& textColor,
-                   const GlFont::Band& regularBand, const GlFont::Band& boldBand, const Sprites& sprites);
+                   const GlFont::Band& regularBand, const GlFont::Band& boldBand, const Sprites& sprites, float wrapWidth = 0.0f);
+    static LaidOut Wrap(const LaidOut& laid, float wrapWidth);
     // Glyphs of one laid-out line (and its sprites to `spritesOut`) from (x, baseline) in band pixels.
     void EmitLine(const std::vector<LaidOut::Item>& line, float x, float baseline, float spriteSize, const GlFont::Band& regularBand,
                   const Matrix4& toWorld, std::vector<SpriteInstance>& spritesOut);

@@ -78,7 +78,7 @@ void main() {
         float r = kind == 1 ? clamp(vParams.y, 0.0, minHalf) : 0.0;
         d = box(vLocal, vHalfSize - vec2(r)) - r;
     } else if (kind == 3) {
-        soft = 1.0 - smoothstep(0.0, 0.5, length(vUv));
+        soft = softDisc(vUv);
         d = -minHalf;
     } else {
         d = distanceTo(kind, vUv) * minHalf * 2.0;

@@ -1,6 +1,7 @@
 #pragma once
 #include "Platform/Component.h"
 #include "Platform/Tween/Ease.h"
+#include "Platform/Tween/Tween.h"
 
 namespace Hexhold {
 
@@ -16,12 +17,19 @@ public:
     float hideDuration = 0.2f;
     Platform::Ease hideEase = Platform::Ease::InQuad;
 
-    virtual void Show() = 0;
-    // Starts hiding; returns the seconds it needs (hideDelay + hideDuration).
-    virtual float Hide() = 0;
+    // Both run StartTween and give its tween the show's (or hide's) delay and ease, in real time;
+    // an effect that does not tween one target may replace them instead.
+    virtual void Show();
+    // Starts hiding; returns the seconds it needs (hideDelay + hideDuration), target or not.
+    virtual float Hide();
 
 protected:
     float HideTime() const { return hideDelay + hideDuration; }
+
+    // The effect's own part of a show (`show`) or hide: kills its target's tweens and starts the
+    // tween to the shown (or hidden) look over `duration`, a show first putting the target at its
+    // hidden look. A null tween, which changes nothing, while there is no target.
+    virtual Platform::Tween StartTween(bool show, float duration);
 };
 
 }  // namespace Hexhold

@@ -15,19 +15,11 @@ bool AppearEffectAlphaCanvas::Capture() {
     return canvasGroup != nullptr;
 }
 
-void AppearEffectAlphaCanvas::Show() {
-    if (!Capture()) return;
+Platform::Tween AppearEffectAlphaCanvas::StartTween(bool show, float duration) {
+    if (!Capture()) return {};
     Platform::Tweens::Kill(canvasGroup);
-    canvasGroup->alpha = 0.0f;
-    Platform::DOFade(canvasGroup, 1.0f, showDuration)->SetDelay(showDelay)->SetEase(showEase)->SetUpdate(true);
-}
-
-float AppearEffectAlphaCanvas::Hide() {
-    if (Capture()) {
-        Platform::Tweens::Kill(canvasGroup);
-        Platform::DOFade(canvasGroup, 0.0f, hideDuration)->SetDelay(hideDelay)->SetEase(hideEase)->SetUpdate(true);
-    }
-    return HideTime();
+    if (show) canvasGroup->alpha = 0.0f;
+    return Platform::DOFade(canvasGroup, show ? 1.0f : 0.0f, duration);
 }
 
 }  // namespace Hexhold

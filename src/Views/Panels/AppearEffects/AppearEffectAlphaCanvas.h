@@ -9,12 +9,9 @@ namespace Hexhold {
 
 // Fades the object's canvas group in from 0 to 1, and out to 0.
 class AppearEffectAlphaCanvas : public AppearEffect {
-public:
-    void Show() override;
-    float Hide() override;
-
 protected:
     void Awake() override;
+    Platform::Tween StartTween(bool show, float duration) override;
 
 private:
     bool Capture();

@@ -19,21 +19,15 @@ bool AppearEffectAlphaImage::Capture() {
     return true;
 }
 
-void AppearEffectAlphaImage::Show() {
-    if (!Capture()) return;
+Platform::Tween AppearEffectAlphaImage::StartTween(bool show, float duration) {
+    if (!Capture()) return {};
     Platform::Tweens::Kill(image);
-    Platform::Color start = color;
-    start.a = 0.0f;
-    image->color = start;
-    Platform::DOFade(image, 1.0f, showDuration)->SetDelay(showDelay)->SetEase(showEase)->SetUpdate(true);
-}
-
-float AppearEffectAlphaImage::Hide() {
-    if (Capture()) {
-        Platform::Tweens::Kill(image);
-        Platform::DOFade(image, 0.0f, hideDuration)->SetDelay(hideDelay)->SetEase(hideEase)->SetUpdate(true);
+    if (show) {
+        Platform::Color start = color;
+        start.a = 0.0f;
+        image->color = start;
     }
-    return HideTime();
+    return Platform::DOFade(image, show ? 1.0f : 0.0f, duration);
 }
 
 }  // namespace Hexhold

@@ -10,12 +10,9 @@ namespace Hexhold {
 
 // Fades the object's image in (its own colour from alpha 0 to alpha 1) and out to alpha 0.
 class AppearEffectAlphaImage : public AppearEffect {
-public:
-    void Show() override;
-    float Hide() override;
-
 protected:
     void Awake() override;
+    Platform::Tween StartTween(bool show, float duration) override;
 
 private:
     bool Capture();

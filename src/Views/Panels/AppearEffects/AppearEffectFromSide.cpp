@@ -25,19 +25,11 @@ Platform::Vector2 AppearEffectFromSide::Away(const Platform::Vector3& side) cons
     return restPosition + Platform::Vector2(side.x, side.y) * (hideRange / length);
 }
 
-void AppearEffectFromSide::Show() {
-    if (!Capture()) return;
+Platform::Tween AppearEffectFromSide::StartTween(bool show, float duration) {
+    if (!Capture()) return {};
     Platform::Tweens::Kill(rect);
-    rect->anchoredPosition = Away(showSide);
-    Platform::DOAnchorPos(rect, restPosition, showDuration)->SetDelay(showDelay)->SetEase(showEase)->SetUpdate(true);
-}
-
-float AppearEffectFromSide::Hide() {
-    if (Capture()) {
-            Platform::Tweens::Kill(rect);
-        Platform::DOAnchorPos(rect, Away(hideSide), hideDuration)->SetDelay(hideDelay)->SetEase(hideEase)->SetUpdate(true);
-    }
-    return HideTime();
+    if (show) rect->anchoredPosition = Away(showSide);
+    return Platform::DOAnchorPos(rect, show ? restPosition : Away(hideSide), duration);
 }
 
 }  // namespace Hexhold

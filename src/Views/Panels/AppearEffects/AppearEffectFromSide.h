@@ -16,11 +16,11 @@ public:
     Platform::Vector3 hideSide{0.0f, -1.0f, 0.0f};
     float hideRange = 1000.0f;
 
-    void Show() override;
-    float Hide() override;
-
     // Where the object rests when shown.
     Platform::Vector2 RestPosition() const { return restPosition; }
+
+protected:
+    Platform::Tween StartTween(bool show, float duration) override;
 
 private:
     bool Capture();

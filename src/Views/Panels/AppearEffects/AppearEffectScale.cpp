@@ -13,23 +13,12 @@ void AppearEffectScale::Capture() {
     shownScale = transform()->localScale;
 }
 
-void AppearEffectScale::Show() {
+Platform::Tween AppearEffectScale::StartTween(bool show, float duration) {
     Capture();
     Platform::Transform* t = transform();
     Platform::Tweens::Kill(t);
-    t->localScale = shownScale * hiddenScale;
-    Platform::Tweens::DOScale(t, shownScale, showDuration)->SetDelay(showDelay)->SetEase(showEase)->SetUpdate(true);
-}
-
-float AppearEffectScale::Hide() {
-    Capture();
-    Platform::Transform* t = transform();
-    Platform::Tweens::Kill(t);
-    Platform::Tweens::DOScale(t, shownScale * hiddenScale, hideDuration)
-        ->SetDelay(hideDelay)
-        ->SetEase(hideEase)
-        ->SetUpdate(true);
-    return HideTime();
+    if (show) t->localScale = shownScale * hiddenScale;
+    return Platform::Tweens::DOScale(t, show ? shownScale : shownScale * hiddenScale, duration);
 }
 
 }  // namespace Hexhold

@@ -10,11 +10,11 @@ class AppearEffectScale : public AppearEffect {
 public:
     float hiddenScale = 0.0f;
 
-    void Show() override;
-    float Hide() override;
-
     // The scale the object has when shown.
     Platform::Vector3 ShownScale() const { return shownScale; }
+
+protected:
+    Platform::Tween StartTween(bool show, float duration) override;
 
 private:
     void Capture();

@@ -1,0 +1,70 @@
+#include "Views/Panels/HomeLobbyPageView.h"
+
+#include "ChestData.h"
+#include "ChestView.h"
+#include "Managers/ProgressManager.h"
+#include "Platform/DateTime.h"
+#include "Platform/Routine.h"
+#include "Platform/World.h"
+
+namespace Hexhold {
+
+namespace {
+// On the world's runner: the save must happen even when the page is switched off meanwhile.
+Platform::Routine SaveChestsLater(ProgressManager* progressManager, float seconds) {
+    co_await Platform::WaitForSecondsRealtime(seconds);
+    if (ProgressManager::Instance == progressManager) progressManager->SaveChests();
+}
+}  // namespace
+
+void HomeLobbyPageView::Start() { SubscribeToCallbacks(true); }
+
+void HomeLobbyPageView::OnDestroy() { SubscribeToCallbacks(false); }
+
+void HomeLobbyPageView::OnEnable() {
+    if (progressManager != nullptr) SetUpChests();
+}
+
+void HomeLobbyPageView::SubscribeToCallbacks(bool subscribe) {
+    if (subscribe == subscribed || chestTimerEndedSignal == nullptr || onChestRewardReceivedSignal == nullptr) return;
+    subscribed = subscribe;
+    if (subscribe) {
+        chestTimerEndedSignal->AddListener(this, &HomeLobbyPageView::SetUpChests);
+        onChestRewardReceivedSignal->AddListener(this, &HomeLobbyPageView::ProcessChestRewardReceived);
+    } else {
+        chestTimerEndedSignal->RemoveListener(this, &HomeLobbyPageView::SetUpChests);
+        onChestRewardReceivedSignal->RemoveListener(this, &HomeLobbyPageView::ProcessChestRewardReceived);
+    }
+}
+
+void HomeLobbyPageView::SetUpChests() {
+    if (progressManager == nullptr) return;
+    bool running = false;
+    bool started = false;
+    const Platform::DateTime now = Platform::DateTime::Now();
+    std::vector<ChestData>& held = progressManager->Chests;
+    for (size_t i = 0; i < chests.size(); ++i) {
+        ChestData* chest = i < held.size() ? &held[i] : nullptr;
+        if (chest != nullptr) {
+            if (!chest->TimerStarted && !running) {
+                chest->TimerStarted = true;
+                chest->UnlockTime = now.AddSeconds(chest->GetOpenDurationSeconds());
+                running = true;
+                started = true;
+            } else if (chest->TimerStarted && chest->UnlockTime.IsAfter(now)) {
+                running = true;
+            }
+        }
+        if (chests[i] != nullptr) chests[i]->Init(chest);
+    }
+    if (started) Platform::World::Current().PersistentRunner().Start(SaveChestsLater(progressManager, SaveChestsDelay));
+}
+
+void HomeLobbyPageView::ProcessChestRewardReceived() {
+    if (progressManager == nullptr) return;
+    std::erase_if(progressManager->Chests, [](const ChestData& chest) { return chest.OpenedToReceive; });
+    progressManager->SaveChests();
+    SetUpChests();
+}
+
+}  // namespace Hexhold
