@@ -65,9 +65,17 @@ void UnitsByCell::Remove(int cellIndex, const AttackingUnitView* unit) {
 void UnitsByCell::Insert(int cellIndex, AttackingUnitView* unit, uint32_t order) {
     if (cellIndex < 0) return;
     const size_t index = static_cast<size_t>(cellIndex);
-    if (index >= cells.size()) cells.resize(index + 1);
+    if (index >= cells.size()) {
+        // Room for a small crowd on every cell at once, so the marching units find it there.
+        const size_t before = cells.size();
+        cells.resize(index + 1);
+        for (size_t i = before; i < cells.size(); ++i) cells[i].reserve(CellCapacity);
+        usedCells.reserve(cells.size());
+    }
     std::vector<Entry>& entries = cells[index];
     if (entries.empty()) usedCells.push_back(cellIndex);
+    // A crowd that outgrows its cell is likely to outgrow it again on the next: grow well ahead.
+    if (entries.size() == entries.capacity()) entries.reserve(entries.capacity() * 4);
     entries.push_back({unit, order});
 }
 

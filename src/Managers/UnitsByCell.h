@@ -43,6 +43,7 @@ private:
     void Remove(int cellIndex, const AttackingUnitView* unit);
     void Insert(int cellIndex, AttackingUnitView* unit, uint32_t order);
 
+    static constexpr size_t CellCapacity = 8;
     std::vector<std::vector<Entry>> cells;
     std::vector<int> usedCells;  // cells that may hold entries, so a rebuild clears only those
     std::vector<Entry> none;

@@ -134,8 +134,11 @@ bool Animator::SetController(std::shared_ptr<const AnimatorController> definitio
         return false;
     }
     controller = std::move(definition);
-    // The trigger history's ring is made with the controller, as the object is built.
+    // The trigger history's ring, and room for a few triggers' names, are made with the
+    // controller, as the object is built, rather than at the first hit of a battle.
     if (historyRing.empty()) historyRing.assign(MaxTriggerHistory, 0);
+    triggerNames.reserve(TriggerRoom);
+    triggers.Reserve(TriggerRoom);
     auto made = std::make_shared<Compiled>();
     made->eventOrder.resize(controller->clips.size());
     for (size_t c = 0; c < controller->clips.size(); ++c) {

@@ -175,6 +175,7 @@ private:
             return false;
         }
         void Clear() { count = 0; }
+        void Reserve(size_t names) { items.reserve(names); }
 
     private:
         std::vector<std::pair<std::string, V>> items;
@@ -199,6 +200,7 @@ private:
     // table of the names set so far: a trigger set on every hit copies no string and, once the ring
     // is made, allocates nothing. The list of names is put together only when asked for.
     void RecordTrigger(const std::string& name);
+    static constexpr size_t TriggerRoom = 4;
     std::vector<std::string> triggerNames;
     std::vector<uint16_t> historyRing;
     size_t historyStart = 0;

@@ -55,9 +55,17 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
     return false;
 }
 
+// Translation * rotation * scale written out: the rotation's columns scaled, the position as the
+// last column. Multiplying the three matrices gives the same numbers (every other term is a
+// product with 0 or 1) at a fraction of the cost, and poses are read all the time.
+static Matrix4 LocalMatrix(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
+    const glm::mat3 r = glm::mat3_cast(rotation);
+    return Matrix4(Vector4(r[0] * scale.x, 0.0f), Vector4(r[1] * scale.y, 0.0f), Vector4(r[2] * scale.z, 0.0f),
+                   Vector4(position, 1.0f));
+}
+
 Matrix4 Transform::localToWorldMatrix() const {
-    Matrix4 local = glm::translate(Matrix4(1.0f), localPosition) * glm::toMat4(localRotation) *
-                    glm::scale(Matrix4(1.0f), localScale);
+    Matrix4 local = LocalMatrix(localPosition, localRotation, localScale);
     return parentTransform != nullptr ? parentTransform->localToWorldMatrix() * local : local;
 }
 

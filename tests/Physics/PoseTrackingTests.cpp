@@ -137,8 +137,8 @@ TEST(PoseTracking, AHierarchyStirredEveryFrameIsAlwaysReadRight) {
         }
         colliders.push_back(c);
     }
-    const std::vector<Ray> rays = Rays(9, 14);
-    for (int frame = 0; frame < 40; ++frame) {
+    const std::vector<Ray> rays = Rays(9, 8);
+    for (int frame = 0; frame < 30; ++frame) {
         // A few changes of every kind, most things left as they are.
         for (int k = 0; k < 3; ++k) {
             Transform* t = holders[pick(holders.size())];

@@ -557,7 +557,10 @@ void PhysicsSystem::DropMover(Mover& m) {
     m.removed = true;
     m.trigger->isMover = false;
     --m.listener->moverRegistrations;
+    // Pooled projectiles register and drop a mover with every flight: the list, with the room it
+    // has grown, goes to the next mover instead of back to the heap.
     m.touching.clear();
+    spareTouching.push_back(std::move(m.touching));
 }
 
 void PhysicsSystem::CompactMovers() {
@@ -583,6 +586,10 @@ bool PhysicsSystem::AddTriggerMover(SphereCollider& trigger, TriggerListener& li
     m.layerMask = layerMask;
     m.previous = trigger.WorldShape().Center();
     // Room for the usual few contacts now, while the trigger is being made, not in a later frame.
+    if (!spareTouching.empty()) {
+        m.touching = std::move(spareTouching.back());
+        spareTouching.pop_back();
+    }
     m.touching.reserve(4);
     movers.push_back(std::move(m));
     trigger.isMover = true;
@@ -667,6 +674,12 @@ void PhysicsSystem::StepMover(size_t index) {
     // Copied rather than swapped, so that each list keeps the room it has grown.
     previousTouching.assign(m.touching.begin(), m.touching.end());
     m.touching.clear();
+    // Each mover's list grows at once to the most any mover has needed, rather than step by step
+    // in every one of them as projectiles meet ever larger crowds.
+    const size_t touchingNow = static_cast<size_t>(
+        std::count_if(contacts.begin(), contacts.end(), [](const Contact& c) { return c.touchingAtEnd; }));
+    mostTouching = std::max(mostTouching, touchingNow);
+    if (touchingNow > m.touching.capacity()) m.touching.reserve(mostTouching);
     for (const Contact& c : contacts)
         if (c.touchingAtEnd) m.touching.push_back(c.id);
 

@@ -172,6 +172,8 @@ private:
     std::vector<Mover> movers;
     std::vector<Contact> contacts;
     std::vector<int> previousTouching;
+    size_t mostTouching = 0;  // the longest contact list a mover has had
+    std::vector<std::vector<int>> spareTouching;  // contact lists of dropped movers, kept for new ones
     int liveCount = 0;
     int syncedFrame = -1;
     uint32_t stamp = 0;

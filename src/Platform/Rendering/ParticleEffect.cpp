@@ -60,7 +60,13 @@ void ParticleEffect::Stop(bool clear) {
     if (clear) particles.clear();
 }
 
+// A pooled effect is played again before its last bursts have faded (a projectile firing fast, a
+// chain bolt striking enemy after enemy): room for several bursts, made when the effect first
+// shows (as its object is made or taken from a pool), not when it plays.
+size_t ParticleEffect::BurstRoom() const { return static_cast<size_t>(std::max(settings.count, 0)) * 8; }
+
 void ParticleEffect::OnEnable() {
+    if (particles.capacity() < BurstRoom()) particles.reserve(BurstRoom());
     Renderer::OnEnable();
     if (playOnEnable) Play();
 }
@@ -73,6 +79,9 @@ void ParticleEffect::OnDisable() {
 void ParticleEffect::LateUpdate() { Simulate(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
 
 void ParticleEffect::Emit(int count) {
+    if (count <= 0) return;
+    const size_t needed = particles.size() + static_cast<size_t>(count);
+    if (needed > particles.capacity()) particles.reserve(std::max({needed, particles.capacity() * 2, BurstRoom()}));
     const Vector3 origin = transform()->position();
     constexpr float Tau = 2.0f * std::numbers::pi_v<float>;
     for (int i = 0; i < count; ++i) {

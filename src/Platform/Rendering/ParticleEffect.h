@@ -59,6 +59,7 @@ protected:
 
 private:
     void Emit(int count);
+    size_t BurstRoom() const;
     float NextFloat();  // [0, 1)
 
     std::vector<Particle> particles;

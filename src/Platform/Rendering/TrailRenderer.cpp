@@ -9,6 +9,8 @@ namespace Platform {
 
 void TrailRenderer::OnEnable() {
     Clear();
+    // Room for a trail's usual run of points when it first shows, not in the frames that follow.
+    if (points.capacity() < InitialCapacity) points.reserve(InitialCapacity);
     Renderer::OnEnable();
 }
 

@@ -55,6 +55,7 @@ private:
     // A queue in a vector: forgotten points are skipped and now and then moved out, so a trail
     // that keeps recording allocates nothing once it has held its longest run of points.
     std::vector<Point> points;
+    static constexpr size_t InitialCapacity = 64;
     size_t oldest = 0;
 };
 

@@ -161,10 +161,11 @@ void BulletView::Explode() {
     }
     const Platform::Vector3 center = transform()->position();
     const float amount = HexFactor() * multiplier * Damage();
-    Platform::Physics::OverlapSphereNonAlloc(center, radius, overlapScratch, enemyLayer);
+    std::vector<Platform::Collider*>& struck = TakeOverlapList();
+    Platform::Physics::OverlapSphereNonAlloc(center, radius, struck, enemyLayer);
     if (damageUnitSignal != nullptr)
-        for (Platform::Collider* hit : overlapScratch)
-            damageUnitSignal->Dispatch(hit->gameObject()->GetInstanceID(), amount);
+        for (Platform::Collider* hit : struck) damageUnitSignal->Dispatch(hit->gameObject()->GetInstanceID(), amount);
+    ReleaseOverlapList(struck);
     if (enemiesManager == nullptr) return;
     // A copy, in a list the projectile keeps: a barrack destroyed by the blast leaves the list.
     barracksScratch.assign(enemiesManager->EnemyBarracks.begin(), enemiesManager->EnemyBarracks.end());
@@ -173,6 +174,22 @@ void BulletView::Explode() {
             glm::distance(center, barrack->transform()->position()) < radius)
             barrack->TakeDamage(amount);
     barracksScratch.clear();
+}
+
+namespace {
+std::vector<Platform::Collider*> sharedOverlap;
+bool sharedOverlapTaken = false;
+}  // namespace
+
+std::vector<Platform::Collider*>& BulletView::TakeOverlapList() {
+    if (sharedOverlapTaken) return overlapScratch;
+    sharedOverlapTaken = true;
+    return sharedOverlap;
+}
+
+void BulletView::ReleaseOverlapList(std::vector<Platform::Collider*>& list) {
+    list.clear();
+    if (&list == &sharedOverlap) sharedOverlapTaken = false;
 }
 
 Platform::Vector3 BulletView::EffectPosition() const {

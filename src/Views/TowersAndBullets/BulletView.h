@@ -110,6 +110,13 @@ protected:
     bool isAOEShot = false;
     const BasicSkillInfo* hexSkill = nullptr;
 
+    // The list for an area query: one shared by every projectile, which grows to the largest
+    // crowd once instead of in each projectile of the pools; the projectile's own when the shared
+    // one is taken (a query made while another's results are being handed out). Give it back
+    // with ReleaseOverlapList once done with it.
+    std::vector<Platform::Collider*>& TakeOverlapList();
+    void ReleaseOverlapList(std::vector<Platform::Collider*>& list);
+
     std::vector<Platform::Collider*> overlapScratch;
     std::vector<EnemyBarracksView*> barracksScratch;
 };

@@ -25,6 +25,12 @@ float TeslaBulletView::Damage() const {
     return BulletView::Damage() * (1.0f - towerInfo.DamageReducingPerEnemyInPercent * struck / 100.0f);
 }
 
+void TeslaBulletView::Awake() {
+    BulletView::Awake();
+    // Room for a long chain as the bolt is made rather than in the frames it strikes.
+    enemiesHit.reserve(16);
+}
+
 void TeslaBulletView::OnEnable() { ShowTrail(false); }
 
 void TeslaBulletView::ShowTrail(bool shown) {
@@ -108,8 +114,9 @@ Platform::Transform* TeslaBulletView::FindNewTarget() {
     const float reach = towerInfo.JumpRadius;
     Platform::Transform* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
-    Platform::Physics::OverlapSphereNonAlloc(at, reach, overlapScratch, enemyLayer);
-    for (Platform::Collider* collider : overlapScratch) {
+    std::vector<Platform::Collider*>& near = TakeOverlapList();
+    Platform::Physics::OverlapSphereNonAlloc(at, reach, near, enemyLayer);
+    for (Platform::Collider* collider : near) {
         Platform::GameObject* candidate = collider->gameObject();
         if (!candidate->CompareTag(Constants::EnemyTag) || WasStruck(candidate->GetInstanceID())) continue;
         const AttackingUnitView* unit = candidate->GetComponent<AttackingUnitView>();
@@ -121,6 +128,7 @@ Platform::Transform* TeslaBulletView::FindNewTarget() {
             best = candidate->transform();
         }
     }
+    ReleaseOverlapList(near);
     if (enemiesManager == nullptr) return best;
     for (EnemyBarracksView* barrack : enemiesManager->EnemyBarracks) {
         const FieldHex* hex = barrack != nullptr && !barrack->IsDead() ? barrack->GetFieldHex() : nullptr;

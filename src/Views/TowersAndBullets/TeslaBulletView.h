@@ -27,6 +27,7 @@ public:
     Platform::Transform* CurrentTarget() const { return currentTarget; }
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void Update() override;
 
