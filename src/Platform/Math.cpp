@@ -1,9 +1,19 @@
 #include "Platform/Math.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 
 namespace Platform {
+
+std::string Color::ToHex() const {
+    const auto channel = [](float v) { return std::clamp(static_cast<int>(std::lround(v * 255.0f)), 0, 255); };
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", channel(r), channel(g), channel(b));
+    return text;
+}
 
 bool Color::TryParseHex(const char* text, Color& out) {
     if (text == nullptr || text[0] != '#') return false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // Vector, rotation and colour types of the engine layer, on GLM.
 #ifndef GLM_ENABLE_EXPERIMENTAL
 #define GLM_ENABLE_EXPERIMENTAL
@@ -27,6 +28,8 @@ struct Color {
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
     // "#RRGGBB" or "#RRGGBBAA"; returns false and leaves `out` alone when the text is not a colour.
     static bool TryParseHex(const char* text, Color& out);
+    // "#RRGGBB", each channel rounded and clamped to 0..255 (alpha left out).
+    std::string ToHex() const;
 };
 
 inline Color Lerp(const Color& a, const Color& b, float t) {

@@ -61,7 +61,8 @@ inline constexpr Platform::Color EliteRing = Rgb(0xFFC83D);      // gold
 inline constexpr Platform::Color HitFlash = Rgb(0xFF3B3B);
 
 // ---- Interface ----
-inline constexpr Platform::Color CardFill = Rgb(0x222B45, 0.92f);
+// Nearly opaque: through a lighter card the dimmed scene's texts and cells showed as ghosts.
+inline constexpr Platform::Color CardFill = Rgb(0x222B45, 0.98f);
 inline constexpr Platform::Color CardBorder = Rgb(0x3A4770);
 inline constexpr Platform::Color PrimaryButton = Rgb(0xFFC83D);  // gold, dark text
 inline constexpr Platform::Color PrimaryButtonText = Rgb(0x1A1F33);
@@ -77,6 +78,8 @@ inline constexpr Platform::Color RewardIconGlow = Rgb(0xFFFFFF, 0.10f);
 inline constexpr Platform::Color RewardBarTrack = Rgb(0x141A2E);
 inline constexpr Platform::Color RewardBarFill = Rgb(0xBBD829);       // on the way to an upgrade
 inline constexpr Platform::Color RewardBarFull = Rgb(0xFFC83D);       // enough for the next upgrade
+inline constexpr Platform::Color RewardBarText = Rgb(0xFFFFFF);       // the bar's figures on its dark track…
+inline constexpr Platform::Color RewardBarTextOnFill = Rgb(0x1A1F33); // …and once the bright fill is under them
 inline constexpr float PressedDarken = 0.06f;  // a pressed button is this much darker (and 2 px lower)
 
 }  // namespace Hexhold::Palette

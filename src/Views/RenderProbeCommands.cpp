@@ -51,12 +51,7 @@ bool ParseInt(const std::string& text, int& out) {
     }
 }
 
-std::string Hex(const Platform::Color& c) {
-    const auto channel = [](float v) { return std::clamp(static_cast<int>(std::lround(v * 255.0f)), 0, 255); };
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X", channel(c.r), channel(c.g), channel(c.b));
-    return text;
-}
+std::string Hex(const Platform::Color& c) { return c.ToHex(); }
 
 Platform::Color Scaled(const Platform::Color& c, float tint) { return {c.r * tint, c.g * tint, c.b * tint, c.a}; }
 

@@ -50,11 +50,16 @@ constexpr Vector2 LevelCardSize{940.0f, 720.0f};
 constexpr float LevelCardY = 300.0f;
 constexpr Vector2 ArrowSize{150.0f, 150.0f};
 constexpr float LevelRowY = 30.0f;  // the name and the arrows sit high, leaving room for the hint
+constexpr float LevelTextHolderHeight = 2.0f * UiStyle::TitleSize * 1.15f;  // two lines of the name
 constexpr Vector2 HintButtonSize{420.0f, 120.0f};
 constexpr Vector2 HintBubbleSize{820.0f, 110.0f};
 constexpr Vector2 ChestSlotSize{290.0f, 320.0f};
 constexpr float ChestSlotSpacing = 30.0f;
 constexpr float ChestRowY = -420.0f;
+constexpr float ChestIconSize = 130.0f;
+constexpr float ReadyChestIconSize = 150.0f;
+constexpr float ChestIconCorner = 20.0f;
+constexpr float ChestIconY = -4.0f;
 constexpr Vector2 BarButtonSize{300.0f, 170.0f};
 constexpr float BarButtonSpacing = 40.0f;
 constexpr Vector2 RedDotSize{44.0f, 44.0f};
@@ -144,18 +149,8 @@ std::shared_ptr<const Platform::AnimatorController> PressController() {
     return controller;
 }
 
-GameObject* Child(GameObject* parent, const std::string& name, RectTransform*& rect) {
-    GameObject* go = GameObject::Create(name, parent->transform());
-    rect = go->AddComponent<RectTransform>();
-    return go;
-}
-
-GameObject* StretchedChild(GameObject* parent, const std::string& name) {
-    RectTransform* rect = nullptr;
-    GameObject* go = Child(parent, name, rect);
-    rect->Stretch();
-    return go;
-}
+constexpr auto& Child = UiStyle::Child;
+constexpr auto& StretchedChild = UiStyle::StretchedChild;
 
 Image* AddImage(GameObject* go, SpriteShape shape, Color color, bool raycastTarget, float corner = 0.0f) {
     auto* image = go->AddComponent<Image>();
@@ -222,7 +217,7 @@ LevelChooserView* BuildLevelCard(GameObject* homePage) {
     // The animated holder of the level's number and name, between the arrows.
     RectTransform* holderRect = nullptr;
     GameObject* holder = Child(card, "LevelTextHolder", holderRect);
-    holderRect->sizeDelta = {LevelCardSize.x - 2.0f * (ArrowSize.x + UiStyle::CardPadding), 140.0f};
+    holderRect->sizeDelta = {LevelCardSize.x - 2.0f * (ArrowSize.x + UiStyle::CardPadding), LevelTextHolderHeight};
     holderRect->anchoredPosition = {0.0f, LevelRowY};
     auto* animator = holder->AddComponent<Platform::Animator>();
     animator->updateMode = Platform::AnimatorUpdateMode::UnscaledTime;
@@ -230,6 +225,9 @@ LevelChooserView* BuildLevelCard(GameObject* homePage) {
     auto* events = holder->AddComponent<AnimationEventsCaller>();
     Text* levelText = UiStyle::Label(holder, "LevelText", "1.", UiStyle::TitleSize);
     levelText->bold = true;
+    // A long name breaks onto a second line rather than running under the arrows.
+    levelText->GetComponent<RectTransform>()->Stretch();
+    levelText->horizontalOverflow = Platform::HorizontalWrapMode::Wrap;
     auto* slide = holder->AddComponent<LevelCardSlide>();
     slide->animator = animator;
     slide->text = levelText;
@@ -278,6 +276,14 @@ GameObject* StateLook(GameObject* slot, const char* name, const std::string& cap
     return look;
 }
 
+// The chest of a slot, between the timer along the slot's top and the caption along its bottom.
+void ChestIcon(GameObject* look, float size) {
+    Image* icon = UiStyle::IconImage(look, "Chest", {size, size}, Palette::Gold);
+    icon->shape = SpriteShape::RoundedSquare;
+    icon->cornerRadius = ChestIconCorner;
+    UiStyle::Place(icon->gameObject(), {0.0f, ChestIconY});
+}
+
 ChestView* BuildChestSlot(GameObject* row, int index, float x) {
     RectTransform* rect = nullptr;
     GameObject* slot = Child(row, "ChestSlot" + std::to_string(index), rect);
@@ -291,11 +297,11 @@ ChestView* BuildChestSlot(GameObject* row, int index, float x) {
     view->button = button;
     view->EmptyState = StateLook(slot, "EmptyState", "Empty slot", Palette::Rgb(0x222B45, 0.45f), Palette::TextMuted);
     view->WaitingTurnState = StateLook(slot, "WaitingTurnState", "Waiting", Palette::RewardTileCurrency, Palette::TextMuted);
-    UiStyle::IconImage(view->WaitingTurnState, "Chest", {150.0f, 150.0f}, Palette::Gold)->shape = SpriteShape::RoundedSquare;
+    ChestIcon(view->WaitingTurnState, ChestIconSize);
     view->TimerState = StateLook(slot, "TimerState", "Opening", Palette::RewardTileCurrency, Palette::Text);
-    UiStyle::IconImage(view->TimerState, "Chest", {150.0f, 150.0f}, Palette::Gold)->shape = SpriteShape::RoundedSquare;
+    ChestIcon(view->TimerState, ChestIconSize);
     view->ReadyState = StateLook(slot, "ReadyState", "Open!", Palette::RewardTileParts, Palette::Gold);
-    UiStyle::IconImage(view->ReadyState, "Chest", {170.0f, 170.0f}, Palette::Gold)->shape = SpriteShape::RoundedSquare;
+    ChestIcon(view->ReadyState, ReadyChestIconSize);
     for (GameObject* look : {view->WaitingTurnState, view->TimerState, view->ReadyState}) look->SetActive(false);
 
     RectTransform* timerRect = nullptr;

@@ -1,7 +1,9 @@
 #include "Views/Panels/ResultPanelScenes.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "Platform/Component.h"
 #include "Platform/GameObject.h"
 #include "Platform/Rendering/Sprites.h"
 #include "Platform/UI/Button.h"
@@ -35,12 +37,78 @@ constexpr const char* FilledBarSprite = "RewardBarFilled";
 constexpr const char* ArrowSprite = "RewardArrow";
 constexpr const char* FilledArrowSprite = "RewardArrowFilled";
 
-// Sizes of the result cards and their reward tiles, in canvas units.
-constexpr Vector2 ResultCardSize{940.0f, 1300.0f};
+// Sizes of the result cards and their reward tiles, in canvas units. A result card is as tall as
+// its contents: it grows by a row of tiles when the rewards fill a second one.
+constexpr float ResultCardWidth = 940.0f;
 constexpr Vector2 TileSize{260.0f, 300.0f};
 constexpr Vector2 TileSpacing{24.0f, 28.0f};
 constexpr Vector2 MainButtonSize{600.0f, 140.0f};
 constexpr float TileCorner = 24.0f;
+constexpr Vector2 PlaqueSize{460.0f, 96.0f};
+// The gaps down a result card: above the plaque, above the caption, above the tiles, above the button.
+constexpr float PlaqueGap = 24.0f;
+constexpr float CaptionGap = 28.0f;
+constexpr float TilesGap = 16.0f;
+constexpr float ButtonGap = 64.0f;
+// The reward tile's bar of parts, with the arrow beside it inside the tile.
+constexpr Vector2 BarSize{196.0f, 36.0f};
+constexpr float BarY = -120.0f;
+constexpr float ArrowSize = 30.0f;
+constexpr float ArrowGap = 6.0f;
+constexpr float BarTextSize = 28.0f;
+
+float LabelHeight(float fontSize) { return fontSize * 1.25f; }  // as UiStyle::Label makes it
+float TitleBottom() { return UiStyle::CardPadding + LabelHeight(UiStyle::TitleSize); }
+
+// Anchors an interface object at its parent's top edge, centred; `fromTop` canvas units down.
+void PinToTop(GameObject* go, float fromTop) {
+    auto* rect = go->GetComponent<RectTransform>();
+    rect->anchorMin.y = rect->anchorMax.y = 1.0f;
+    rect->pivot.y = 1.0f;
+    rect->anchoredPosition = {0.0f, -fromTop};
+}
+
+// The same at the bottom edge, `fromBottom` canvas units up.
+void PinToBottom(GameObject* go, float fromBottom) {
+    auto* rect = go->GetComponent<RectTransform>();
+    rect->anchorMin.y = rect->anchorMax.y = 0.0f;
+    rect->pivot.y = 0.0f;
+    rect->anchoredPosition = {0.0f, fromBottom};
+}
+
+// Stacks a result card's parts from the top (a hidden plaque leaves no gap) and sizes the card
+// and its grid to the rows of tiles in use, keeping the button at the bottom.
+class ResultCardFit : public Platform::Component {
+public:
+    struct Part {
+        RectTransform* rect;
+        float gapAbove;
+    };
+    RectTransform* card = nullptr;
+    RectTransform* grid = nullptr;
+    std::vector<Part> parts;  // below the title, in order; the grid is the last
+    std::vector<GameObject*> tiles;
+
+    void Fit() {
+        if (card == nullptr || grid == nullptr) return;
+        int shown = 0;
+        for (GameObject* tile : tiles) shown += tile != nullptr && tile->activeSelf() ? 1 : 0;
+        const int columns = ResultPanelScenes::RewardColumns;
+        const int rows = std::max(1, (shown + columns - 1) / columns);
+        grid->sizeDelta.y = TileSize.y * float(rows) + TileSpacing.y * float(rows - 1);
+        float y = TitleBottom();
+        for (const Part& part : parts) {
+            if (part.rect == nullptr || !part.rect->gameObject()->activeSelf()) continue;
+            y += part.gapAbove;
+            part.rect->anchoredPosition.y = -y;
+            y += part.rect->sizeDelta.y;
+        }
+        card->sizeDelta.y = y + ButtonGap + MainButtonSize.y + UiStyle::CardPadding;
+    }
+
+protected:
+    void LateUpdate() override { Fit(); }
+};
 
 void DefineTileSprites() {
     Platform::Sprites& sprites = Platform::Sprites::Current();
@@ -83,7 +151,7 @@ PanelFrame Frame(SceneType type, int sortingOrder, Vector2 cardSize, const std::
     UiStyle::Backdrop(root);
     GameObject* card = UiStyle::Card(root, "Card", cardSize);
     Platform::Text* heading = UiStyle::Label(card, "Title", title, UiStyle::TitleSize);
-    UiStyle::Place(heading->gameObject(), {0.0f, cardSize.y * 0.5f - UiStyle::CardPadding - UiStyle::TitleSize * 0.6f});
+    PinToTop(heading->gameObject(), UiStyle::CardPadding);
     return {root, card};
 }
 
@@ -98,20 +166,20 @@ View* Finish(const PanelFrame& frame, SceneType type) {
 }
 
 // "Stage N" on a plaque under the title.
-Platform::Text* StagePlaque(GameObject* card, float y, GameObject*& plaque) {
+Platform::Text* StagePlaque(GameObject* card, GameObject*& plaque) {
     plaque = GameObject::Create("LevelTextPlaque", card->transform());
-    Rect(plaque, {460.0f, 96.0f}, {0.0f, y});
+    Rect(plaque, PlaqueSize);
     Panel(plaque, Palette::SecondaryButton, UiStyle::CornerRadius);
     Platform::Text* text = UiStyle::Label(plaque, "LevelText", "Stage", UiStyle::LabelSize);
     text->bold = true;
     return text;
 }
 
-std::vector<ReceiveItemView*> RewardGrid(GameObject* card, float y) {
-    GameObject* grid = GameObject::Create("Rewards", card->transform());
+std::vector<ReceiveItemView*> RewardGrid(GameObject* card, GameObject*& grid) {
+    grid = GameObject::Create("Rewards", card->transform());
     const float width = TileSize.x * ResultPanelScenes::RewardColumns + TileSpacing.x * (ResultPanelScenes::RewardColumns - 1);
     const float height = TileSize.y * 2.0f + TileSpacing.y;
-    Rect(grid, {width, height}, {0.0f, y});
+    Rect(grid, {width, height});
     auto* layout = grid->AddComponent<NewGridLayoutGroup>();
     layout->cellSize = TileSize;
     layout->spacing = TileSpacing;
@@ -136,15 +204,25 @@ struct ResultLayout {
 ResultLayout BuildResult(SceneType type, const std::string& title, const std::string& rewardsTitle,
                          const std::string& buttonName, const std::string& buttonLabel) {
     DefineTileSprites();
-    ResultLayout layout{Frame(type, UiStyle::ResultPanelOrder, ResultCardSize, title), nullptr, nullptr, {}, nullptr};
+    ResultLayout layout{Frame(type, UiStyle::ResultPanelOrder, {ResultCardWidth, 0.0f}, title), nullptr, nullptr, {}, nullptr};
     GameObject* card = layout.frame.card;
-    layout.levelText = StagePlaque(card, 400.0f, layout.plaque);
+    layout.levelText = StagePlaque(card, layout.plaque);
     Platform::Text* caption = UiStyle::Label(card, "RewardsTitle", rewardsTitle, UiStyle::LabelSize);
     caption->color = Palette::TextMuted;
-    UiStyle::Place(caption->gameObject(), {0.0f, 300.0f});
-    layout.tiles = RewardGrid(card, -40.0f);
+    GameObject* grid = nullptr;
+    layout.tiles = RewardGrid(card, grid);
+    for (GameObject* part : {layout.plaque, caption->gameObject(), grid}) PinToTop(part, 0.0f);
     layout.button = UiStyle::PrimaryButton(card, buttonName, buttonLabel, MainButtonSize);
-    UiStyle::Place(layout.button->gameObject(), {0.0f, -ResultCardSize.y * 0.5f + UiStyle::CardPadding + MainButtonSize.y * 0.5f});
+    PinToBottom(layout.button->gameObject(), UiStyle::CardPadding);
+
+    auto* fit = card->AddComponent<ResultCardFit>();
+    fit->card = card->GetComponent<RectTransform>();
+    fit->grid = grid->GetComponent<RectTransform>();
+    fit->parts = {{layout.plaque->GetComponent<RectTransform>(), PlaqueGap},
+                  {caption->GetComponent<RectTransform>(), CaptionGap},
+                  {fit->grid, TilesGap}};
+    for (ReceiveItemView* tile : layout.tiles) fit->tiles.push_back(tile->gameObject());
+    fit->Fit();
     return layout;
 }
 }  // namespace
@@ -178,8 +256,9 @@ ReceiveItemView* ResultPanelScenes::BuildRewardTile(GameObject* parent, const st
     itemName->color = Palette::TextMuted;
     UiStyle::Place(itemName->gameObject(), {0.0f, -76.0f});
 
+    // The bar and its arrow, side by side, centred in the tile.
     GameObject* bar = GameObject::Create("Progressbar", tile->transform());
-    Rect(bar, {212.0f, 34.0f}, {0.0f, -120.0f});
+    Rect(bar, BarSize, {-(ArrowGap + ArrowSize) * 0.5f, BarY});
     Panel(bar, Palette::RewardBarTrack, 8.0f);
     GameObject* fillObject = GameObject::Create("Fill", bar->transform());
     fillObject->AddComponent<RectTransform>()->Stretch();
@@ -189,14 +268,15 @@ ReceiveItemView* ResultPanelScenes::BuildRewardTile(GameObject* parent, const st
     fill->fillAmount = 0.0f;
     fill->raycastTarget = false;
     GameObject* arrowObject = GameObject::Create("Arrow", bar->transform());
-    auto* arrowRect = Rect(arrowObject, {30.0f, 30.0f});
+    auto* arrowRect = Rect(arrowObject, {ArrowSize, ArrowSize});
     arrowRect->SetAnchorPoint({1.0f, 0.5f});
-    arrowRect->anchoredPosition = {24.0f, 0.0f};
+    arrowRect->anchoredPosition = {ArrowGap + ArrowSize, 0.0f};
     auto* arrow = arrowObject->AddComponent<Platform::Image>();
     arrow->sprite = ArrowSprite;
     arrow->raycastTarget = false;
-    Platform::Text* barText = UiStyle::Label(bar, "ProgressText", "0/0", 26.0f);
+    Platform::Text* barText = UiStyle::Label(bar, "ProgressText", "0/0", BarTextSize);
     barText->GetComponent<RectTransform>()->Stretch();
+    barText->bold = true;
 
     auto* view = tile->AddComponent<ReceiveItemView>();
     view->iconImage = icon;
@@ -235,12 +315,14 @@ void ResultPanelScenes::BuildLosePanel(Platform::Scene&) {
 }
 
 void ResultPanelScenes::BuildPausePanel(Platform::Scene&) {
-    constexpr Vector2 cardSize{820.0f, 720.0f};
+    // The title, then the two buttons, with the same air between them as under the title.
+    constexpr float buttonGap = 60.0f;
+    constexpr Vector2 cardSize{820.0f, 620.0f};
     PanelFrame frame = Frame(SceneType::PausePanel, UiStyle::ResultPanelOrder, cardSize, "Paused");
     Platform::Button* continueButton = UiStyle::PrimaryButton(frame.card, "ContinueButton", "Continue", MainButtonSize);
-    UiStyle::Place(continueButton->gameObject(), {0.0f, 20.0f});
+    PinToTop(continueButton->gameObject(), TitleBottom() + buttonGap);
     Platform::Button* exitButton = UiStyle::SecondaryButton(frame.card, "ExitButton", "Leave level", MainButtonSize);
-    UiStyle::Place(exitButton->gameObject(), {0.0f, -180.0f});
+    PinToTop(exitButton->gameObject(), TitleBottom() + 2.0f * buttonGap + MainButtonSize.y);
     auto* view = Finish<PausePanelView>(frame, SceneType::PausePanel);
     view->continueButton = continueButton;
     view->exitButton = exitButton;
@@ -270,7 +352,7 @@ void ResultPanelScenes::BuildNewTowerPanel(Platform::Scene&) {
     UiStyle::Place(towerName->gameObject(), {0.0f, -140.0f});
 
     Platform::Button* exitButton = UiStyle::PrimaryButton(frame.card, "ExitButton", "Great!", MainButtonSize);
-    UiStyle::Place(exitButton->gameObject(), {0.0f, -cardSize.y * 0.5f + UiStyle::CardPadding + MainButtonSize.y * 0.5f});
+    PinToBottom(exitButton->gameObject(), UiStyle::CardPadding);
 
     auto* view = Finish<NewTowerPanelView>(frame, SceneType::NewTowerPanel);
     view->towerImage = towerImage;

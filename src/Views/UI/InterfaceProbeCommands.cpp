@@ -45,12 +45,7 @@ bool ParseFloat(const std::string& text, float& out) {
     }
 }
 
-std::string Hex(const Platform::Color& c) {
-    const auto channel = [](float v) { return std::clamp(static_cast<int>(std::lround(v * 255.0f)), 0, 255); };
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X", channel(c.r), channel(c.g), channel(c.b));
-    return text;
-}
+std::string Hex(const Platform::Color& c) { return c.ToHex(); }
 
 std::string Int(float v) { return std::to_string(static_cast<int>(std::lround(v))); }
 

@@ -45,6 +45,14 @@ void SetActive(Platform::GameObject* go, bool active) {
 void SetSprite(Platform::Image* image, const std::string& sprite) {
     if (image != nullptr && !sprite.empty()) image->sprite = sprite;
 }
+
+// The bar's figures sit in its middle: white on the dark track, dark once the bright fill has
+// passed most of them, so they read on either.
+constexpr float BarTextFillTurn = 0.6f;
+void TintBarText(Platform::Text* text, float fillAmount) {
+    if (text != nullptr)
+        text->color = fillAmount >= BarTextFillTurn ? Palette::RewardBarTextOnFill : Palette::RewardBarText;
+}
 }  // namespace
 
 ReceiveItemView::IconLook ReceiveItemView::LookOf(const ItemData& item) {
@@ -127,12 +135,15 @@ void ReceiveItemView::SetProgressbar() {
     if (progressbarText != nullptr) progressbarText->text = std::to_string(total) + "/" + std::to_string(price);
     if (progressbarFill == nullptr) return;
     progressbarFill->fillAmount = 0.0f;
+    TintBarText(progressbarText, 0.0f);
     Platform::Image* fill = progressbarFill;
+    Platform::Text* text = progressbarText;
     Platform::Image* arrow = arrowImage;
     const std::string filledBar = filledProgressbarSprite;
     const std::string filledArrow = filledArrowSprite;
     tweens.push_back(Platform::Tweens::DOFillAmount(fill, progress, 1.0f)
                          .SetUpdate(true)
+                         .OnUpdate([fill, text] { TintBarText(text, fill->fillAmount); })
                          .OnComplete([fill, arrow, progress, filledBar, filledArrow] {
                              if (progress < 1.0f) return;
                              SetSprite(fill, filledBar);
