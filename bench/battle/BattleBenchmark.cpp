@@ -7,6 +7,8 @@
 #include "../BenchField.h"
 #include <benchmark/benchmark.h>
 
+#include "../BenchContext.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -122,28 +124,13 @@ struct BattleWorld {
         Platform::KeyValueStore::SetInstance(&store);
         LevelMapLoader::Register();
         world = std::make_unique<Platform::World>();
-        Platform::GameObject::Create("CoroutineExecutor")->AddComponent<CoroutineExecutor>();
-        Platform::GameObject* rootObject = Platform::GameObject::Create("MainContextRoot");
-        Platform::GameObject* optionsObject = Platform::GameObject::Create("OptionsRoot", rootObject->transform());
-        auto* optionsRoot = optionsObject->AddComponent<OptionsRoot>();
-        auto* config = Platform::GameObject::Create("Config", optionsObject->transform())->AddComponent<Config>();
-        auto* common =
-            Platform::GameObject::Create("CommonOptions", optionsObject->transform())->AddComponent<CommonOptions>();
-        std::string error;
-        if (!config->LoadAssets(error)) {
-            Platform::Log::Error(error);
-            return;
-        }
-        for (UnitInfo& info : config->balanceConfig.UnitInfos) info.Speed = 0.2f;
-        for (TowerConfig& tower : config->balanceConfig.TowerLevels)
-            for (TowerInfo& level : tower.LevelsInfo) level.FireRate = 15.0f;
-        optionsRoot->CollectOptions();
-        common->TowerPrefabs = TowerTemplates::All();
-        context = std::make_unique<MainContext>(rootObject, true, optionsRoot);
-        if (!context->Start()) return;
-        auto* progress = context->Get<ProgressManager>();
-        progress->MaxPassedActualLevelNum = 1;
-        progress->ChosenLevelNumToPlay = 1;
+        context = BootBenchContext([](Config& config, CommonOptions& common) {
+            for (UnitInfo& info : config.balanceConfig.UnitInfos) info.Speed = 0.2f;
+            for (TowerConfig& tower : config.balanceConfig.TowerLevels)
+                for (TowerInfo& level : tower.LevelsInfo) level.FireRate = 15.0f;
+            common.TowerPrefabs = TowerTemplates::All();
+        });
+        if (context == nullptr) return;
         auto* spawner = Platform::GameObject::Create("EnemySpawner")->AddComponent<EnemySpawnerView>();
         for (UnitType type : AllUnitTypes) spawner->unitPrefabs.push_back({type, UnitTemplates::Get(type)});
         bullets = Platform::GameObject::Create("BulletsSpawner")->AddComponent<BulletsSpawnerView>();

@@ -10,6 +10,8 @@
 // logic is not stepped while it is timed. BM_WholeFrame adds one step of the game's frame loop.
 #include <benchmark/benchmark.h>
 
+#include "../BenchContext.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -82,23 +84,8 @@ struct RenderWorld {
         Platform::KeyValueStore::SetInstance(&store);
         LevelMapLoader::Register();
         world = std::make_unique<Platform::World>();
-        Platform::GameObject::Create("CoroutineExecutor")->AddComponent<CoroutineExecutor>();
-        Platform::GameObject* rootObject = Platform::GameObject::Create("MainContextRoot");
-        Platform::GameObject* optionsObject = Platform::GameObject::Create("OptionsRoot", rootObject->transform());
-        auto* optionsRoot = optionsObject->AddComponent<OptionsRoot>();
-        auto* config = Platform::GameObject::Create("Config", optionsObject->transform())->AddComponent<Config>();
-        Platform::GameObject::Create("CommonOptions", optionsObject->transform())->AddComponent<CommonOptions>();
-        std::string error;
-        if (!config->LoadAssets(error)) {
-            Platform::Log::Error(error);
-            return;
-        }
-        optionsRoot->CollectOptions();
-        context = std::make_unique<MainContext>(rootObject, true, optionsRoot);
-        if (!context->Start()) return;
-        auto* progress = context->Get<ProgressManager>();
-        progress->MaxPassedActualLevelNum = 1;
-        progress->ChosenLevelNumToPlay = 1;
+        context = BootBenchContext();
+        if (context == nullptr) return;
         CameraView::CreateRig();
         world->Step(Step);
 

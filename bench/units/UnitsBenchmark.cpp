@@ -5,6 +5,8 @@
 #include "../BenchField.h"
 #include <benchmark/benchmark.h>
 
+#include "../BenchContext.h"
+
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -73,25 +75,10 @@ struct UnitsWorld {
         Platform::KeyValueStore::SetInstance(&store);
         LevelMapLoader::Register();
         world = std::make_unique<Platform::World>();
-        Platform::GameObject::Create("CoroutineExecutor")->AddComponent<CoroutineExecutor>();
-        Platform::GameObject* rootObject = Platform::GameObject::Create("MainContextRoot");
-        Platform::GameObject* optionsObject = Platform::GameObject::Create("OptionsRoot", rootObject->transform());
-        auto* optionsRoot = optionsObject->AddComponent<OptionsRoot>();
-        auto* config = Platform::GameObject::Create("Config", optionsObject->transform())->AddComponent<Config>();
-        Platform::GameObject::Create("CommonOptions", optionsObject->transform())->AddComponent<CommonOptions>();
-        std::string error;
-        if (!config->LoadAssets(error)) {
-            Platform::Log::Error(error);
-            return;
-        }
-        optionsRoot->CollectOptions();
-        context = std::make_unique<MainContext>(rootObject, true, optionsRoot);
-        if (!context->Start()) return;
+        context = BootBenchContext();
+        if (context == nullptr) return;
         hexManager = context->Get<HexManager>();
         pathfinding = context->Get<PathfindingManager>();
-        auto* progress = context->Get<ProgressManager>();
-        progress->MaxPassedActualLevelNum = 1;
-        progress->ChosenLevelNumToPlay = 1;
         world->Step(Step);
 
         auto prefab = LevelMapLoader::FromText("assets/Levels/UnitsBench.json", "UnitsBench", FieldMapText());

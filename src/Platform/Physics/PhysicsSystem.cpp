@@ -23,10 +23,11 @@ constexpr float Infinity = std::numeric_limits<float>::infinity();
 // never falls just outside the cells it was binned in.
 constexpr float BinPadding = 1e-3f;
 
-// Every live system, so a listener going away can leave whichever world it was in.
+// Every live system, so a listener going away can leave whichever world it was in. Never destroyed:
+// a world kept in a static (a benchmark's) is torn down after the statics of this file.
 std::vector<PhysicsSystem*>& Registry() {
-    static std::vector<PhysicsSystem*> systems;
-    return systems;
+    static auto* systems = new std::vector<PhysicsSystem*>();
+    return *systems;
 }
 PhysicsSystem* lastUsed = nullptr;
 

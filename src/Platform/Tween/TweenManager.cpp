@@ -12,9 +12,10 @@ namespace Platform::TweenDetail {
 namespace {
 
 // Every live manager, so a handle finds its own world's records even while another world is current.
+// Never destroyed: a world kept in a static (a benchmark's) is torn down after the statics of this file.
 std::vector<TweenManager*>& Registry() {
-    static std::vector<TweenManager*> managers;
-    return managers;
+    static auto* managers = new std::vector<TweenManager*>();
+    return *managers;
 }
 TweenManager* lastUsed = nullptr;
 uint32_t nextSerial = 1;
