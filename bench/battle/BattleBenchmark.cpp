@@ -4,10 +4,10 @@
 // step of the frame loop at 60 frames per second. The same world without units and towers is the
 // baseline; the battle runs with 500, 1,000 and 2,000 units to show how the tick grows with them.
 // Heap allocations are counted through the global allocation functions, replaced below.
-#include "../BenchField.h"
+#include "BenchField.h"
 #include <benchmark/benchmark.h>
 
-#include "../BenchContext.h"
+#include "BenchContext.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -30,6 +30,9 @@
 #include "Platform/Log.h"
 #include "Platform/Transform.h"
 #include "Platform/World.h"
+#include "Prefabs/BulletTemplates.h"
+#include "Prefabs/TowerTemplates.h"
+#include "Prefabs/UnitTemplates.h"
 #include "Startup/MainContext.h"
 #include "Utils/CoroutineExecutor.h"
 #include "Utils/Signals.h"
@@ -37,10 +40,7 @@
 #include "Views/EnemySpawnerView.h"
 #include "Views/FieldHex.h"
 #include "Views/LevelMapLoader.h"
-#include "Views/TowersAndBullets/BulletTemplates.h"
 #include "Views/TowersAndBullets/BulletsSpawnerView.h"
-#include "Views/TowersAndBullets/TowerTemplates.h"
-#include "Views/UnitTemplates.h"
 
 // ---- Counting heap allocations ----
 
@@ -103,9 +103,8 @@ constexpr int WarmTicks = 300;
 // A 50 x 50 open field, all of it revealed: the base at the foot of the middle column, four
 // barracks along the top edge.
 std::string FieldMapText() {
-    return BenchFieldMapText(
-        Side, {std::begin(BarrackColumns), std::end(BarrackColumns)}, [](int, int) { return "Empty"; },
-        [](int, int) { return "Visible"; });
+    return BenchField(Side, {std::begin(BarrackColumns), std::end(BarrackColumns)}, [](int, int) { return "Empty"; },
+                      [](int, int) { return "Visible"; });
 }
 
 // The game booted as the tests boot it, the field loaded, `unitCount` units spawned along the

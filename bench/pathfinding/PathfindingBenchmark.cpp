@@ -9,9 +9,9 @@
 #include <random>
 #include <vector>
 
-#include "../../tests/Map/ReferencePathfinding.h"
-#include "../../tests/Map/TestHexMap.h"
 #include "Platform/World.h"
+#include "ReferencePathfinding.h"
+#include "TestHexMap.h"
 #include "Views/HexMapView.h"
 
 using namespace Hexhold;

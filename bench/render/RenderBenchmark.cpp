@@ -10,7 +10,7 @@
 // logic is not stepped while it is timed. BM_WholeFrame adds one step of the game's frame loop.
 #include <benchmark/benchmark.h>
 
-#include "../BenchContext.h"
+#include "BenchContext.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -33,13 +33,13 @@
 #include "Platform/Resources.h"
 #include "Platform/Transform.h"
 #include "Platform/World.h"
+#include "Prefabs/TowerTemplates.h"
+#include "Prefabs/UnitTemplates.h"
 #include "Startup/MainContext.h"
 #include "Utils/CoroutineExecutor.h"
 #include "Views/CameraView.h"
 #include "Views/FieldHex.h"
 #include "Views/LevelMapLoader.h"
-#include "Views/TowersAndBullets/TowerTemplates.h"
-#include "Views/UnitTemplates.h"
 
 using namespace Hexhold;
 

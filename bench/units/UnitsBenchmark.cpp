@@ -2,10 +2,10 @@
 // same frame without units, and a re-plan round (every unit of every barrack re-joining its
 // barrack's new path after a tower went up on the stretch all paths share) against the literal
 // planning, one step count per path point and one search per unit, with the same results.
-#include "../BenchField.h"
+#include "BenchField.h"
 #include <benchmark/benchmark.h>
 
-#include "../BenchContext.h"
+#include "BenchContext.h"
 
 #include <algorithm>
 #include <chrono>
@@ -13,8 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "../../tests/Map/TestHexMap.h"
-#include "../../tests/Units/ReferenceRejoin.h"
 #include "AttackingUnitView.h"
 #include "Managers/EnemiesManager.h"
 #include "Managers/HexManager.h"
@@ -28,12 +26,14 @@
 #include "Platform/Log.h"
 #include "Platform/Transform.h"
 #include "Platform/World.h"
+#include "Prefabs/UnitTemplates.h"
+#include "ReferenceRejoin.h"
 #include "Startup/MainContext.h"
+#include "TestHexMap.h"
 #include "Utils/CoroutineExecutor.h"
 #include "Views/EnemyBarracksView.h"
 #include "Views/FieldHex.h"
 #include "Views/LevelMapLoader.h"
-#include "Views/UnitTemplates.h"
 
 using namespace Hexhold;
 
@@ -50,12 +50,12 @@ constexpr float Step = 1.0f / 60.0f;
 // and a wall across the lower part with one gap of three cells that every path goes through. The
 // lowest rows are revealed, the rest lie under fog.
 std::string FieldMapText() {
-    return BenchFieldMapText(
-        Side, {std::begin(BarrackColumns), std::end(BarrackColumns)},
-        [](int c, int r) {
-            return r == WallRow && (c < GapFirstColumn || c >= GapFirstColumn + GapColumns) ? "Hole" : "Empty";
-        },
-        [](int, int r) { return r < 8 ? "Visible" : "Closed"; });
+    return BenchField(Side, {std::begin(BarrackColumns), std::end(BarrackColumns)},
+                      [](int c, int r) {
+                          return r == WallRow && (c < GapFirstColumn || c >= GapFirstColumn + GapColumns) ? "Hole"
+                                                                                                          : "Empty";
+                      },
+                      [](int, int r) { return r < 8 ? "Visible" : "Closed"; });
 }
 
 // The game booted as the tests boot it, with the field loaded and `unitCount` units spread along

@@ -6,7 +6,7 @@
 
 #include "Platform/Backend.h"
 #include "Platform/Log.h"
-#include "Platform/Backends/Headless/PlayScript.h"
+#include "Platform/PlayScript/PlayScript.h"
 #include "Platform/Time.h"
 #include "Platform/World.h"
 

@@ -29,7 +29,7 @@
 #include "Views/FieldHexLook.h"
 #include "Views/PlayerBaseModel.h"
 #include "Views/TowersAndBullets/BaseTowerView.h"
-#include "Views/TowersAndBullets/TowerTemplates.h"
+#include "Prefabs/TowerTemplates.h"
 
 namespace Hexhold {
 

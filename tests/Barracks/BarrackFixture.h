@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AttackingUnitView.h"
+#include "InlineMap.h"
 #include "Managers/EnemiesManager.h"
 #include "Managers/HexManager.h"
 #include "Managers/ProgressManager.h"
@@ -24,6 +25,7 @@
 #include "Platform/Resources.h"
 #include "Platform/Time.h"
 #include "Platform/Transform.h"
+#include "Prefabs/UnitTemplates.h"
 #include "Startup/MainContext.h"
 #include "TestWorld.h"
 #include "Utils/CoroutineExecutor.h"
@@ -32,7 +34,6 @@
 #include "Views/EnemySpawnerView.h"
 #include "Views/FieldHex.h"
 #include "Views/LevelMapLoader.h"
-#include "Views/UnitTemplates.h"
 
 namespace BarrackTesting {
 
@@ -61,25 +62,16 @@ struct CellSpec {
 // A rectangle of cells, columns 0..cols-1 and rows 0..rows-1, the base at (baseCol, 0); `special`
 // replaces the cells it names.
 inline std::string RectangleMap(int cols, int rows, int baseCol, const std::vector<CellSpec>& special) {
-    std::string cells;
-    std::string barracks;
+    HexholdTesting::InlineMap map = HexholdTesting::InlineMap::Rectangle(cols, rows);
+    map.Base(baseCol, 0);
     for (int c = 0; c < cols; ++c)
-        for (int r = 0; r < rows; ++r) {
-            std::string kind = "Empty";
+        for (int r = 0; r < rows; ++r)
             for (const CellSpec& s : special)
                 if (s.col == c && s.row == r) {
-                    kind = s.kind;
-                    if (!s.barrack.empty()) {
-                        if (!barracks.empty()) barracks += ", ";
-                        barracks += "{\"col\": " + std::to_string(c) + ", \"row\": " + std::to_string(r) +
-                                    ", \"barrack_type\": \"" + s.barrack + "\"}";
-                    }
+                    map.Cell(c, r, s.kind);
+                    if (!s.barrack.empty()) map.Barrack(c, r, s.barrack);
                 }
-            if (!cells.empty()) cells += ", ";
-            cells += "{\"col\": " + std::to_string(c) + ", \"row\": " + std::to_string(r) + ", \"kind\": \"" + kind + "\"}";
-        }
-    return "{\"cells\": [" + cells + "], \"base\": {\"col\": " + std::to_string(baseCol) + ", \"row\": 0}, \"barracks\": [" +
-           barracks + "]}";
+    return map.Text();
 }
 
 // A wave script of waves of single stages: each entry {unit type, start delay, rate, amount}.

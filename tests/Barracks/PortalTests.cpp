@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "Barracks/BarrackFixture.h"
-#include "Platform/Rendering/MeshRenderer.h"
 #include "Components/FloatingCoinsTextView.h"
 #include "Components/SpriteHitpointsBar.h"
+#include "Platform/Rendering/MeshRenderer.h"
 #include "Platform/Rendering/TextMesh.h"
 
 using namespace BarrackTesting;

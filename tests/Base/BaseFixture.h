@@ -13,8 +13,8 @@
 #include "Platform/Rendering/TextMesh.h"
 #include "Platform/Time.h"
 #include "Platform/Tween/Tweens.h"
-#include "Views/TowersAndBullets/BaseTowerView.h"
 #include "Views/PlayerBaseView.h"
+#include "Views/TowersAndBullets/BaseTowerView.h"
 
 class BaseFixture : public MapFixture {
 protected:

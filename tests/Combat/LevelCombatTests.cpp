@@ -11,12 +11,12 @@
 #include "Options/Config.h"
 #include "Platform/GameObject.h"
 #include "Platform/Transform.h"
+#include "Prefabs/BulletTemplates.h"
+#include "Prefabs/UnitTemplates.h"
 #include "ScriptableObjects/TowerShotModel.h"
 #include "Startup/GameFixture.h"
 #include "Views/FieldHex.h"
-#include "Views/TowersAndBullets/BulletTemplates.h"
 #include "Views/TowersAndBullets/TowerView.h"
-#include "Views/UnitTemplates.h"
 
 using namespace Hexhold;
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Managers/ItemData.h"
+#include "Options/Config.h"
 #include "Platform/Resources.h"
 #include "ScriptableObjects/BaseUpgradeConfig.h"
 #include "ScriptableObjects/ChestsConfig.h"
@@ -14,7 +15,6 @@
 #include "ScriptableObjects/SerializableItemData.h"
 #include "ScriptableObjects/TreasuresConfig.h"
 #include "TestWorld.h"
-#include "Options/Config.h"
 #include "Utils/JsonReader.h"
 
 using namespace Hexhold;

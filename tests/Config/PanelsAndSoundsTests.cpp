@@ -8,10 +8,10 @@
 #include "Managers/ItemType.h"
 #include "Managers/MusicType.h"
 #include "Managers/SoundType.h"
+#include "Options/Config.h"
 #include "Platform/Resources.h"
 #include "ScriptableObjects/PanelsConfig.h"
 #include "ScriptableObjects/SoundsConfig.h"
-#include "Options/Config.h"
 #include "Utils/JsonReader.h"
 
 using namespace Hexhold;

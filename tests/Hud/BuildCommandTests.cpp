@@ -1,8 +1,8 @@
 #include <string>
 
 #include "HudFixture.h"
-#include "Platform/Backends/Headless/PlayScript.h"
-#include "Startup/GameScriptCommands.h"
+#include "Platform/PlayScript/PlayScript.h"
+#include "ScriptCommands/GameScriptCommands.h"
 
 using namespace Hexhold;
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "Platform/Backends/Headless/PlayScript.h"
+#include "Platform/PlayScript/PlayScript.h"
+#include "ScriptCommands/InterfaceProbeCommands.h"
 #include "UI/UiRig.h"
-#include "Views/UI/InterfaceProbeCommands.h"
 
 using namespace Platform;
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "HudFixture.h"
-#include "Platform/UI/UiFrame.h"
 #include "InGameSkills.h"
+#include "Platform/UI/UiFrame.h"
 
 using namespace Hexhold;
 

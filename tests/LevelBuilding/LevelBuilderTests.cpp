@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "../MapManager/MapFixture.h"
+#include "MapManager/MapFixture.h"
 #include "Platform/Resources.h"
 #include "Views/HexMapView.h"
 #include "Views/LevelBuilderView.h"

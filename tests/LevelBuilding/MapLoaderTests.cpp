@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "../MapManager/MapFixture.h"
 #include "Managers/EnemiesManager.h"
+#include "MapManager/MapFixture.h"
 #include "Platform/Physics/HexPrismCollider.h"
 #include "Platform/Physics/LayerMask.h"
 #include "Platform/Resources.h"

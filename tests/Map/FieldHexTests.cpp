@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "InGameSkills.h"
-#include "Map/TestHexMap.h"
 #include "Options/Config.h"
 #include "Platform/Random.h"
+#include "TestHexMap.h"
 #include "TestWorld.h"
 #include "Views/FieldHexMediator.h"
 #include "Views/RotationAnimationCallback.h"

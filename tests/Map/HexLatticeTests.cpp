@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "HexUtils.h"
-#include "Map/TestHexMap.h"
+#include "TestHexMap.h"
 #include "TestWorld.h"
 #include "Views/EditorHexHelper.h"
 #include "Views/FieldHexGrid.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Map/ReferencePathfinding.h"
-#include "Map/TestHexMap.h"
+#include "ReferencePathfinding.h"
+#include "TestHexMap.h"
 #include "TestWorld.h"
 
 using namespace Hexhold;

@@ -4,8 +4,8 @@
 #include <map>
 #include <vector>
 
-#include "MapManager/MapFixture.h"
 #include "Managers/ScenesLoader.h"
+#include "MapManager/MapFixture.h"
 #include "Platform/SceneManager.h"
 #include "Startup/SceneType.h"
 #include "Utils/Signals.h"

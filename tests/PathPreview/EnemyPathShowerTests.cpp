@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "EnemyPathShower.h"
-#include "Map/TestHexMap.h"
 #include "Platform/GameObject.h"
 #include "Platform/Rendering/LineRenderer.h"
 #include "Platform/Resources.h"
 #include "Platform/Transform.h"
 #include "Platform/Tween/Tweens.h"
+#include "TestHexMap.h"
 #include "TestWorld.h"
 
 using namespace Hexhold;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "InlineMap.h"
 #include "Managers/TowersManager.h"
 #include "MapManager/MapFixture.h"
 #include "Options/CommonOptions.h"
@@ -13,15 +14,7 @@
 #include "Views/TowersAndBullets/TowerView.h"
 
 // Columns 0 to 5 and rows 0 to 5, every cell empty and owned, the base in the far corner.
-inline std::string BlockMap() {
-    std::string cells;
-    for (int c = 0; c < 6; ++c)
-        for (int r = 0; r < 6; ++r) {
-            if (!cells.empty()) cells += ", ";
-            cells += "{\"col\": " + std::to_string(c) + ", \"row\": " + std::to_string(r) + ", \"state\": \"Purchased\"}";
-        }
-    return "{\"cells\": [" + cells + "], \"base\": {\"col\": 5, \"row\": 5}}";
-}
+inline std::string BlockMap() { return HexholdTesting::InlineMap::Rectangle(6, 6, "Purchased").Base(5, 5).Text(); }
 
 class PlacementFixture : public MapFixture {
 protected:

@@ -5,8 +5,8 @@
 
 #include "Platform/GameObject.h"
 #include "Platform/Transform.h"
+#include "Prefabs/BulletTemplates.h"
 #include "Towers/TowerFixture.h"
-#include "Views/TowersAndBullets/BulletTemplates.h"
 #include "Views/TowersAndBullets/BulletsSpawnerView.h"
 
 namespace TowerTesting {

@@ -10,8 +10,8 @@
 #include "Platform/UI/Slider.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/UiFrame.h"
+#include "Prefabs/HudReadouts.h"
 #include "Readouts/ReadoutFixture.h"
-#include "Views/UI/HudReadouts.h"
 
 using namespace Hexhold;
 using ReadoutTesting::ReadoutFixture;

@@ -2,9 +2,9 @@
 #include "Managers/ScenesLoader.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Text.h"
+#include "Prefabs/ResultPanelScenes.h"
 #include "ResultPanelFixture.h"
 #include "Views/Panels/NewTowerPanelView.h"
-#include "Views/Panels/ResultPanelScenes.h"
 #include "Views/UI/TreasureReward.h"
 #include "Views/UI/UiStyle.h"
 

@@ -4,7 +4,7 @@
 #include "Managers/ProgressManager.h"
 #include "Platform/Application.h"
 #include "Platform/KeyValueStore.h"
-#include "Startup/GameScenes.h"
+#include "Prefabs/GameScenes.h"
 #include "Startup/MainContext.h"
 #include "Startup/MainContextRoot.h"
 #include "TestWorld.h"

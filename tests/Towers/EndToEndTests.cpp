@@ -2,12 +2,12 @@
 
 #include "Options/CommonOptions.h"
 #include "PathfindingManager.h"
+#include "Prefabs/BulletTemplates.h"
+#include "Prefabs/TowerTemplates.h"
+#include "Prefabs/UnitTemplates.h"
 #include "Towers/TowerFixture.h"
 #include "Views/EnemySpawnerView.h"
-#include "Views/TowersAndBullets/BulletTemplates.h"
 #include "Views/TowersAndBullets/BulletsSpawnerView.h"
-#include "Views/TowersAndBullets/TowerTemplates.h"
-#include "Views/UnitTemplates.h"
 
 using namespace Hexhold;
 using namespace TowerTesting;

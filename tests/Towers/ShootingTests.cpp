@@ -3,11 +3,11 @@
 
 #include "Platform/Animator.h"
 #include "Platform/Transform.h"
+#include "Prefabs/TowerTemplates.h"
 #include "Towers/TowerFixture.h"
 #include "Utils/ShakeType.h"
 #include "Views/TowersAndBullets/IonBeamTowerView.h"
 #include "Views/TowersAndBullets/OverHeatTowerView.h"
-#include "Views/TowersAndBullets/TowerTemplates.h"
 
 using namespace Hexhold;
 using namespace TowerTesting;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "Platform/Random.h"
+#include "Prefabs/UnitTemplates.h"
 #include "Towers/TowerFixture.h"
-#include "Views/UnitTemplates.h"
 
 using namespace Hexhold;
 using namespace TowerTesting;

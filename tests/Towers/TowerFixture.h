@@ -11,6 +11,7 @@
 
 #include "AttackingUnitView.h"
 #include "InGameSkills.h"
+#include "InlineMap.h"
 #include "Managers/EnemiesManager.h"
 #include "Managers/TowersManager.h"
 #include "MapManager/MapFixture.h"
@@ -71,22 +72,13 @@ struct HitRecorder {
 // on the cells listed (their kinds: "EnemyBarack" or "Challenge").
 inline std::string RectangleMap(int cols, int rows,
                                 const std::vector<std::pair<std::pair<int, int>, std::string>>& barracks = {}) {
-    std::string cells, barrackList;
+    HexholdTesting::InlineMap map = HexholdTesting::InlineMap::Rectangle(cols, rows);
     for (int c = 0; c < cols; ++c)
-        for (int r = 0; r < rows; ++r) {
-            std::string kind = "Empty";
+        for (int r = 0; r < rows; ++r)
             for (const auto& [at, type] : barracks)
-                if (at.first == c && at.second == r) {
-                    kind = type == "Challenge" ? "Challenge" : "EnemyHex";
-                    if (!barrackList.empty()) barrackList += ", ";
-                    barrackList += "{\"col\": " + std::to_string(c) + ", \"row\": " + std::to_string(r) +
-                                   ", \"barrack_type\": \"" + type + "\", \"wave_script\": \"Waves/EnemyBarack\"}";
-                }
-            if (!cells.empty()) cells += ", ";
-            cells +=
-                "{\"col\": " + std::to_string(c) + ", \"row\": " + std::to_string(r) + ", \"kind\": \"" + kind + "\"}";
-        }
-    return "{\"cells\": [" + cells + "], \"base\": {\"col\": 0, \"row\": 0}, \"barracks\": [" + barrackList + "]}";
+                if (at.first == c && at.second == r)
+                    map.Cell(c, r, type == "Challenge" ? "Challenge" : "EnemyHex").Barrack(c, r, type, "Waves/EnemyBarack");
+    return map.Text();
 }
 
 class TowerFixture : public MapFixture {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Platform/Backends/Headless/PlayScript.h"
+#include "Platform/PlayScript/PlayScript.h"
 #include "Platform/UI/UiLookup.h"
 #include "UiRig.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <random>
 
-#include "Map/TestHexMap.h"
 #include "ReferenceRejoin.h"
+#include "TestHexMap.h"
 #include "TestWorld.h"
 #include "UnitFixture.h"
 

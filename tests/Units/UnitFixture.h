@@ -11,15 +11,16 @@
 #include <vector>
 
 #include "AttackingUnitView.h"
+#include "InlineMap.h"
 #include "MapManager/MapFixture.h"
 #include "Platform/Animator.h"
 #include "Platform/Rendering/MeshRenderer.h"
+#include "Prefabs/UnitTemplates.h"
 #include "ScriptableObjects/LevelInfo.h"
 #include "ScriptableObjects/UnitInfo.h"
 #include "Views/EnemyBarracksView.h"
 #include "Views/HexMapView.h"
 #include "Views/TowerDestroyingUnitView.h"
-#include "Views/UnitTemplates.h"
 
 namespace UnitTesting {
 
@@ -40,13 +41,10 @@ inline UnitInfo Stats(UnitType type, int hp = 20, float speed = 3.0f, int attack
 // A corridor up column 0, rows 0 to `rows` - 1, with the base at its foot; rows `firstClosed` to
 // `lastClosed` start under fog, the others start revealed.
 inline std::string CorridorWithFog(int rows, int firstClosed, int lastClosed) {
-    std::string cells;
-    for (int r = 0; r < rows; ++r) {
-        if (!cells.empty()) cells += ", ";
-        cells += "{\"col\": 0, \"row\": " + std::to_string(r) + ", \"state\": \"" +
-                 (r >= firstClosed && r <= lastClosed ? "Closed" : "Visible") + "\"}";
-    }
-    return "{\"cells\": [" + cells + "], \"base\": {\"col\": 0, \"row\": 0}}";
+    return HexholdTesting::InlineMap::Rectangle(1, rows)
+        .EachCell([](int, int) { return "Empty"; },
+                  [=](int, int r) { return r >= firstClosed && r <= lastClosed ? "Closed" : "Visible"; })
+        .Text();
 }
 
 class UnitFixture : public MapFixture {

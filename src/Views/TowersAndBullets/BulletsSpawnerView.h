@@ -8,7 +8,7 @@
 #include "ScriptableObjects/TowerShotModel.h"
 #include "SimplePool.h"
 #include "Utils/Signals.h"
-#include "Views/TowersAndBullets/BulletTemplates.h"
+#include "Prefabs/BulletTemplates.h"
 #include "Views/TowersAndBullets/BulletType.h"
 #include "Views/TowersAndBullets/BulletView.h"
 

@@ -1,4 +1,4 @@
-#include "Views/Panels/ResultPanelScenes.h"
+#include "Prefabs/ResultPanelScenes.h"
 
 #include <algorithm>
 #include <vector>

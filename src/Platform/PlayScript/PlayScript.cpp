@@ -1,4 +1,4 @@
-#include "Platform/Backends/Headless/PlayScript.h"
+#include "Platform/PlayScript/PlayScript.h"
 
 #include <fstream>
 #include <map>

@@ -1,4 +1,4 @@
-#include "Views/UI/InterfaceProbeCommands.h"
+#include "ScriptCommands/InterfaceProbeCommands.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Backends/Headless/PlayScript.h"
 #include "Platform/GameObject.h"
 #include "Platform/Input.h"
 #include "Platform/Log.h"
+#include "Platform/PlayScript/PlayScript.h"
 #include "Platform/Rendering/RichText.h"
 #include "Platform/Transform.h"
 #include "Platform/UI/LayoutGroup.h"

@@ -1,4 +1,4 @@
-#include "Views/RenderProbeCommands.h"
+#include "ScriptCommands/RenderProbeCommands.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "Managers/HexManager.h"
-#include "Platform/Backends/Headless/PlayScript.h"
 #include "Platform/Camera.h"
 #include "Platform/Framework/Context.h"
 #include "Platform/Input.h"
 #include "Platform/Log.h"
+#include "Platform/PlayScript/PlayScript.h"
 #include "Platform/Rendering/MeshRenderer.h"
 #include "Platform/Rendering/RenderList.h"
 #include "Platform/Transform.h"

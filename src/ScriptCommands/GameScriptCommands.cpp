@@ -1,4 +1,4 @@
-#include "Startup/GameScriptCommands.h"
+#include "ScriptCommands/GameScriptCommands.h"
 
 #include <algorithm>
 #include <memory>
@@ -8,17 +8,17 @@
 #include "Managers/CurrencyManager.h"
 #include "Managers/HexManager.h"
 #include "Managers/TowersManager.h"
-#include "Platform/Backends/Headless/PlayScript.h"
 #include "Platform/Camera.h"
 #include "Platform/Framework/Context.h"
 #include "Platform/Input.h"
+#include "Platform/PlayScript/PlayScript.h"
 #include "Platform/Transform.h"
 #include "Platform/UI/UiLookup.h"
+#include "ScriptCommands/InterfaceProbeCommands.h"
+#include "ScriptCommands/RenderProbeCommands.h"
 #include "ScriptableObjects/TowerType.h"
 #include "Utils/Signals.h"
 #include "Views/FieldHex.h"
-#include "Views/RenderProbeCommands.h"
-#include "Views/UI/InterfaceProbeCommands.h"
 
 namespace Hexhold {
 

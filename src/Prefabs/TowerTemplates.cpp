@@ -1,4 +1,4 @@
-#include "Views/TowersAndBullets/TowerTemplates.h"
+#include "Prefabs/TowerTemplates.h"
 
 #include <map>
 #include <string>

@@ -1,4 +1,4 @@
-#include "Views/Panels/GamePanelScene.h"
+#include "Prefabs/GamePanelScene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +27,7 @@
 #include "Views/Panels/GamePanelView.h"
 #include "Views/Panels/NewGridLayoutGroup.h"
 #include "Views/Panels/SafeAreaHelper.h"
-#include "Views/UI/HudReadouts.h"
+#include "Prefabs/HudReadouts.h"
 #include "Views/UI/TowerSlotView.h"
 #include "Views/UI/TowersPanelView.h"
 #include "Views/UI/UiStyle.h"

@@ -1,4 +1,4 @@
-#include "Startup/GameScenes.h"
+#include "Prefabs/GameScenes.h"
 
 #include "FXLook.h"
 #include "FXPool.h"
@@ -11,9 +11,9 @@
 #include "Platform/Resources.h"
 #include "Platform/SceneManager.h"
 #include "Platform/World.h"
+#include "ScriptCommands/GameScriptCommands.h"
 #include "Startup/FirstInitializer.h"
 #include "Startup/GameLoaderView.h"
-#include "Startup/GameScriptCommands.h"
 #include "Startup/MainContextRoot.h"
 #include "Startup/ScenesLoaderCover.h"
 #include "TowerDestroyingIndicatorsPool.h"
@@ -26,15 +26,15 @@
 #include "Views/GoldMineView.h"
 #include "Views/LevelBuilderView.h"
 #include "Views/LevelMapLoader.h"
-#include "Views/Panels/GamePanelScene.h"
-#include "Views/Panels/LobbyPanelScene.h"
-#include "Views/Panels/ResultPanelScenes.h"
+#include "Prefabs/GamePanelScene.h"
+#include "Prefabs/LobbyPanelScene.h"
+#include "Prefabs/ResultPanelScenes.h"
 #include "Views/SpecialEffectsView.h"
-#include "Views/TowersAndBullets/BulletTemplates.h"
+#include "Prefabs/BulletTemplates.h"
 #include "Views/TowersAndBullets/BulletsSpawnerView.h"
-#include "Views/TowersAndBullets/TowerTemplates.h"
+#include "Prefabs/TowerTemplates.h"
 #include "Views/Tutor/TutorTipsView.h"
-#include "Views/UnitTemplates.h"
+#include "Prefabs/UnitTemplates.h"
 
 namespace Hexhold {
 

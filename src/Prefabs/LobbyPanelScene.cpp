@@ -1,4 +1,4 @@
-#include "Views/Panels/LobbyPanelScene.h"
+#include "Prefabs/LobbyPanelScene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +26,7 @@
 #include "Views/Panels/LobbyPanelView.h"
 #include "Views/Panels/SafeAreaHelper.h"
 #include "Views/UI/CurrencyPanelView.h"
-#include "Views/UI/HudReadouts.h"
+#include "Prefabs/HudReadouts.h"
 #include "Views/UI/LevelChooserView.h"
 #include "Views/UI/LobbyHomeButton.h"
 #include "Views/UI/UiStyle.h"

@@ -1,4 +1,4 @@
-#include "Views/TowersAndBullets/BulletTemplates.h"
+#include "Prefabs/BulletTemplates.h"
 
 #include <map>
 #include <string>

@@ -1,4 +1,4 @@
-#include "Views/UnitTemplates.h"
+#include "Prefabs/UnitTemplates.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "Views/UI/HudReadouts.h"
+#include "Prefabs/HudReadouts.h"
 
 #include "Platform/GameObject.h"
 #include "Platform/UI/CanvasGroup.h"
