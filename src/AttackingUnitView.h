@@ -8,7 +8,7 @@
 #include "Platform/Math.h"
 #include "Platform/Tween/Tween.h"
 #include "ScriptableObjects/UnitInfo.h"
-#include "ScriptableObjects/UnitType.h"
+#include "Types/UnitType.h"
 #include "Utils/Signals.h"
 
 namespace Platform {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "FXPool.h"
-#include "FXType.h"
 #include "Platform/Resources.h"
+#include "Types/FXType.h"
 
 namespace Hexhold {
 

@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "FXType.h"
 #include "Platform/Component.h"
 #include "Platform/Math.h"
 #include "Platform/Resources.h"
+#include "Types/FXType.h"
 
 namespace Platform {
 class GameObject;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ScriptableObjects/TowerInfo.h"
-#include "ScriptableObjects/UnitType.h"
+#include "Types/UnitType.h"
 #include "Utils/JsonReader.h"
 
 namespace Hexhold {

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "Managers/ItemData.h"
 #include "Platform/Component.h"
 #include "Platform/Math.h"
+#include "Types/ItemData.h"
 
 namespace Hexhold {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "DebugConsole/LoseReason.h"
 #include "Platform/Framework/Context.h"
+#include "Types/LoseReason.h"
 #include "Utils/Signals.h"
 
 namespace Hexhold {

@@ -1,8 +1,8 @@
 #pragma once
 #include <typeindex>
 
-#include "Managers/CurrencyType.h"
 #include "Platform/Framework/Context.h"
+#include "Types/CurrencyType.h"
 #include "Utils/Signals.h"
 
 namespace Hexhold {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "Managers/ItemData.h"
 #include "Platform/Framework/Context.h"
+#include "Types/ItemData.h"
 #include "Utils/Signals.h"
 
 namespace Hexhold {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "ChestData.h"
-#include "DebugConsole/LoseReason.h"
-#include "Managers/CurrencyType.h"
 #include "ScriptableObjects/LevelsConfig.h"
-#include "ScriptableObjects/TowerType.h"
+#include "Types/CurrencyType.h"
+#include "Types/LoseReason.h"
+#include "Types/TowerType.h"
 
 namespace Platform::Framework {
 class Injector;

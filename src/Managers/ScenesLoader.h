@@ -4,7 +4,7 @@
 
 #include "Platform/Framework/Context.h"
 #include "Platform/Routine.h"
-#include "Startup/SceneInfo.h"
+#include "Types/SceneInfo.h"
 #include "Utils/Signals.h"
 
 namespace Hexhold {

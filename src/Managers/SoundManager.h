@@ -1,7 +1,7 @@
 #pragma once
-#include "Managers/MusicType.h"
-#include "Managers/SoundType.h"
 #include "Platform/Framework/Context.h"
+#include "Types/MusicType.h"
+#include "Types/SoundType.h"
 
 namespace Hexhold {
 

@@ -16,8 +16,8 @@
 #include "Platform/Transform.h"
 #include "Platform/Tween/Tweens.h"
 #include "Platform/World.h"
+#include "Types/ShakeType.h"
 #include "Utils/Debugger/Debugger.h"
-#include "Utils/ShakeType.h"
 #include "Views/FieldHex.h"
 #include "Views/TowersAndBullets/TowerView.h"
 

@@ -6,7 +6,7 @@
 
 #include "Platform/Framework/Context.h"
 #include "Platform/Math.h"
-#include "ScriptableObjects/TowerType.h"
+#include "Types/TowerType.h"
 #include "Utils/Signals.h"
 
 namespace Platform {

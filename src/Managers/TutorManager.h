@@ -1,6 +1,6 @@
 #pragma once
-#include "Managers/TutorStageInfo.h"
 #include "Platform/Framework/Context.h"
+#include "Types/TutorStageInfo.h"
 #include "Utils/Signals.h"
 
 namespace Hexhold {

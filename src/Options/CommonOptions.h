@@ -5,7 +5,7 @@
 
 #include "Options/BaseOptions.h"
 #include "Platform/Resources.h"
-#include "ScriptableObjects/TowerType.h"
+#include "Types/TowerType.h"
 
 namespace Platform {
 class Transform;

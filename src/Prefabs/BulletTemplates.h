@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Platform/Resources.h"
-#include "Views/TowersAndBullets/BulletType.h"
+#include "Types/BulletType.h"
 
 namespace Hexhold {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "Managers/CurrencyType.h"
+#include "Types/CurrencyType.h"
 
 namespace Platform {
 class GameObject;

@@ -11,7 +11,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
-#include "Startup/SceneType.h"
+#include "Types/SceneType.h"
 #include "Utils/Palette.h"
 #include "Views/Panels/LosePanelView.h"
 #include "Views/Panels/NewGridLayoutGroup.h"

@@ -4,7 +4,7 @@
 
 #include "Options/CommonOptions.h"
 #include "Platform/Resources.h"
-#include "ScriptableObjects/TowerType.h"
+#include "Types/TowerType.h"
 
 namespace Platform {
 struct AnimatorController;

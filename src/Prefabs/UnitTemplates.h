@@ -5,7 +5,7 @@
 #include "Platform/Math.h"
 #include "Platform/Rendering/Meshes.h"
 #include "Platform/Resources.h"
-#include "ScriptableObjects/UnitType.h"
+#include "Types/UnitType.h"
 
 namespace Hexhold {
 

@@ -16,7 +16,7 @@
 #include "Platform/UI/UiLookup.h"
 #include "ScriptCommands/InterfaceProbeCommands.h"
 #include "ScriptCommands/RenderProbeCommands.h"
-#include "ScriptableObjects/TowerType.h"
+#include "Types/TowerType.h"
 #include "Utils/Signals.h"
 #include "Views/FieldHex.h"
 

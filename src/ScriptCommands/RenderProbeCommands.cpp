@@ -17,8 +17,8 @@
 #include "Platform/Rendering/MeshRenderer.h"
 #include "Platform/Rendering/RenderList.h"
 #include "Platform/Transform.h"
+#include "Types/HexVisibilityState.h"
 #include "Views/FieldHex.h"
-#include "Views/HexVisibilityState.h"
 
 namespace Hexhold {
 

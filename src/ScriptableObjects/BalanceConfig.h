@@ -5,9 +5,9 @@
 #include "InGameSkills.h"
 #include "ScriptableObjects/TowerConfig.h"
 #include "ScriptableObjects/TowerInfo.h"
-#include "ScriptableObjects/TowerType.h"
 #include "ScriptableObjects/UnitInfo.h"
-#include "ScriptableObjects/UnitType.h"
+#include "Types/TowerType.h"
+#include "Types/UnitType.h"
 #include "Utils/JsonReader.h"
 
 namespace Hexhold {

@@ -1,6 +1,6 @@
 #include "ScriptableObjects/IdsScriptableObject.h"
 
-#include "ScriptableObjects/TowerType.h"
+#include "Types/TowerType.h"
 
 namespace Hexhold {
 

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "Views/BarrackType.h"
-#include "Views/HexType.h"
-#include "Views/HexVisibilityState.h"
+#include "Types/BarrackType.h"
+#include "Types/HexType.h"
+#include "Types/HexVisibilityState.h"
 
 namespace Hexhold {
 

@@ -2,12 +2,6 @@
 
 #include <memory>
 
-#include "Platform/GameObject.h"
-#include "Platform/Resources.h"
-#include "Platform/World.h"
-#include "Views/EnemyBarracksView.h"
-#include "Views/FieldHex.h"
-#include "Views/HexType.h"
 
 namespace Hexhold {
 
@@ -34,32 +28,6 @@ bool LevelsConfig::Read(JsonReader& reader, const nlohmann::json& root) {
                                               " names (the tutorial and every level), found " +
                                               std::to_string(LevelNames.size()));
     return reader.ok();
-}
-
-bool LevelsConfig::CollectMetaInfo(std::string& error) {
-    for (LevelInfo& level : Levels) {
-        const std::string path = "Levels/" + level.MapName;
-        const std::shared_ptr<Platform::Prefab> prefab = Platform::Resources::Load<Platform::Prefab>(path);
-        Platform::GameObject* map = prefab != nullptr ? prefab->Instantiate() : nullptr;
-        if (map == nullptr) {
-            error = "LevelsConfig: no map could be built from \"" + path + "\"";
-            return false;
-        }
-        LevelMetaInfo meta;
-        meta.Barracks = static_cast<int>(map->GetComponentsInChildren<EnemyBarracksView>(true).size());
-        for (const FieldHex* hex : map->GetComponentsInChildren<FieldHex>(true)) {
-            ++meta.Hexes;
-            switch (hex->SpawnHexType()) {
-                case HexType::GoldMine: ++meta.GoldMines; break;
-                case HexType::Challenge: ++meta.Challenges; break;
-                case HexType::Treasure: ++meta.Treasures; break;
-                default: break;
-            }
-        }
-        Platform::World::Current().DestroyImmediate(map);
-        level.LevelMetaInfo = meta;
-    }
-    return true;
 }
 
 }  // namespace Hexhold

@@ -20,11 +20,6 @@ public:
     // required; "levels" needs at least one entry and "level_names" one per configured level and
     // one for the tutorial.
     bool Read(JsonReader& reader, const nlohmann::json& root);
-
-    // Editing-time action: builds each level's map from "Levels/" + MapName in the current world,
-    // counts its barracks and its cells by kind, and stores the counts on the level. False, naming
-    // the map, when one cannot be loaded; the levels before it keep their new counts.
-    bool CollectMetaInfo(std::string& error);
 };
 
 }  // namespace Hexhold

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Managers/MusicType.h"
+#include "Types/MusicType.h"
 #include "Utils/JsonReader.h"
 
 namespace Hexhold {

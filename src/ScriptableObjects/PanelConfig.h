@@ -1,7 +1,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
-#include "Startup/SceneType.h"
+#include "Types/SceneType.h"
 #include "Utils/JsonReader.h"
 
 namespace Hexhold {

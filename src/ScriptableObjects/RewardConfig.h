@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Managers/ItemType.h"
-#include "ScriptableObjects/TowerType.h"
+#include "Types/ItemType.h"
+#include "Types/TowerType.h"
 #include "Utils/JsonReader.h"
 
 namespace Hexhold {

@@ -2,9 +2,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "Managers/ItemData.h"
-#include "Managers/ItemType.h"
-#include "ScriptableObjects/TowerType.h"
+#include "Types/ItemData.h"
+#include "Types/ItemType.h"
+#include "Types/TowerType.h"
 #include "Utils/JsonReader.h"
 
 namespace Hexhold {

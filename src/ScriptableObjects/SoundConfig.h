@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Managers/SoundType.h"
+#include "Types/SoundType.h"
 #include "Utils/JsonReader.h"
 
 namespace Hexhold {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "ScriptableObjects/TowerInfo.h"
-#include "ScriptableObjects/TowerType.h"
+#include "Types/TowerType.h"
 #include "Utils/JsonReader.h"
 
 namespace Hexhold {

@@ -1,8 +1,8 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include "Types/BulletType.h"
 #include "Utils/JsonReader.h"
-#include "Views/TowersAndBullets/BulletType.h"
 
 namespace Hexhold {
 

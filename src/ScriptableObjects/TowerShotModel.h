@@ -1,7 +1,7 @@
 #pragma once
 #include "Platform/Math.h"
 #include "ScriptableObjects/TowerInfo.h"
-#include "Views/TowersAndBullets/BulletType.h"
+#include "Types/BulletType.h"
 
 namespace Hexhold {
 

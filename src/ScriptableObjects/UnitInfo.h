@@ -1,7 +1,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
-#include "ScriptableObjects/UnitType.h"
+#include "Types/UnitType.h"
 #include "Utils/JsonReader.h"
 
 namespace Hexhold {

@@ -4,7 +4,7 @@
 #include "Platform/Component.h"
 #include "Platform/Math.h"
 #include "Platform/Tween/Tween.h"
-#include "Utils/ShakeType.h"
+#include "Types/ShakeType.h"
 
 namespace Hexhold {
 

@@ -5,11 +5,11 @@
 #include <typeindex>
 #include <vector>
 
-#include "DebugConsole/LoseReason.h"
-#include "Managers/CurrencyType.h"
 #include "Platform/Framework/Signal.h"
 #include "Platform/Math.h"
-#include "Startup/SceneInfo.h"
+#include "Types/CurrencyType.h"
+#include "Types/LoseReason.h"
+#include "Types/SceneInfo.h"
 
 namespace Platform {
 class GameObject;

@@ -11,9 +11,9 @@
 #include "Platform/Routine.h"
 #include "ScriptableObjects/EnemyBarrackConfig.h"
 #include "ScriptableObjects/SpawnWave.h"
+#include "Types/BarrackType.h"
 #include "Utils/Palette.h"
 #include "Utils/Signals.h"
-#include "Views/BarrackType.h"
 #include "Views/FieldHexLook.h"
 
 namespace Platform {

@@ -8,8 +8,8 @@
 #include "Platform/Framework/View.h"
 #include "Platform/Resources.h"
 #include "ScriptableObjects/LevelInfo.h"
-#include "ScriptableObjects/UnitType.h"
 #include "SimplePool.h"
+#include "Types/UnitType.h"
 #include "Utils/Signals.h"
 
 namespace Hexhold {

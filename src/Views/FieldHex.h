@@ -7,10 +7,10 @@
 #include "Platform/Framework/Signal.h"
 #include "Platform/Framework/View.h"
 #include "Platform/Math.h"
+#include "Types/HexType.h"
+#include "Types/HexVisibilityState.h"
 #include "Utils/Signals.h"
 #include "Views/FieldHexLook.h"
-#include "Views/HexType.h"
-#include "Views/HexVisibilityState.h"
 
 namespace Platform {
 class GameObject;

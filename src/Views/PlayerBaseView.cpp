@@ -23,13 +23,13 @@
 #include "Platform/Rendering/SpriteRenderer.h"
 #include "Platform/Transform.h"
 #include "Platform/Tween/Tweens.h"
+#include "Prefabs/TowerTemplates.h"
+#include "Types/ShakeType.h"
 #include "Utils/Palette.h"
-#include "Utils/ShakeType.h"
 #include "Views/FieldHex.h"
 #include "Views/FieldHexLook.h"
 #include "Views/PlayerBaseModel.h"
 #include "Views/TowersAndBullets/BaseTowerView.h"
-#include "Prefabs/TowerTemplates.h"
 
 namespace Hexhold {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Base/BaseFixture.h"
-#include "Utils/ShakeType.h"
+#include "Types/ShakeType.h"
 
 using namespace Hexhold;
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "Managers/ItemData.h"
 #include "Options/Config.h"
 #include "Platform/Resources.h"
 #include "ScriptableObjects/BaseUpgradeConfig.h"
@@ -15,6 +14,7 @@
 #include "ScriptableObjects/SerializableItemData.h"
 #include "ScriptableObjects/TreasuresConfig.h"
 #include "TestWorld.h"
+#include "Types/ItemData.h"
 #include "Utils/JsonReader.h"
 
 using namespace Hexhold;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "LevelCheck.h"
 #include "Platform/GameObject.h"
 #include "Platform/Resources.h"
 #include "ScriptableObjects/LevelsConfig.h"
@@ -42,7 +43,7 @@ TEST(LevelMetaInfo, CollectingCountsBarracksAndCellsByKind) {
     config.Levels[1].LevelMetaInfo = LevelMetaInfo{9, 9, 9, 9, 9};
 
     std::string error;
-    ASSERT_TRUE(config.CollectMetaInfo(error)) << error;
+    ASSERT_TRUE(LevelCheck::CollectMetaInfo(config, error)) << error;
     const LevelMetaInfo expected{3, 2, 1, 12, 3};  // barracks, gold mines, challenges, hexes, treasures
     EXPECT_EQ(config.Levels[0].LevelMetaInfo, expected);
     EXPECT_EQ(config.Levels[1].LevelMetaInfo, expected);
@@ -50,6 +51,6 @@ TEST(LevelMetaInfo, CollectingCountsBarracksAndCellsByKind) {
     EXPECT_TRUE(tw.world.FindObjectsOfType<FieldHex>().empty());  // the built maps are gone again
 
     config.Levels[1].MapName = "NoSuchMap";
-    EXPECT_FALSE(config.CollectMetaInfo(error));
+    EXPECT_FALSE(LevelCheck::CollectMetaInfo(config, error));
     EXPECT_EQ(error, "LevelsConfig: no map could be built from \"Levels/NoSuchMap\"");
 }

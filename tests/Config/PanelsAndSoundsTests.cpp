@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "Managers/ItemType.h"
-#include "Managers/MusicType.h"
-#include "Managers/SoundType.h"
 #include "Options/Config.h"
 #include "Platform/Resources.h"
 #include "ScriptableObjects/PanelsConfig.h"
 #include "ScriptableObjects/SoundsConfig.h"
+#include "Types/ItemType.h"
+#include "Types/MusicType.h"
+#include "Types/SoundType.h"
 #include "Utils/JsonReader.h"
 
 using namespace Hexhold;

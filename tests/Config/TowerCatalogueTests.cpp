@@ -4,8 +4,8 @@
 #include <string>
 
 #include "ScriptableObjects/BalanceConfig.h"
-#include "ScriptableObjects/TowerType.h"
 #include "TestWorld.h"
+#include "Types/TowerType.h"
 #include "Utils/JsonReader.h"
 
 using namespace Hexhold;

@@ -5,7 +5,7 @@
 
 #include "ScriptableObjects/EnemyBarrackConfig.h"
 #include "ScriptableObjects/SpawnWave.h"
-#include "ScriptableObjects/UnitType.h"
+#include "Types/UnitType.h"
 
 using namespace Hexhold;
 using ::testing::HasSubstr;

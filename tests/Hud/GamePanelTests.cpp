@@ -6,7 +6,7 @@
 #include "Platform/SceneManager.h"
 #include "Platform/Time.h"
 #include "Platform/UI/Image.h"
-#include "Startup/SceneType.h"
+#include "Types/SceneType.h"
 
 using namespace Hexhold;
 

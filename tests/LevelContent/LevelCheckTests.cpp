@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Utils/LevelCheck.h"
+#include "LevelCheck.h"
 
 using namespace Hexhold;
 using ::testing::HasSubstr;

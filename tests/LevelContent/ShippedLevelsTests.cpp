@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "LevelCheck.h"
 #include "Managers/HexManager.h"
 #include "Platform/Resources.h"
 #include "ScriptableObjects/BalanceConfig.h"
 #include "ScriptableObjects/EnemyBarrackConfig.h"
 #include "ScriptableObjects/LevelsConfig.h"
 #include "Utils/JsonReader.h"
-#include "Utils/LevelCheck.h"
 #include "Views/HexMapView.h"
 
 using namespace Hexhold;

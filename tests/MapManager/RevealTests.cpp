@@ -3,7 +3,7 @@
 
 #include "InGameSkills.h"
 #include "MapFixture.h"
-#include "ScriptableObjects/UnitType.h"
+#include "Types/UnitType.h"
 
 using namespace Hexhold;
 using State = HexVisibilityState;

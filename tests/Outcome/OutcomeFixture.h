@@ -7,7 +7,7 @@
 #include "Managers/ScenesLoader.h"
 #include "MapManager/MapFixture.h"
 #include "Platform/SceneManager.h"
-#include "Startup/SceneType.h"
+#include "Types/SceneType.h"
 #include "Utils/Signals.h"
 
 class OutcomeFixture : public MapFixture {

@@ -6,7 +6,7 @@
 #include "Managers/TutorManager.h"
 #include "PlacementFixture.h"
 #include "Platform/Transform.h"
-#include "Utils/ShakeType.h"
+#include "Types/ShakeType.h"
 
 using namespace Hexhold;
 

@@ -5,7 +5,7 @@
 #include "Platform/Transform.h"
 #include "Prefabs/TowerTemplates.h"
 #include "Towers/TowerFixture.h"
-#include "Utils/ShakeType.h"
+#include "Types/ShakeType.h"
 #include "Views/TowersAndBullets/IonBeamTowerView.h"
 #include "Views/TowersAndBullets/OverHeatTowerView.h"
 

@@ -9,12 +9,12 @@
 
 #include "Managers/EnemiesManager.h"
 #include "Managers/ProgressManager.h"
-#include "Managers/TutorStageInfo.h"
 #include "Platform/Framework/Context.h"
 #include "ScriptableObjects/LevelsConfig.h"
 #include "TestWorld.h"
+#include "Types/BarrackType.h"
+#include "Types/TutorStageInfo.h"
 #include "Utils/Signals.h"
-#include "Views/BarrackType.h"
 #include "Views/EnemyBarracksView.h"
 
 namespace WaveTesting {

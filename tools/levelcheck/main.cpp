@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "LevelCheck.h"
 #include "Platform/Resources.h"
-#include "Utils/LevelCheck.h"
 
 namespace {
 

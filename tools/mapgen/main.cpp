@@ -30,8 +30,8 @@
 #include <string>
 #include <vector>
 
-#include "Views/HexType.h"
-#include "Views/HexVisibilityState.h"
+#include "Types/HexType.h"
+#include "Types/HexVisibilityState.h"
 
 namespace {
 

@@ -10,27 +10,6 @@ namespace Hexhold {
 
 Debugger* Debugger::I = nullptr;
 
-const char* ToString(LogsCategory category) {
-    switch (category) {
-        case LogsCategory::Log: return "Log";
-        case LogsCategory::LoadingProcess: return "LoadingProcess";
-        case LogsCategory::ProgressManager: return "ProgressManager";
-        case LogsCategory::Measurements: return "Measurements";
-        case LogsCategory::SoundsManager: return "SoundsManager";
-        case LogsCategory::Analytics: return "Analytics";
-    }
-    return "Log";
-}
-
-bool TryParse(const std::string& name, LogsCategory& out) {
-    for (int i = 0; i <= static_cast<int>(LogsCategory::Analytics); ++i)
-        if (name == ToString(static_cast<LogsCategory>(i))) {
-            out = static_cast<LogsCategory>(i);
-            return true;
-        }
-    return false;
-}
-
 void Debugger::Awake() {
     if (I != nullptr && I != this) {
         Platform::Destroy(gameObject());

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Platform/Component.h"
-#include "Utils/Debugger/LogsCategory.h"
+#include "Utils/Debugger/LogsCategorySetting.h"
 
 namespace Hexhold {
 

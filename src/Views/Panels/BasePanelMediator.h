@@ -3,7 +3,7 @@
 
 #include "Platform/Framework/Context.h"
 #include "Platform/Framework/Mediator.h"
-#include "Startup/SceneInfo.h"
+#include "Types/SceneInfo.h"
 #include "Utils/Signals.h"
 #include "Views/Panels/BasePanelView.h"
 

@@ -4,7 +4,7 @@
 #include "Platform/Framework/Context.h"
 #include "Platform/Framework/View.h"
 #include "Platform/Routine.h"
-#include "Startup/SceneType.h"
+#include "Types/SceneType.h"
 #include "Utils/Signals.h"
 
 namespace Platform {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "Managers/ItemData.h"
+#include "Types/ItemData.h"
 #include "Views/Panels/BasePanelView.h"
 
 namespace Platform {

@@ -1,5 +1,5 @@
 #pragma once
-#include "ScriptableObjects/TowerType.h"
+#include "Types/TowerType.h"
 #include "Views/Panels/BasePanelView.h"
 
 namespace Platform {

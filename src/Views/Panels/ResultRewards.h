@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "Managers/ItemData.h"
 #include "ScriptableObjects/SerializableItemData.h"
+#include "Types/ItemData.h"
 
 namespace Hexhold {
 

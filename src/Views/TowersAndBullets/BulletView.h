@@ -8,8 +8,8 @@
 #include "Platform/Physics/TriggerListener.h"
 #include "ScriptableObjects/TowerInfo.h"
 #include "ScriptableObjects/TowerShotModel.h"
+#include "Types/BulletType.h"
 #include "Utils/Signals.h"
-#include "Views/TowersAndBullets/BulletType.h"
 
 namespace Platform {
 class Collider;

@@ -5,11 +5,11 @@
 
 #include "Platform/Framework/Mediator.h"
 #include "Platform/Framework/View.h"
+#include "Prefabs/BulletTemplates.h"
 #include "ScriptableObjects/TowerShotModel.h"
 #include "SimplePool.h"
+#include "Types/BulletType.h"
 #include "Utils/Signals.h"
-#include "Prefabs/BulletTemplates.h"
-#include "Views/TowersAndBullets/BulletType.h"
 #include "Views/TowersAndBullets/BulletView.h"
 
 namespace Hexhold {

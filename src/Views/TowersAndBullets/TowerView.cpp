@@ -24,7 +24,7 @@
 #include "Platform/Transform.h"
 #include "Platform/Tween/Tweens.h"
 #include "Platform/World.h"
-#include "Utils/ShakeType.h"
+#include "Types/ShakeType.h"
 #include "Views/EnemyBarracksView.h"
 #include "Views/FieldHex.h"
 

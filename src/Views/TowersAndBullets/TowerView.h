@@ -10,7 +10,7 @@
 #include "Platform/Tween/Sequence.h"
 #include "ScriptableObjects/TowerInfo.h"
 #include "ScriptableObjects/TowerShotModel.h"
-#include "ScriptableObjects/TowerType.h"
+#include "Types/TowerType.h"
 #include "Utils/Signals.h"
 
 namespace Platform {

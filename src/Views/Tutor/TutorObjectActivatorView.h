@@ -1,9 +1,9 @@
 #pragma once
-#include "Managers/TutorStageInfo.h"
 #include "Platform/Framework/Context.h"
 #include "Platform/Framework/Mediator.h"
 #include "Platform/Framework/View.h"
 #include "Platform/Tween/Tween.h"
+#include "Types/TutorStageInfo.h"
 #include "Utils/Signals.h"
 
 namespace Platform {

@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "Managers/TutorStageInfo.h"
 #include "Platform/Framework/Context.h"
 #include "Platform/Framework/Mediator.h"
 #include "Platform/Framework/View.h"
 #include "Platform/Math.h"
 #include "Platform/Tween/Tween.h"
+#include "Types/TutorStageInfo.h"
 #include "Utils/Signals.h"
 #include "Views/Tutor/TutorialStages.h"
 

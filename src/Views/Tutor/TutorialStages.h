@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Managers/TutorStageInfo.h"
+#include "Types/TutorStageInfo.h"
 #include "Utils/JsonReader.h"
 
 namespace Hexhold {

@@ -2,11 +2,11 @@
 
 #include "Managers/EnemiesManager.h"
 #include "Managers/ProgressManager.h"
-#include "Managers/TutorStageInfo.h"
 #include "Platform/Transform.h"
 #include "Platform/Tween/Tweens.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/Text.h"
+#include "Types/TutorStageInfo.h"
 
 namespace Hexhold {
 

@@ -1,11 +1,11 @@
 #pragma once
 #include <string>
 
-#include "Managers/CurrencyType.h"
 #include "Platform/AnimationCurve.h"
 #include "Platform/Framework/Context.h"
 #include "Platform/Framework/View.h"
 #include "Platform/Routine.h"
+#include "Types/CurrencyType.h"
 
 namespace Platform {
 class Text;

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "Managers/ItemData.h"
 #include "Platform/Framework/Context.h"
 #include "Platform/Framework/Mediator.h"
 #include "Platform/Framework/View.h"
 #include "Platform/Math.h"
 #include "Platform/Rendering/Sprites.h"
 #include "Platform/Tween/Tween.h"
+#include "Types/ItemData.h"
 
 namespace Platform {
 class Canvas;

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "Platform/Rendering/Sprites.h"
-#include "ScriptableObjects/TowerType.h"
+#include "Types/TowerType.h"
 
 namespace Hexhold {
 

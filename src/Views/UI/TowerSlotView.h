@@ -8,7 +8,7 @@
 #include "Platform/Math.h"
 #include "Platform/Rendering/Sprites.h"
 #include "Platform/UI/PointerEvents.h"
-#include "ScriptableObjects/TowerType.h"
+#include "Types/TowerType.h"
 #include "Utils/Signals.h"
 #include "Views/UI/TowerSlotUIData.h"
 

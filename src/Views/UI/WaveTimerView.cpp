@@ -4,12 +4,12 @@
 
 #include "Managers/EnemiesManager.h"
 #include "Managers/ProgressManager.h"
-#include "Managers/TutorStageInfo.h"
 #include "Managers/WavesManager.h"
 #include "Platform/GameObject.h"
 #include "Platform/Time.h"
 #include "Platform/UI/Text.h"
-#include "Views/BarrackType.h"
+#include "Types/BarrackType.h"
+#include "Types/TutorStageInfo.h"
 #include "Views/EnemyBarracksView.h"
 
 namespace Hexhold {

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "Types/EnumNames.h"
+
+namespace Hexhold {
+
+// Kinds of music track. Undefined is also the sound manager's "no music is playing".
+enum class MusicType : int { Undefined = 999 };
+
+// The members with their names.
+inline constexpr EnumName<MusicType> MusicTypeNames[] = {{MusicType::Undefined, "Undefined"}};
+
+// The member name; "" for a value that names no member.
+const char* ToString(MusicType type);
+// Exact, case-sensitive member name.
+bool TryParse(const std::string& name, MusicType& out);
+
+}  // namespace Hexhold
