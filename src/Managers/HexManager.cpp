@@ -331,7 +331,7 @@ void HexManager::CheckForBuyingHex() {
     const int stage = tutorManager->CurrentStageInfo.StageNum;
     if (!hex->CanBuyDuringTutorStep(stage)) return;
     BuyHex(hex, false);
-    tutorManager->CompleteStage(stage);
+    tutorManager->ProcessStageCellBought(stage);
 }
 
 void HexManager::BuyHex(FieldHex* fieldHex, bool free) {
@@ -361,7 +361,7 @@ void HexManager::BuyHex(FieldHex* fieldHex, bool free) {
                     candidates[static_cast<size_t>(Platform::Random::Range(0, static_cast<int>(candidates.size())))]);
             }
         }
-        if (tutorLevel && tutorManager->CurrentStageInfo.StageNum == 3) tutorManager->CompleteStage(3);
+        tutorManager->ProcessEvent(TutorEvent::CellBought);
     }
     StartSequence(OpeningSequence(std::move(hexesToOpen), mapGeneration));
 }

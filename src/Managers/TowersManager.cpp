@@ -88,10 +88,7 @@ TowerView* TowersManager::SpawnTower(FieldHex* fieldHex, TowerType towerType, bo
         })
         .SetLink(fieldHex->gameObject());
 
-    if (progressManager->IsTutorLevel()) {
-        const int stage = tutorManager->CurrentStageInfo.StageNum;
-        if (stage == 3 || stage == 7) tutorManager->CompleteStage(stage);
-    }
+    tutorManager->ProcessEvent(TutorEvent::TowerBuilt);
 
     CheckForMerge(tower);
     return tower;

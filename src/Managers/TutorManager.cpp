@@ -44,7 +44,7 @@ void TutorManager::CheckForMainTutorStart() {
 void TutorManager::StartMainTutor() {
     // The game's time stands still until the first tower stands (stage 3).
     if (gamePauseWithDelaySignal != nullptr) gamePauseWithDelaySignal->Dispatch(true, 0.0f);
-    CurrentStageInfo.StageNum = 0;
+    CurrentStageInfo.StageNum = TutorStageRules::FirstStage(TutorStageInfo::Type::Main);
     CurrentStageInfo.TutorType = TutorStageInfo::Type::Main;
     CurrentStageInfo.CurrentState = TutorStageInfo::State::Started;
     AnnounceStarted();
@@ -56,7 +56,7 @@ void TutorManager::CheckForLobbyTutorStart() {
 }
 
 void TutorManager::StartLobbyTutor() {
-    CurrentStageInfo.StageNum = 1;
+    CurrentStageInfo.StageNum = TutorStageRules::FirstStage(TutorStageInfo::Type::Lobby);
     CurrentStageInfo.TutorType = TutorStageInfo::Type::Lobby;
     CurrentStageInfo.CurrentState = TutorStageInfo::State::Started;
     AnnounceStarted();
@@ -64,13 +64,13 @@ void TutorManager::StartLobbyTutor() {
 
 void TutorManager::CompleteStage(int stageNum) {
     CompleteAllPrevious(stageNum);
-    if (stageNum == 2 && CurrentStageInfo.TutorType == TutorStageInfo::Type::Lobby) {
-        // The lobby tutorial never comes back.
+    const TutorStageRule* rule = TutorStageRules::Find(CurrentStageInfo.TutorType, stageNum);
+    if (rule != nullptr && rule->EndsLobbyTutorWhenCompleted) {
         if (progressManager != nullptr) {
             progressManager->ShownLobbyTutor = true;
             progressManager->SaveShownLobbyTutorInfo();
         }
-    } else if (stageNum == 3 && CurrentStageInfo.TutorType == TutorStageInfo::Type::Main) {
+    } else if (rule != nullptr && rule->ResumesGameWhenCompleted) {
         if (gamePauseWithDelaySignal != nullptr) gamePauseWithDelaySignal->Dispatch(false, 0.0f);
     }
     if (tutorialStageCompletedSignal != nullptr) tutorialStageCompletedSignal->Dispatch(stageNum);
@@ -84,6 +84,24 @@ void TutorManager::CompleteAllPrevious(int completeInd) {
         CurrentStageInfo.StageNum = i;
         if (onTutorStageChangeSignal != nullptr) onTutorStageChangeSignal->Dispatch(&CurrentStageInfo);
     }
+}
+
+void TutorManager::ProcessEvent(TutorEvent event) {
+    const TutorStageRule* rule = CurrentRule();
+    if (rule == nullptr) return;
+    if (rule->Tutor == TutorStageInfo::Type::Main && (progressManager == nullptr || !progressManager->IsTutorLevel()))
+        return;
+    if (event == TutorEvent::TowerDropFailed) {
+        if (rule->FailedDropReturnsTo >= 0) ReturnToPreviousStep(rule->FailedDropReturnsTo);
+    } else if (rule->IsCompletedBy(event)) {
+        CompleteStage(CurrentStageInfo.StageNum);
+    }
+}
+
+void TutorManager::ProcessStageCellBought(int stage) { CompleteStage(stage); }
+
+const TutorStageRule* TutorManager::CurrentRule() const {
+    return TutorStageRules::Find(CurrentStageInfo.TutorType, CurrentStageInfo.StageNum);
 }
 
 void TutorManager::StartNextStage() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "Managers/TutorStageRules.h"
 #include "Platform/Framework/Context.h"
 #include "Types/TutorStageInfo.h"
 #include "Utils/Signals.h"
@@ -9,9 +10,9 @@ class HexManager;
 class ItemsManager;
 class ProgressManager;
 
-// Keeps the numbered stages of the two tutorials and broadcasts every change of the current stage;
-// the views and managers decide by stage number what to show, allow or forbid, and complete the
-// stages when the player does the expected thing. The manager knows nothing of their contents.
+// Keeps the numbered stages of the two tutorials and broadcasts every change of the current stage.
+// What each stage allows and what completes it is the stage table (TutorStageRules): the views and
+// managers ask it, and tell the manager what the player did; only the manager completes stages.
 //
 // Dispatches are synchronous: a listener that completes a stage from inside a change notification
 // nests the next change inside the current one.
@@ -49,6 +50,14 @@ public:
     // A stage other than the current one is honoured as passed; below 0 nothing is announced
     // completed and the stage after the current one starts.
     void CompleteStage(int stageNum);
+    // What the player did: completes the current stage when the table says it does, or starts an
+    // earlier stage again (a failed drop). The main tutorial's stages react in the tutorial level only.
+    void ProcessEvent(TutorEvent event);
+    // A cell whose purchase stage is `stage` was bought at that stage: the stage is completed.
+    void ProcessStageCellBought(int stage);
+    // The rule of the current stage; none for a stage the table does not list.
+    const TutorStageRule* CurrentRule() const;
+
     // The current stage number plus one starts.
     void StartNextStage();
     // Announces stages 0..completeInd as completed, in order, leaving the record at completeInd.

@@ -66,10 +66,7 @@ void WavesManager::CheckForEndOfWave() {
                   LogsCategory::Log);
     if (onWaveEndedSignal != nullptr) onWaveEndedSignal->Dispatch();
 
-    if (progressManager != nullptr && tutorManager != nullptr && progressManager->IsTutorLevel() &&
-        tutorManager->CurrentStageInfo.TutorType == TutorStageInfo::Type::Main &&
-        tutorManager->CurrentStageInfo.StageNum == 4)
-        tutorManager->CompleteStage(4);
+    if (tutorManager != nullptr) tutorManager->ProcessEvent(TutorEvent::WaveEnded);
 }
 
 void WavesManager::ProcessEnemyDeath(AttackingUnitView* unit) {

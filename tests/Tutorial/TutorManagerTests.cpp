@@ -223,3 +223,46 @@ TEST_F(TutorFixture, ACompletionInsideAChangeNestsTheNextChange) {
     EXPECT_EQ(completed, (std::vector<int>{0, 1}));
     EXPECT_EQ(tutor->CurrentStageInfo.StageNum, 2);
 }
+
+// The stage table decides what the player's actions complete: each event completes only the stages
+// that list it (the lobby's in the lobby, the main tutorial's only in the tutorial level), and a
+// failed drop starts the stage of taking the tower again.
+TEST_F(TutorFixture, WhatThePlayerDoesCompletesOnlyTheStagesTheTableNamesForIt) {
+    using E = TutorEvent;
+    struct Case {
+        const char* what;
+        Type type;
+        int current;
+        E event;
+        bool tutorLevel;
+        int after;  // the stage running afterwards
+    };
+    const Case cases[] = {
+        {"a tower taken at stage 2", Type::Main, 2, E::TowerTaken, true, 3},
+        {"a tower taken at stage 6", Type::Main, 6, E::TowerTaken, true, 7},
+        {"a tower taken at stage 3", Type::Main, 3, E::TowerTaken, true, 3},
+        {"a tower built at stage 3", Type::Main, 3, E::TowerBuilt, true, 4},
+        {"a cell bought at stage 3", Type::Main, 3, E::CellBought, true, 4},
+        {"a cell bought at stage 7", Type::Main, 7, E::CellBought, true, 7},
+        {"a tower built at stage 7", Type::Main, 7, E::TowerBuilt, true, 8},
+        {"a wave ended at stage 4", Type::Main, 4, E::WaveEnded, true, 5},
+        {"a wave ended at stage 5", Type::Main, 5, E::WaveEnded, true, 5},
+        {"a failed drop at stage 3", Type::Main, 3, E::TowerDropFailed, true, 2},
+        {"a failed drop at stage 7", Type::Main, 7, E::TowerDropFailed, true, 6},
+        {"a failed drop at stage 2", Type::Main, 2, E::TowerDropFailed, true, 2},
+        {"a tower built outside the tutorial level", Type::Main, 3, E::TowerBuilt, false, 3},
+        {"a stage the table does not list", Type::Main, 9, E::TowerBuilt, true, 9},
+        {"the upgrade page opened in the lobby tutorial", Type::Lobby, 1, E::UpgradePageOpened, false, 2},
+        {"the upgrade page opened at lobby stage 2", Type::Lobby, 2, E::UpgradePageOpened, false, 2},
+        {"a tower taken at lobby stage 2", Type::Lobby, 2, E::TowerTaken, true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        progress->MaxPassedActualLevelNum = c.tutorLevel ? 0 : 1;
+        At(c.current, c.type);
+        tutor->ProcessEvent(c.event);
+        EXPECT_EQ(tutor->CurrentStageInfo.StageNum, c.after);
+        EXPECT_EQ(tutor->CurrentStageInfo.CurrentState, TutorStageInfo::State::Started);
+        EXPECT_EQ(tutor->CurrentStageInfo.TutorType, c.type);
+    }
+}

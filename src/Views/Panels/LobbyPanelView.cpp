@@ -135,9 +135,7 @@ void LobbyPanelView::SetPage(LobbyPage page) {
     }
     SetSelected(upgradeButton, true);
     SetSelected(homeButton, false);
-    if (tutorManager != nullptr && tutorManager->CurrentStageInfo.TutorType == TutorStageInfo::Type::Lobby &&
-        tutorManager->CurrentStageInfo.StageNum == 1)
-        tutorManager->CompleteStage(1);
+    if (tutorManager != nullptr) tutorManager->ProcessEvent(TutorEvent::UpgradePageOpened);
     RefreshRedDots();
     // The player is looking at the upgrades now.
     if (UpgradeLobbyButtonRedDot != nullptr) UpgradeLobbyButtonRedDot->SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "Managers/EnemiesManager.h"
 #include "Managers/ProgressManager.h"
+#include "Managers/TutorStageRules.h"
 #include "Platform/Transform.h"
 #include "Platform/Tween/Tweens.h"
 #include "Platform/UI/CanvasGroup.h"
@@ -59,10 +60,9 @@ void AliveEnemyBarracksCounterView::SubscribeToCallbacks(bool subscribe) {
 }
 
 void AliveEnemyBarracksCounterView::ProcessTutorStageChange(TutorStageInfo* stageInfo) {
-    if (stageInfo == nullptr || stageInfo->TutorType != TutorStageInfo::Type::Main ||
-        stageInfo->CurrentState != TutorStageInfo::State::Started || stageInfo->StageNum != IntroTutorStage)
-        return;
-    PlayIntro();
+    if (stageInfo == nullptr || stageInfo->CurrentState != TutorStageInfo::State::Started) return;
+    const TutorStageRule* rule = TutorStageRules::Find(stageInfo->TutorType, stageInfo->StageNum);
+    if (rule != nullptr && rule->IntroducesBarracksCounter) PlayIntro();
 }
 
 void AliveEnemyBarracksCounterView::PlayIntro() {

@@ -26,9 +26,6 @@ struct TutorStageInfo;
 // main stage 6; other levels at once.
 class AliveEnemyBarracksCounterView : public Platform::Framework::View {
 public:
-    // The tutorial's main stage that introduces the counter.
-    static constexpr int IntroTutorStage = 6;
-
     void Inject(Platform::Framework::Injector& in) override;
 
     // ---- Editor fields ----

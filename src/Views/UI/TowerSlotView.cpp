@@ -156,7 +156,7 @@ void TowerSlotView::OnPointerUp(Platform::PointerEventData& data) {
         ApplyBackSprite(pressedBGSprite);
         SetActive(pressedHighLight, true);
         SetShowingTipStateSignal.Dispatch(true);
-        if (IsTutorStage(2, 6)) tutorManager->CompleteStage(TutorStage());
+        if (IsTutorLevel()) tutorManager->ProcessEvent(TutorEvent::TowerTaken);
     }
     OnClickedSignal.Dispatch(this);
 }
@@ -173,7 +173,7 @@ void TowerSlotView::ProcessTouchEnd() {
 
 void TowerSlotView::OnBeginDrag(Platform::PointerEventData& data) {
     if (isLocked || !isEnoughCurrency) return;
-    if (IsTutorStage(2, 6)) tutorManager->CompleteStage(TutorStage());
+    if (IsTutorLevel()) tutorManager->ProcessEvent(TutorEvent::TowerTaken);
     if (iconRectTransform != nullptr) originalPosition = iconRectTransform->anchoredPosition;
     // The drop must reach the map through the panel.
     if (canvasGroup != nullptr) canvasGroup->blocksRaycasts = false;
@@ -196,7 +196,7 @@ void TowerSlotView::OnEndDrag(Platform::PointerEventData& data) {
     if (isLocked || !startDragging) return;
     if (canvasGroup != nullptr) canvasGroup->blocksRaycasts = true;
     const bool built = TryBuildTowerFromScreenPosition(data.position);
-    if (!built && IsTutorStage(3, 7)) tutorManager->ReturnToPreviousStep(TutorStage() - 1);
+    if (!built && IsTutorLevel()) tutorManager->ProcessEvent(TutorEvent::TowerDropFailed);
     if (iconRectTransform != nullptr) iconRectTransform->anchoredPosition = originalPosition;
     SetIconShown(false);
     hexManager->HighLightHexAvailableForBuilding(false);
@@ -221,7 +221,7 @@ bool TowerSlotView::TryBuildTowerFromScreenPosition(Platform::Vector2 screenPosi
         if (!IsTutorLevel()) CancelBuilding();
         return nothingBuilt();
     }
-    if (IsTutorLevel() && !hex->CanBuildDuringTutorStep(TutorStage())) return nothingBuilt();
+    if (IsTutorLevel() && !hex->CanBuildDuringTutorStep(CurrentTutorStage())) return nothingBuilt();
     const int price = PriceForBuildTower();
     // The coins may have gone since the tower was taken; the refusal is logged as every refusal.
     if (!currencyManager->IsEnoughCurrency(CurrencyType::Coin, price)) {
@@ -255,7 +255,7 @@ FieldHex* TowerSlotView::HexUnder(Platform::Vector2 screenPosition) const {
 
 void TowerSlotView::CancelBuilding() {
     if (!isWaitingForBuild) return;
-    if (IsTutorStage(3, 7)) return;
+    if (KeepsWaitingForTutor()) return;
     SetIsWaitingForBuildFalse();
     SetShowingTipStateSignal.Dispatch(false);
     hexManager->HighLightHexAvailableForBuilding(false);
@@ -270,30 +270,20 @@ void TowerSlotView::SetIsWaitingForBuildFalse() {
 // ---- Tutorial ----
 
 void TowerSlotView::ProcessTutorStageChange(TutorStageInfo* stageInfo) {
-    if (stageInfo == nullptr || stageInfo->TutorType != TutorStageInfo::Type::Main ||
-        stageInfo->CurrentState != TutorStageInfo::State::Started)
-        return;
-    switch (stageInfo->StageNum) {
-        case 0:
-        case 1:
-        case 4:
-        case 5: SetActive(notEnoughCoinsDarken, true); break;
-        case 2:
-        case 3:
-        case 6:
-        case 7: SetActive(notEnoughCoinsDarken, false); break;
-        default: break;
-    }
+    if (stageInfo == nullptr || stageInfo->CurrentState != TutorStageInfo::State::Started) return;
+    const TutorStageRule* rule = TutorStageRules::Find(stageInfo->TutorType, stageInfo->StageNum);
+    if (rule == nullptr || rule->Slot == TutorSlotLook::Unchanged) return;
+    SetActive(notEnoughCoinsDarken, rule->Slot == TutorSlotLook::Dark);
 }
 
 bool TowerSlotView::IsTutorLevel() const { return progressManager != nullptr && progressManager->IsTutorLevel(); }
 
-int TowerSlotView::TutorStage() const { return tutorManager != nullptr ? tutorManager->CurrentStageInfo.StageNum : -1; }
+int TowerSlotView::CurrentTutorStage() const { return tutorManager != nullptr ? tutorManager->CurrentStageInfo.StageNum : -1; }
 
-bool TowerSlotView::IsTutorStage(int a, int b) const {
-    if (!IsTutorLevel()) return false;
-    const int stage = TutorStage();
-    return stage == a || stage == b;
+bool TowerSlotView::KeepsWaitingForTutor() const {
+    if (!IsTutorLevel() || tutorManager == nullptr) return false;
+    const TutorStageRule* rule = tutorManager->CurrentRule();
+    return rule != nullptr && rule->KeepsSlotWaiting;
 }
 
 // ---- Look ----

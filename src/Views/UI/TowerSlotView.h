@@ -125,9 +125,9 @@ private:
     void ProcessSkillAcquired(std::type_index skillInfoType);
     void ProcessTutorStageChange(TutorStageInfo* stageInfo);
     bool IsTutorLevel() const;
-    int TutorStage() const;
-    // The tutorial's current stage is one of the two given (never outside the tutorial level).
-    bool IsTutorStage(int a, int b) const;
+    int CurrentTutorStage() const;
+    // In the tutorial level, the stage keeps the slot waiting for a cell.
+    bool KeepsWaitingForTutor() const;
     FieldHex* HexUnder(Platform::Vector2 screenPosition) const;
     void ApplyBackSprite(const Platform::Sprite& sprite);
     void SetIconShown(bool shown);

@@ -4,6 +4,7 @@
 
 #include "Managers/EnemiesManager.h"
 #include "Managers/ProgressManager.h"
+#include "Managers/TutorStageRules.h"
 #include "Managers/WavesManager.h"
 #include "Platform/GameObject.h"
 #include "Platform/Time.h"
@@ -114,12 +115,12 @@ void WaveTimerView::HideTimer(EnemyBarracksView*) {
 }
 
 void WaveTimerView::ProcessTutorStageChange(TutorStageInfo* stageInfo) {
-    if (stageInfo == nullptr || stageInfo->TutorType != TutorStageInfo::Type::Main ||
-        stageInfo->CurrentState != TutorStageInfo::State::Started)
-        return;
-    if (stageInfo->StageNum == 0 || stageInfo->StageNum == 5)
+    if (stageInfo == nullptr || stageInfo->CurrentState != TutorStageInfo::State::Started) return;
+    const TutorStageRule* rule = TutorStageRules::Find(stageInfo->TutorType, stageInfo->StageNum);
+    if (rule == nullptr) return;
+    if (rule->HidesWaveTimer)
         ShowTimer(false);
-    else if (stageInfo->StageNum == 4 && startNewWaveSignal != nullptr)
+    else if (rule->StartsFirstWave && startNewWaveSignal != nullptr)
         startNewWaveSignal->Dispatch();
 }
 
