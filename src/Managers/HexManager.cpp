@@ -502,17 +502,23 @@ void HexManager::OnEnemyBaseDestroyed(EnemyBarracksView* enemyBarracksView) {
 
 void HexManager::HighLightHexAvailableForBuilding(bool highLightStatus) {
     blockHexBuying = highLightStatus;
+    // In the tutorial level a cell takes a tower only at its build stage: the others show refused.
+    const bool tutorLevel = progressManager->IsTutorLevel();
+    const int stage = tutorManager->CurrentStageInfo.StageNum;
+    const auto refusedByTutorial = [&](const FieldHex* hex) {
+        return tutorLevel && !hex->CanBuildDuringTutorStep(stage);
+    };
     if (TutorsForcedHexToBuild != nullptr) {
         for (FieldHex* hex : AllHexes)
             if (hex->SpawnHexType() == HexType::Empty && !hex->HasBuildedTower() &&
                 hex->VisibilityState() == HexVisibilityState::Purchased)
-                hex->HighLight(highLightStatus, hex != TutorsForcedHexToBuild);
+                hex->HighLight(highLightStatus, hex != TutorsForcedHexToBuild || refusedByTutorial(hex));
         return;
     }
     for (FieldHex* hex : AllHexes) {
         if (hex->SpawnHexType() != HexType::Empty || hex->HasBuildedTower()) continue;
-        bool isBlocked =
-            !(hex->IsFreeForBuildingTower() && pathfindingManager->IsWillBePathFromEnemiesToPlayerBase(hex));
+        bool isBlocked = refusedByTutorial(hex) || !(hex->IsFreeForBuildingTower() &&
+                                                     pathfindingManager->IsWillBePathFromEnemiesToPlayerBase(hex));
         if (!isBlocked && dynamic_cast<const BlockedForBuildingInfo*>(hex->AcquiredSkill()) != nullptr)
             isBlocked = true;
         if (hex->VisibilityState() == HexVisibilityState::Purchased) hex->HighLight(highLightStatus, isBlocked);

@@ -383,17 +383,14 @@ void EnemyBarracksView::TakeDamage(float damage) {
     SetHitpointsProgress(BarrackConfig.startHp > 0 ? hp / BarrackConfig.startHp : 0.0f, true);
     if (animator != nullptr) animator->SetTrigger(WoundTrigger);
     if (wavesManager != nullptr && wavesManager->CurrentWave() < BarrackConfig.waveNumberToStart) {
-        if (wavesManager->IsWaveCurrentlyGoing()) {
-            // Joins the running wave at once.
-            BarrackConfig.waveNumberToStart = wavesManager->CurrentWave();
-            Debugger::Log(Name() + " wakes up and joins wave " + std::to_string(wavesManager->CurrentWave()),
-                          LogsCategory::Log);
-            ProcessStartNewWave();
-        } else {
-            BarrackConfig.waveNumberToStart = wavesManager->CurrentWave() + 1;
-            Debugger::Log(Name() + " wakes up and joins wave " + std::to_string(BarrackConfig.waveNumberToStart),
-                          LogsCategory::Log);
+        const bool going = wavesManager->IsWaveCurrentlyGoing();
+        // Joins the running wave at once, or else the next one.
+        BarrackConfig.waveNumberToStart = going ? wavesManager->CurrentWave() : wavesManager->CurrentWave() + 1;
+        if (BarrackConfig.waveNumberToStart != wakeUpLoggedForWave) {
+            wakeUpLoggedForWave = BarrackConfig.waveNumberToStart;
+            Debugger::Log(Name() + " wakes up and joins wave " + std::to_string(wakeUpLoggedForWave), LogsCategory::Log);
         }
+        if (going) ProcessStartNewWave();
     }
     if (hp <= 0) Die();
 }

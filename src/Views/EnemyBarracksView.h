@@ -198,6 +198,8 @@ private:
     bool challengeCompleted = false;
     bool pathShowed = false;
     bool reactiveWaveLaunched = false;
+    // The wave the last wake-up was logged for: a barrack under fire is hit many times.
+    int wakeUpLoggedForWave = -1;
     bool subscribed = false;
     bool listeningToCell = false;
     FieldHex* listenedCell = nullptr;

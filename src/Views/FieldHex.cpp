@@ -145,7 +145,9 @@ void FieldHex::Flip() {
 }
 
 Platform::Routine FieldHex::FlipRoutine() {
-    co_await Platform::WaitForSeconds(rotationAnimator.EventTime);
+    // Real time, as the opening and reveal sequences that change cells: a cell bought while the
+    // game stands still (the tutorial's first stages) shows as owned at once.
+    co_await Platform::WaitForSecondsRealtime(rotationAnimator.EventTime);
     // The clip's event reaches the cell through the component on its animated part.
     auto* callback =
         lookParts.Look != nullptr ? lookParts.Look->gameObject()->GetComponent<RotationAnimationCallback>() : nullptr;
@@ -332,6 +334,7 @@ void FieldHex::PlayFlipTurn() {
             look->localRotation = glm::angleAxis(glm::radians(angle), Platform::Vector3(1.0f, 0.0f, 0.0f));
         })
         .SetEase(Platform::Ease::Linear)
+        .SetUpdate(true)
         .SetTarget(look);
 }
 

@@ -44,7 +44,7 @@ struct PriceLabel {
 };
 
 // The flip clip as the cell plays it: the "open" trigger starts it, and its event, EventTime
-// seconds of game time in, calls back into the cell once per flip.
+// seconds of real time in, calls back into the cell once per flip.
 struct HexFlipAnimator {
     float Length = 0.3f;
     float EventTime = 0.15f;

@@ -77,6 +77,20 @@ TEST_F(WakeUp, HitBetweenWavesItJoinsTheWaveAfterTheCurrentNumber) {
     EXPECT_TRUE(tw->Logged(s.late->gameObject()->name + " wakes up and joins wave 2"));
 }
 
+// A barrack under fire is hit many times: each wave it is to join is told once.
+TEST_F(WakeUp, ManyHitsWakeItOncePerWaveItJoins) {
+    const Scene s = Load();
+    const std::string wakes = s.late->gameObject()->name + " wakes up and joins wave ";
+    for (int hit = 0; hit < 5; ++hit) s.late->TakeDamage(1);
+    EXPECT_EQ(tw->CountLogged(wakes), 1);
+    EXPECT_EQ(tw->CountLogged(wakes + "1"), 1);
+    StartWave();
+    for (int hit = 0; hit < 5; ++hit) s.late->TakeDamage(1);
+    EXPECT_EQ(tw->CountLogged(wakes + "0"), 1) << "hit while the first wave runs, it joins that wave";
+    EXPECT_EQ(tw->CountLogged(wakes), 2);
+    EXPECT_EQ(SpawnsFrom(s.late), 1) << "joined once";
+}
+
 TEST_F(WakeUp, HitBeforeTheFirstWaveItJoinsTheSecond) {
     const Scene s = Load();
     s.late->TakeDamage(1);

@@ -8,6 +8,8 @@
 #include "InGameSkills.h"
 #include "Options/Config.h"
 #include "Platform/Random.h"
+#include "Platform/Rendering/TextMesh.h"
+#include "Platform/Transform.h"
 #include "TestHexMap.h"
 #include "TestWorld.h"
 #include "Views/FieldHexMediator.h"
@@ -130,6 +132,24 @@ TEST(FieldHex, EveryChangeFlipsAndTheFlipsEventRepaints) {
     f.hex->SetPurchased();  // the same state again: no signal, no flip
     EXPECT_EQ(f.hex->rotationAnimator.Plays, 3);
     EXPECT_EQ(f.counter.count, 3);
+}
+
+// The tutorial's first stages stand still while the player buys cells: the flip, and the look it
+// brings, play in real time.
+TEST(FieldHex, ACellBoughtWhileTheGameStandsStillShowsAsOwned) {
+    CellFixture f;
+    f.hex->InitVisibilityState(HexVisibilityState::Visible);
+    f.hex->SetAvailableForPurchasing(10);
+    f.FinishFlips();
+    Platform::Time::SetTimeScale(0.0f);
+    f.hex->SetPurchased();
+    f.FinishFlips();
+    Platform::Time::SetTimeScale(1.0f);
+    EXPECT_EQ(f.hex->MeshRenderer.Material, f.hex->greenMaterial);
+    EXPECT_FALSE(f.hex->priceText.Active) << "the price tag goes with the purchase";
+    EXPECT_FALSE(f.hex->LookParts().PriceLabel->enabled());
+    EXPECT_EQ(f.hex->LookParts().Look->localRotation, Platform::Quaternion(1.0f, 0.0f, 0.0f, 0.0f))
+        << "the flip has played to its end";
 }
 
 TEST(FieldHex, BlockedRotationRepaintsAtOnce) {

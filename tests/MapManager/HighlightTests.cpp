@@ -2,6 +2,7 @@
 
 #include "InGameSkills.h"
 #include "Managers/EnemiesManager.h"
+#include "Managers/TutorManager.h"
 #include "MapFixture.h"
 #include "Views/EnemyBarracksView.h"
 
@@ -78,6 +79,27 @@ TEST_F(HighlightFixture, TheTutorialsForcedCellIsTheOnlyOneOffered) {
         EXPECT_FALSE(Accepts(c, r));
         EXPECT_EQ(Look(c, r), FieldHexLook::BlockedPath());
     }
+}
+
+// In the tutorial level a cell takes a tower only at the stage that builds there: only it lights.
+TEST_F(HighlightFixture, TheTutorialLightsOnlyTheCellOfTheRunningStage) {
+    progress->MaxPassedActualLevelNum = 0;
+    progress->ChosenLevelNumToPlay = 0;
+    Cell(1, 2)->canBuildOnTutorStep = 3;
+    Cell(1, 3)->canBuildOnTutorStep = 7;
+    auto& stage = Get<TutorManager>()->CurrentStageInfo;
+    stage.CurrentState = TutorStageInfo::State::Started;
+    stage.StageNum = 3;
+    hexManager->HighLightHexAvailableForBuilding(true);
+    EXPECT_TRUE(Accepts(1, 2));
+    EXPECT_EQ(Look(1, 2), FieldHexLook::Highlighted());
+    for (auto [c, r] : {std::pair{0, 1}, {0, 2}, {0, 3}, {1, 1}, {1, 3}}) {
+        EXPECT_FALSE(Accepts(c, r)) << c << "," << r;
+        EXPECT_EQ(Look(c, r), FieldHexLook::BlockedPath()) << c << "," << r;
+    }
+    stage.StageNum = 4;
+    hexManager->HighLightHexAvailableForBuilding(true);
+    for (auto [c, r] : {std::pair{0, 2}, {1, 2}, {1, 3}}) EXPECT_FALSE(Accepts(c, r)) << "stage 4 builds nowhere";
 }
 
 TEST_F(HighlightFixture, ADestroyedBarracksCellIsOfferedAtTheCurrentPrice) {

@@ -83,12 +83,12 @@ protected:
         return {s.x, s.y};
     }
 
-    // The build slot's tap: the cells that may take the tower light up and, at stages 2 and 6,
-    // the stage completes.
+    // The build slot's tap: at stages 2 and 6 the stage completes, and the cells that may take
+    // the tower light up.
     void TakeTowerFromSlot() {
         ASSERT_TRUE(Get<CurrencyManager>()->IsEnoughCurrency(CurrencyType::Coin, towers->GetBuildPrice(TowerType::MachineGun)));
-        hexes->HighLightHexAvailableForBuilding(true);
         if (Stage() == 2 || Stage() == 6) tutor->CompleteStage(Stage());
+        hexes->HighLightHexAvailableForBuilding(true);
     }
     // The slot's drop on a cell: in the tutorial level only a lit cell of the running stage takes
     // the tower; a drop that builds nothing at stage 3 or 7 goes back a stage.
@@ -149,6 +149,9 @@ TEST_F(TutorialFlow, APlayerFollowingTheHintsGoesThroughEveryStage) {
     EXPECT_EQ(CellAt(PointerScreenPoint()), Cell(3, 3)) << "the pointer's tip is on the cell";
     Tap(PointerScreenPoint());
     EXPECT_TRUE(StageStarted(1)) << "buying the cell completes stage 0";
+    EXPECT_TRUE(RunUntil([&] { return Cell(3, 3)->MeshRenderer.Material == Cell(3, 3)->greenMaterial; }, 1.0))
+        << "the bought cell shows as owned while the game stands still";
+    EXPECT_FALSE(Cell(3, 3)->priceText.Active);
 
     // ---- Stage 1: the next cell.
     world->Frames(1);
@@ -168,13 +171,20 @@ TEST_F(TutorialFlow, APlayerFollowingTheHintsGoesThroughEveryStage) {
     TakeTowerFromSlot();
     ASSERT_TRUE(StageStarted(3));
 
-    // ---- Stage 3: a drop on a lit cell of no stage builds nothing and goes back to stage 2.
+    // ---- Stage 3: only the stage's cell lights; a drop on another owned cell builds nothing and
+    // goes back to stage 2.
     world->Frames(1);
     EXPECT_EQ(Tips()->PointedCell(), Cell(4, 2));
     EXPECT_TRUE(Cell(4, 2)->IsHighlightedForBuilding());
     FieldHex* wrong = nullptr;
-    for (FieldHex* hex : hexes->AllHexes)
-        if (hex->IsHighlightedForBuilding() && hex != Cell(4, 2)) wrong = hex;
+    for (FieldHex* hex : hexes->AllHexes) {
+        if (hex == Cell(4, 2)) continue;
+        EXPECT_FALSE(hex->IsHighlightedForBuilding()) << hex->CoordinatesX << "," << hex->CoordinatesY;
+        if (hex->IsFreeForBuildingTower()) {
+            EXPECT_EQ(hex->MeshRenderer.Material, FieldHexLook::BlockedPath()) << "shown refused";
+            wrong = hex;
+        }
+    }
     ASSERT_NE(wrong, nullptr);
     EXPECT_FALSE(DropTowerOn(wrong));
     EXPECT_FALSE(wrong->HasBuildedTower());
@@ -267,6 +277,8 @@ TEST_F(TutorialFlow, TheBuildSlotTakesTheFirstTowerByTouch) {
     ASSERT_TRUE(Platform::UiLookup::ScreenCenter(slot, slotCenter));
     Tap(slotCenter);
     ASSERT_TRUE(StageStarted(3)) << "taking the tower completes stage 2";
+    EXPECT_TRUE(Cell(4, 2)->IsHighlightedForBuilding());
+    EXPECT_FALSE(Cell(3, 3)->IsHighlightedForBuilding()) << "only the cell stage 3 builds on lights";
     world->Frames(1);
     Tap(PointerScreenPoint());
     EXPECT_TRUE(Cell(4, 2)->HasBuildedTower());

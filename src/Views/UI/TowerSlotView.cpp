@@ -151,12 +151,14 @@ void TowerSlotView::OnPointerUp(Platform::PointerEventData& data) {
     // drag that took nothing, from a locked slot say, included).
     if (data.dragging || startDragging || blockPointerUpForOneFrame) return;
     if (!isLocked && isEnoughCurrency) {
+        // As a drag does: the tutorial moves to its build stage first, so the cells that light
+        // are those that stage builds on.
+        if (IsTutorLevel()) tutorManager->ProcessEvent(TutorEvent::TowerTaken);
         hexManager->HighLightHexAvailableForBuilding(true);
         isWaitingForBuild = true;
         ApplyBackSprite(pressedBGSprite);
         SetActive(pressedHighLight, true);
         SetShowingTipStateSignal.Dispatch(true);
-        if (IsTutorLevel()) tutorManager->ProcessEvent(TutorEvent::TowerTaken);
     }
     OnClickedSignal.Dispatch(this);
 }
