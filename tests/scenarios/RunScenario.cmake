@@ -3,7 +3,15 @@
 #   <name>.script          the script (its first line may be "# args: …" with extra command-line options)
 #   <name>.store.json      optional: the prepared save, copied to the save directory first
 #   <name>.expected.log    optional: the whole expected log, compared line by line
+#   A windowed run without a display is skipped, as the other window checks are: it says so (the
+#   tests' SKIP_REGULAR_EXPRESSION) and sets NO_DISPLAY for the scripts that include this one.
 file(REMOVE_RECURSE ${WORK})
+set(NO_DISPLAY FALSE)
+if(WINDOWED AND "$ENV{DISPLAY}" STREQUAL "" AND "$ENV{WAYLAND_DISPLAY}" STREQUAL "")
+  set(NO_DISPLAY TRUE)
+  message(STATUS "skipped: no display (scripts/test starts Xvfb)")
+  return()
+endif()
 file(MAKE_DIRECTORY ${WORK}/save)
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 get_filename_component(name ${SCRIPT} NAME_WE)

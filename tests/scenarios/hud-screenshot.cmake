@@ -2,6 +2,9 @@
 # checker on its screenshot against the probes of the HUD the game logged. Variables as for
 # RunScenario.cmake, plus PIXELCHECK: the checker's executable.
 include(${CMAKE_CURRENT_LIST_DIR}/RunScenario.cmake)
+if(NO_DISPLAY)
+  return()
+endif()
 execute_process(
   COMMAND ${PIXELCHECK} ${WORK}/screen.png ${WORK}/game.log
           --require TowerSlot0 TowerSlot0/Icon TowerSlot1 TowerSlot1/Lock TowerSlot1/LevelToUnlockText

@@ -2,6 +2,9 @@
 # pixel checker on its screenshot against the probes the game logged. Variables as for
 # RunScenario.cmake, plus PIXELCHECK: the checker's executable.
 include(${CMAKE_CURRENT_LIST_DIR}/RunScenario.cmake)
+if(NO_DISPLAY)
+  return()
+endif()
 execute_process(
   COMMAND ${PIXELCHECK} ${WORK}/screen.png ${WORK}/game.log
           --require HexFog HexForSale HexGreen HexHighlighted HexBlockedPath BaseWalls
