@@ -1,12 +1,10 @@
 #include "Components/UIInteractionHaptic.h"
 
-#include "Components/HapticFeedback.h"
+#include "Utils/HapticFeedback.h"
 
 namespace Hexhold {
 
-void UIInteractionHaptic::OnPointerClick() {
-    // A disabled component, or one on a hidden element, takes no clicks.
-    if (!isActiveAndEnabled()) return;
+void UIInteractionHaptic::OnPointerClick(Platform::PointerEventData&) {
     HapticFeedback::Play(HapticFeedback::InterfaceTap);
 }
 

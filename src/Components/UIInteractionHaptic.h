@@ -1,13 +1,15 @@
 #pragma once
 #include "Platform/Component.h"
+#include "Platform/UI/PointerEvents.h"
 
 namespace Hexhold {
 
-// Put on an interface element: a click on the element plays the light-impact preset. The
-// interface's event system calls OnPointerClick on the components of the element clicked.
-class UIInteractionHaptic : public Platform::Component {
+// Put on an interface element: a click on the element plays the interface-tap preset. The
+// interface's event system hands a click to every click handler on the element clicked, so it
+// plays beside the element's button.
+class UIInteractionHaptic : public Platform::Component, public Platform::IPointerClickHandler {
 public:
-    void OnPointerClick();
+    void OnPointerClick(Platform::PointerEventData& data) override;
 };
 
 }  // namespace Hexhold

@@ -3,7 +3,7 @@
 #include "Managers/ProgressManager.h"
 #include "Managers/ScenesLoader.h"
 #include "Platform/Log.h"
-#include "Platform/Services.h"
+#include "Utils/HapticFeedback.h"
 
 namespace Hexhold {
 
@@ -14,7 +14,7 @@ void LoseLevelCommand::Execute(LoseReason reason) {
     }
     progressManager->LevelOutcomeDecided = true;
     blockInputSignal->Dispatch(true);
-    Platform::Haptics::Play("Failure");
+    HapticFeedback::Play(HapticFeedback::LevelLost);
     progressManager->LevelLose(reason);
     scenesLoader->LoadScene(SceneType::LosePanel);
 }

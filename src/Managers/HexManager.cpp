@@ -23,11 +23,11 @@
 #include "Platform/Physics/LayerMask.h"
 #include "Platform/Physics/Physics.h"
 #include "Platform/Random.h"
-#include "Platform/Services.h"
 #include "Platform/Transform.h"
 #include "Platform/World.h"
 #include "Utils/Constants.h"
 #include "Utils/CoroutineExecutor.h"
+#include "Utils/HapticFeedback.h"
 #include "Views/EnemyBarracksView.h"
 #include "Views/FieldHex.h"
 #include "Views/GoldMineView.h"
@@ -342,7 +342,7 @@ void HexManager::BuyHex(FieldHex* fieldHex, bool free) {
     } else {
         ++BoughtHexesCount;
         currencyManager->RemoveCurrency(CurrencyType::Coin, fieldHex->Price());
-        Platform::Haptics::Play("LightImpact");
+        HapticFeedback::Play(HapticFeedback::HexBought);
         const bool tutorLevel = progressManager->IsTutorLevel();
         // The skill's own handler below runs inside this draw.
         if (!tutorLevel && fieldHex->SpawnHexType() == HexType::Empty && skillsManager->RollHexSkill())

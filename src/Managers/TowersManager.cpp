@@ -12,12 +12,12 @@
 #include "Options/Config.h"
 #include "Platform/GameObject.h"
 #include "Platform/Log.h"
-#include "Platform/Services.h"
 #include "Platform/Transform.h"
 #include "Platform/Tween/Tweens.h"
 #include "Platform/World.h"
 #include "Types/ShakeType.h"
 #include "Utils/Debugger/Debugger.h"
+#include "Utils/HapticFeedback.h"
 #include "Views/FieldHex.h"
 #include "Views/TowersAndBullets/TowerView.h"
 
@@ -83,7 +83,7 @@ TowerView* TowersManager::SpawnTower(FieldHex* fieldHex, TowerType towerType, bo
         .AppendInterval(PlacementFeedbackDelay)
         .AppendCallback([this, level] {
             if (level != levelGeneration) return;
-            Platform::Haptics::Play("TowerPlacement");
+            HapticFeedback::Play(HapticFeedback::TowerPlaced);
             shakeCameraSignal->Dispatch(ShakeType::TowerPlaced);
         })
         .SetLink(fieldHex->gameObject());

@@ -38,6 +38,15 @@ H* HandlerOn(GameObject* go) {
         if (H* h = dynamic_cast<H*>(c.get()); h != nullptr && c->isActiveAndEnabled()) return h;
     return nullptr;
 }
+
+// The n-th handler on `go` itself, in component order.
+template <class H>
+H* NthHandlerOn(GameObject* go, size_t n) {
+    if (go == nullptr || go->IsDestroyed()) return nullptr;
+    for (const auto& c : go->Components())
+        if (H* h = dynamic_cast<H*>(c.get()); h != nullptr && c->isActiveAndEnabled() && n-- == 0) return h;
+    return nullptr;
+}
 }  // namespace
 
 EventSystem* EventSystem::current() {
@@ -151,8 +160,14 @@ void EventSystem::PointerEnded(Vector2 position, bool canceled) {
     if (!canceled && !pointer.dragging && clickTarget != nullptr && releaseHit != nullptr) {
         GameObject* releaseClickOwner = nullptr;
         FindHandler<IPointerClickHandler>(releaseHit, &releaseClickOwner);
+        // Every click handler on the object hears the click, in component order (a button and
+        // the haptic beside it); one that destroys the object ends the round.
         if (releaseClickOwner == clickTarget)
-            if (auto* click = HandlerOn<IPointerClickHandler>(clickTarget)) click->OnPointerClick(pointer);
+            for (size_t n = 0; clickTarget != nullptr; ++n) {
+                IPointerClickHandler* click = NthHandlerOn<IPointerClickHandler>(clickTarget, n);
+                if (click == nullptr) break;
+                click->OnPointerClick(pointer);
+            }
     }
     if (pointer.dragging)
         if (auto* end = HandlerOn<IEndDragHandler>(pointer.pointerDrag)) end->OnEndDrag(pointer);

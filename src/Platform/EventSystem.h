@@ -18,8 +18,9 @@ class GameObject;
 //   Moved  → once the finger is more than DragThreshold screen pixels from where it went down,
 //            begin-drag to the first IBeginDragHandler/IDragHandler above the hit object, then a
 //            drag on every move;
-//   Ended  → pointer-up to the pressed handler, end-drag when dragging, and a click when no drag
-//            began and the release hits the same click handler.
+//   Ended  → pointer-up to the pressed handler, end-drag when dragging, and a click, to every
+//            click handler on the clicked object, when no drag began and the release hits the
+//            same object.
 // The hit-test finds the top-most raycast-target Graphic (active, enabled, on an active canvas,
 // not under a canvas group that lets raycasts through) whose rectangle holds the point: highest
 // sorting order first, then the later in draw order. Raycasters added by hand count for

@@ -20,10 +20,10 @@
 #include "Platform/GameObject.h"
 #include "Platform/Log.h"
 #include "Platform/Rendering/MeshRenderer.h"
-#include "Platform/Services.h"
 #include "Platform/Transform.h"
 #include "Platform/Tween/Tweens.h"
 #include "Utils/Debugger/Debugger.h"
+#include "Utils/HapticFeedback.h"
 #include "Views/FieldHex.h"
 #include "Views/TowersAndBullets/TowerView.h"
 
@@ -414,7 +414,7 @@ void EnemyBarracksView::Die() {
         floatingCoinsText->transform()->SetParent(nullptr, true);
     }
     if (setStatusForBarrackAlarmPointerSignal != nullptr) setStatusForBarrackAlarmPointerSignal->Dispatch(this, false);
-    Platform::Haptics::Play("MediumImpact");
+    HapticFeedback::Play(HapticFeedback::BarrackDestroyed);
     StopCoroutine(waveRoutine);
     StopCoroutine(reactiveWaveRoutine);
     // Nothing spawns from a destroyed barrack any more, and its path is not shown again.

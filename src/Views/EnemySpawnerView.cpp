@@ -15,9 +15,9 @@
 #include "Platform/Framework/Context.h"
 #include "Platform/GameObject.h"
 #include "Platform/Log.h"
-#include "Platform/Services.h"
 #include "Platform/Transform.h"
 #include "Utils/Debugger/Debugger.h"
+#include "Utils/HapticFeedback.h"
 #include "Views/EnemyBarracksView.h"
 #include "Views/FieldHex.h"
 
@@ -134,7 +134,7 @@ void EnemySpawnerView::OnUnitDead(AttackingUnitView* unit, bool isDeadByAttackin
     else
         unit->gameObject()->SetActive(false);
     if (onEnemyDeadSignal != nullptr) onEnemyDeadSignal->Dispatch(unit);
-    Platform::Haptics::Play("LightImpact");
+    HapticFeedback::Play(HapticFeedback::EnemyUnitDied);
 }
 
 }  // namespace Hexhold

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "Components/HapticFeedback.h"
 #include "Components/SpriteHitpointsBar.h"
 #include "Components/UIInteractionHaptic.h"
 #include "Platform/GameObject.h"
@@ -15,6 +14,8 @@
 #include "SpecialEffect.h"
 #include "TestWorld.h"
 #include "TowerDestroyingIndicatorsPool.h"
+#include "UI/UiRig.h"
+#include "Utils/HapticFeedback.h"
 
 using namespace Hexhold;
 
@@ -129,20 +130,34 @@ TEST(HapticsTest, TheGamesEventsPlayTheirPresets) {
         {HapticFeedback::BarrackDestroyed, "MediumImpact"},  {HapticFeedback::ChallengeStarted, "MediumImpact"},
         {HapticFeedback::TowerDied, "HeavyImpact"},          {HapticFeedback::TowerPlaced, "TowerPlacement"},
         {HapticFeedback::LevelUp, "LevelUp"},                {HapticFeedback::ResultPanelOpened, "Success"},
-        {HapticFeedback::LevelLost, "Failure"},
+        {HapticFeedback::LevelLost, "Failure"},              {HapticFeedback::DebugTimerTapped, "LevelUp"},
     };
     for (const Case& c : cases) EXPECT_STREQ(ToString(c.preset), c.name);
 }
 
-TEST(HapticsTest, AClickOnAnElementWithTheHapticComponentPlaysALightImpact) {
-    TestWorld tw;
+// Through the interface's event system, as a player's tap reaches it: the element's button and
+// the haptic beside it both hear the click.
+class HapticClickTest : public UiRig {};
+
+TEST_F(HapticClickTest, AClickOnAnElementWithTheHapticComponentPlaysALightImpact) {
     std::vector<std::string> played;
     Platform::Haptics::SetDevice([&](const std::string& preset) { played.push_back(preset); });
-    auto* haptic = Platform::GameObject::Create("Button")->AddComponent<UIInteractionHaptic>();
-    haptic->OnPointerClick();
+    Platform::GameObject* canvas = MakeCanvas("Canvas");
+    Platform::Button* button = MakeButton(canvas, "Button", {200, 200}, {540, 960});
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    auto* haptic = button->gameObject()->AddComponent<UIInteractionHaptic>();
+    const Platform::Vector2 at = button->GetComponent<Platform::RectTransform>()->CanvasCenter();
+    Tap(at);
+    EXPECT_EQ(clicks, 1);
     EXPECT_EQ(played, (std::vector<std::string>{"LightImpact"}));
-    haptic->gameObject()->SetActive(false);
-    haptic->OnPointerClick();
-    EXPECT_EQ(played.size(), 1u) << "a hidden element takes no clicks";
+    Down(at);
+    Move(at + Platform::Vector2(0, 150));
+    Up(at + Platform::Vector2(0, 150));
+    EXPECT_EQ(played.size(), 1u) << "a release elsewhere is no click";
+    haptic->SetEnabled(false);
+    Tap(at);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(played.size(), 1u) << "a disabled component takes no clicks";
     Platform::Haptics::SetDevice(nullptr);
 }

@@ -1,7 +1,7 @@
 #include "Utils/Debugger/DebugTimer.h"
 
-#include "Platform/Services.h"
 #include "Platform/Time.h"
+#include "Utils/HapticFeedback.h"
 
 namespace Hexhold {
 
@@ -13,7 +13,7 @@ void DebugTimer::Update() {
 }
 
 void DebugTimer::OnTap() {
-    Platform::Haptics::Play("LevelUp");
+    HapticFeedback::Play(HapticFeedback::DebugTimerTapped);
     textVisible = !textVisible;
 }
 

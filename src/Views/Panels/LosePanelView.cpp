@@ -29,7 +29,7 @@ void LosePanelView::Start() {
     BasePanelView::Start();
     dontUnpause = true;  // the level ends here: the game stays paused until the loading scene
     if (noThanksButton != nullptr) noThanksButton->onClick.AddListener([this] { ProcessReturnToLobby(); });
-    Platform::Haptics::Play(popupVibration);
+    HapticFeedback::Play(popupVibration);
     if (progressManager == nullptr || itemsManager == nullptr) {
         Platform::Log::Error("LosePanelView: started outside the game's context; it offers no rewards");
         return;

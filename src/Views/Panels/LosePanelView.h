@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Types/ItemData.h"
+#include "Utils/HapticFeedback.h"
 #include "Views/Panels/BasePanelView.h"
 
 namespace Platform {
@@ -30,7 +31,7 @@ public:
     Platform::Button* noThanksButton = nullptr;
     Platform::Text* levelText = nullptr;
     Platform::GameObject* levelTextPlaque = nullptr;
-    std::string popupVibration = "Success";
+    HapticPreset popupVibration = HapticFeedback::ResultPanelOpened;
 
     // The first press only: grants what the tiles show, saves and leaves.
     void ProcessReturnToLobby();

@@ -3,11 +3,11 @@
 #include "Options/CommonOptions.h"
 #include "Platform/GameObject.h"
 #include "Platform/Rendering/Sprites.h"
-#include "Platform/Services.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Text.h"
 #include "Utils/Debugger/Debugger.h"
+#include "Utils/HapticFeedback.h"
 #include "Views/UI/ReceiveItemView.h"
 
 namespace Hexhold {
@@ -36,7 +36,7 @@ void NewTowerPanelView::SetUp(TowerType towerType) {
         }
     }
     ConnectButtons();
-    Platform::Haptics::Play("LightImpact");
+    HapticFeedback::Play(HapticFeedback::NewTowerPanelSetUp);
     if (known) Debugger::Log("New tower panel shown: " + name, LogsCategory::Log);
 }
 

@@ -28,7 +28,7 @@ void WinPanelView::Start() {
     BasePanelView::Start();
     if (blockInputSignal != nullptr) blockInputSignal->Dispatch(true);
     if (continueButton != nullptr) continueButton->onClick.AddListener([this] { ProcessContinue(); });
-    Platform::Haptics::Play(popupVibration);
+    HapticFeedback::Play(popupVibration);
     dontUnpause = true;  // the level ends here: the game stays paused until the loading scene
     if (soundManager != nullptr) {
         soundManager->PlaySound(SoundType::Win);

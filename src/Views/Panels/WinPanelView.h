@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Types/ItemData.h"
+#include "Utils/HapticFeedback.h"
 #include "Views/Panels/BasePanelView.h"
 
 namespace Platform {
@@ -31,7 +32,7 @@ public:
     Platform::Text* levelText = nullptr;
     Platform::GameObject* levelTextPlaque = nullptr;
     Platform::Button* continueButton = nullptr;
-    std::string popupVibration = "Success";
+    HapticPreset popupVibration = HapticFeedback::ResultPanelOpened;
 
     // The first press only.
     void ProcessContinue();

@@ -19,12 +19,12 @@
 #include "Platform/GameObject.h"
 #include "Platform/Log.h"
 #include "Platform/Rendering/ParticleEffect.h"
-#include "Platform/Services.h"
 #include "Platform/Time.h"
 #include "Platform/Transform.h"
 #include "Platform/Tween/Tweens.h"
 #include "Platform/World.h"
 #include "Types/ShakeType.h"
+#include "Utils/HapticFeedback.h"
 #include "Views/EnemyBarracksView.h"
 #include "Views/FieldHex.h"
 
@@ -319,7 +319,7 @@ void TowerView::Die() {
     if (towersManager != nullptr) towersManager->RemoveTower(this);
     // A merged tower may already stand on the cell; the cell forgets only this one.
     if (fieldHex != nullptr && fieldHex->CurrentTower() == this) fieldHex->OnTowerRemoved(this);
-    Platform::Haptics::Play("HeavyImpact");
+    HapticFeedback::Play(HapticFeedback::TowerDied);
     if (onTowerDestroyedSignal != nullptr) onTowerDestroyedSignal->Dispatch(this);
     Platform::GameObject* go = gameObject();
     if (towerAnim == nullptr) {

@@ -16,7 +16,8 @@ enum class HapticPreset : int {
 // The preset's name as the haptics library knows it; "" for a value that names no preset.
 const char* ToString(HapticPreset preset);
 
-// Which preset each event of the game plays, in one table, so the feel of the game is tuned here.
+// Which preset each event of the game plays, in one table, so the feel of the game is tuned here:
+// every call site plays its entry, none names a preset itself.
 struct HapticFeedback {
     static constexpr HapticPreset InterfaceTap = HapticPreset::LightImpact;
     static constexpr HapticPreset EnemyUnitDied = HapticPreset::LightImpact;
@@ -31,6 +32,7 @@ struct HapticFeedback {
     static constexpr HapticPreset LevelUp = HapticPreset::LevelUp;             // a frame after the level rises
     static constexpr HapticPreset ResultPanelOpened = HapticPreset::Success;   // the panels' default
     static constexpr HapticPreset LevelLost = HapticPreset::Failure;
+    static constexpr HapticPreset DebugTimerTapped = HapticPreset::LevelUp;
 
     // Plays the preset through the haptics library.
     static void Play(HapticPreset preset);

@@ -1,4 +1,4 @@
-#include "Components/HapticFeedback.h"
+#include "Utils/HapticFeedback.h"
 
 #include <string>
 
