@@ -80,13 +80,16 @@ void WavesManager::ProcessEnemyDeath(AttackingUnitView* unit) {
     }
     origin->ProcessUnitDeath();
     if (origin->Type() == BarrackType::Challenge) {
-        if (!origin->HasMoreChallengeEnemies()) {
-            origin->EnableEndingChallengeParticle();
-            if (onChallengeWaveCompletedSignal != nullptr) onChallengeWaveCompletedSignal->Dispatch(origin);
-        }
+        CheckForChallengeCompletion(origin);
         return;
     }
     CheckForEndOfWave();
+}
+
+void WavesManager::CheckForChallengeCompletion(EnemyBarracksView* portal) {
+    if (portal == nullptr || portal->HasMoreChallengeEnemies()) return;
+    portal->EnableEndingChallengeParticle();
+    if (onChallengeWaveCompletedSignal != nullptr) onChallengeWaveCompletedSignal->Dispatch(portal);
 }
 
 }  // namespace Hexhold

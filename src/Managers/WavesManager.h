@@ -41,6 +41,9 @@ public:
 
     // On every unit death (the unit is already out of the enemy manager's list).
     void ProcessEnemyDeath(AttackingUnitView* unit);
+    // A portal with no units left to lose is complete: its ending effect shows and the completion
+    // is announced. Called on its units' deaths and when its routine has spawned its last unit.
+    void CheckForChallengeCompletion(EnemyBarracksView* portal);
 
 private:
     void ProcessStartNewWave();

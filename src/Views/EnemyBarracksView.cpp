@@ -206,6 +206,10 @@ void EnemyBarracksView::EnableShowingAlarmPointerOfBarrack() {
 void EnemyBarracksView::CheckToDisableShowingPath(AttackingUnitView* unit) {
     if (unit == nullptr || unit->Origin() != this) return;
     --currentlyAliveEnemies;
+    HidePathWhenUnitsAreGone();
+}
+
+void EnemyBarracksView::HidePathWhenUnitsAreGone() {
     if (currentlyAliveEnemies > 0 || IsCurrentlySpawningWave) return;
     if (enemyPathShower != nullptr) enemyPathShower->HidePathAnimated();
     pathShowed = false;
@@ -243,17 +247,27 @@ void EnemyBarracksView::StartChallenge() {
     SetShown(effects, true);
     if (challengeRenderer != nullptr) challengeRenderer->material = challengeMaterials;
     if (statueRenderer != nullptr) statueRenderer->material = statueMaterial;
+    int planned = 0;
     for (const SpawnWave& wave : BarrackConfig.SpawnWaves)
-        for (const EnemyStage& stage : wave.enemyStages) challengeEnemiesLeft += stage.AmountToSpawn;
-    Debugger::Log(Name() + " challenge started: " + std::to_string(challengeEnemiesLeft) + " units",
-                  LogsCategory::Log);
+        for (const EnemyStage& stage : wave.enemyStages) planned += stage.AmountToSpawn;
+    Debugger::Log(Name() + " challenge started: " + std::to_string(planned) + " units", LogsCategory::Log);
     waveRoutine = StartCoroutine(ChallengeRoutine());
     if (onChallengeWaveStartedSignal != nullptr) onChallengeWaveStartedSignal->Dispatch(this);
 }
 
+void EnemyBarracksView::ProcessUnitSpawned() {
+    ++currentlyAliveEnemies;
+    if (type == BarrackType::Challenge) ++challengeEnemiesLeft;
+}
+
 void EnemyBarracksView::ProcessUnitDeath() {
-    const int left = challengeEnemiesLeft--;
-    if (left != 1) return;
+    if (type != BarrackType::Challenge || challengeEnemiesLeft <= 0) return;
+    --challengeEnemiesLeft;
+    if (!HasMoreChallengeEnemies()) CompleteChallenge();
+}
+
+void EnemyBarracksView::CompleteChallenge() {
+    if (challengeCompleted) return;
     challengeCompleted = true;
     if (challengeRenderer != nullptr) challengeRenderer->material = completeMaterial;
     Debugger::Log(Name() + " challenge completed", LogsCategory::Log);
@@ -326,6 +340,7 @@ Platform::Routine EnemyBarracksView::WaveRoutine() {
         ++_currentWaveIndex;
     }
     IsCurrentlySpawningWave = false;
+    HidePathWhenUnitsAreGone();
     if (wavesManager != nullptr) wavesManager->CheckForEndOfWave();
 }
 
@@ -340,7 +355,6 @@ Platform::Routine EnemyBarracksView::SpawnStage(EnemyStage stage, float amountMu
     }
     const float interval = count > 0 ? 1.0f / stage.SpawnRate : 0.0f;
     for (int i = 0; i < count; ++i) {
-        ++currentlyAliveEnemies;
         if (spawnEnemySignal != nullptr) spawnEnemySignal->Dispatch(stage.UnitType, PathToPlayerBase, hpMultiplier, this);
         if (type == BarrackType::Challenge && animator != nullptr) animator->SetTrigger(PortalSpawnTrigger);
         co_await Platform::WaitForSeconds(interval);
@@ -369,6 +383,11 @@ Platform::Routine EnemyBarracksView::ChallengeRoutine() {
     for (const SpawnWave& wave : waves)
         for (const EnemyStage& stage : wave.enemyStages) co_await SpawnStage(stage, 1.0f, 1.0f);
     IsCurrentlySpawningWave = false;
+    // Its last units died before the last wait ended, or none could be made: nothing is to come.
+    if (challengeEnemiesLeft > 0) co_return;
+    CompleteChallenge();
+    HidePathWhenUnitsAreGone();
+    if (wavesManager != nullptr) wavesManager->CheckForChallengeCompletion(this);
 }
 
 // ---- Damage and death ----

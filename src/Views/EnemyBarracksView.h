@@ -108,10 +108,14 @@ public:
 
     // Plays the reactive wave (the first hit on a barrack that has one starts it).
     void StartReactiveWave();
-    // A portal still has units to lose before its challenge is complete.
-    bool HasMoreChallengeEnemies() const { return challengeEnemiesLeft > 0; }
+    // A portal still has units to lose before its challenge is complete: units alive, or more to
+    // come while its routine spawns.
+    bool HasMoreChallengeEnemies() const { return challengeEnemiesLeft > 0 || IsCurrentlySpawningWave; }
+    // The spawner made one of this barrack's units: only units made are counted, so a stage
+    // skipped or a unit the spawner could not make holds nothing open.
+    void ProcessUnitSpawned();
     // One of this barrack's units has died (told by the wave logic): counts a portal's challenge
-    // down, and completes it with its last unit.
+    // down, and completes it with its last unit once no more are to come.
     void ProcessUnitDeath();
     void EnableEndingChallengeParticle();
 
@@ -149,6 +153,9 @@ private:
     void ProcessTowerDestroyed(TowerView* tower);
     void EnableShowingAlarmPointerOfBarrack();
     void CheckToDisableShowingPath(AttackingUnitView* unit);
+    // Once no unit of the barrack is alive and none is to come, the path goes off show.
+    void HidePathWhenUnitsAreGone();
+    void CompleteChallenge();
     void ProcessHexVisibilityChanged();
     void StartChallenge();
     void Die();

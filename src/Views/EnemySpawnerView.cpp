@@ -86,6 +86,7 @@ void EnemySpawnerView::SpawnEnemy(UnitType type, const std::vector<FieldHex*>& p
     AttackingUnitView* unit = pool->second->Get();
     if (unit == nullptr) return;
     unit->Init(*info, path, hpMultiplier, origin);
+    if (origin != nullptr) origin->ProcessUnitSpawned();
     unit->OnUnitDiedSignal.AddListener(this, &EnemySpawnerView::OnUnitDead);  // once per unit object
     if (enemiesManager != nullptr) enemiesManager->AttackingUnits.push_back(unit);
     unitsByInstanceId[unit->gameObject()->GetInstanceID()] = unit;

@@ -67,13 +67,14 @@ TEST_F(Portal, StaysQuietThroughTheWavesUntilItsCellIsBought) {
 
     Buy();
     EXPECT_EQ(started, 1);
-    EXPECT_EQ(portal->ChallengeEnemiesLeft(), 10) << "every unit of every wave";
+    EXPECT_EQ(portal->ChallengeEnemiesLeft(), 1) << "units are counted as they are made";
     EXPECT_TRUE(portal->effects->activeSelf());
     EXPECT_EQ(portal->challengeRenderer->material, portal->challengeMaterials);
     EXPECT_EQ(portal->statueRenderer->material, portal->statueMaterial);
     EXPECT_TRUE(portal->IsCurrentlySpawningWave);
     Run(1.25f);
     EXPECT_EQ(spawns.size(), 10u) << "both waves, one after the other";
+    EXPECT_EQ(portal->ChallengeEnemiesLeft(), 10) << "every unit of every wave";
     EXPECT_FALSE(portal->IsCurrentlySpawningWave);
     const std::vector<std::string>& triggers = portal->animator->TriggerHistory();
     EXPECT_EQ(std::count(triggers.begin(), triggers.end(), EnemyBarracksView::PortalSpawnTrigger), 10);
@@ -136,3 +137,45 @@ TEST_F(Portal, ACompletedPortalPaysExperienceAtASteadyPace) {
     EXPECT_FLOAT_EQ(progress->CollectedXp - xp, 6.0f);
     EXPECT_EQ(wins, 0) << "a regular barrack still stands";
 }
+
+// Only the units the spawner makes are counted: a stage skipped for want of a spawn rate, or units
+// of a kind the balance has no statistics for, hold nothing open. The challenge completes with the
+// last unit made, or at the end of its routine when none is alive; its path goes off show.
+namespace {
+struct CountingCase {
+    const char* name;
+    std::string script;
+    size_t made;
+};
+class PortalCounting : public BarrackFixture, public ::testing::WithParamInterface<CountingCase> {};
+}  // namespace
+
+TEST_P(PortalCounting, CompletesWithTheLastUnitMade) {
+    const CountingCase& c = GetParam();
+    std::erase_if(config->balanceConfig.UnitInfos, [](const UnitInfo& info) { return info.UnitType == UnitType::Brute; });
+    SetSpeed(*config, UnitType::Normal, 6.0f);  // they run to the base
+    AddSpawner();
+    LoadLevel(PortalMap(), {c.script, "{}"});
+    EnemyBarracksView* portal = barracks[0];
+    size_t made = 0;  // each unit made runs into the base once
+    Get<OnEnemyDeadSignal>()->AddListener(this, [&](AttackingUnitView* unit) { made += unit->Origin() == portal; });
+    Cell(0, 9)->SetPurchased();
+    ASSERT_TRUE(RunUntil([&] { return challengesCompleted > 0; }, 10.0f)) << "left: " << portal->ChallengeEnemiesLeft();
+    EXPECT_TRUE(portal->IsChallengeCompleted());
+    EXPECT_EQ(portal->ChallengeEnemiesLeft(), 0);
+    EXPECT_TRUE(portal->endingEffect->activeSelf());
+    EXPECT_FALSE(portal->IsPathShown());
+    EXPECT_EQ(enemies->EnemyBarracks, std::vector<EnemyBarracksView*>{barracks[1]});
+    EXPECT_TRUE(enemies->AttackingUnits.empty());
+    Run(2.0f);
+    EXPECT_EQ(challengesCompleted, 1) << "once";
+    Get<OnEnemyDeadSignal>()->RemoveAllListeners(this);
+    EXPECT_EQ(made, c.made);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Barracks, PortalCounting,
+    ::testing::Values(CountingCase{"AStageWithoutRate", ScriptJson({{{"Normal", 0, 8, 2}, {"Normal", 0, 0, 3}}}), 2},
+                      CountingCase{"AKindWithoutStatistics", ScriptJson({{{"Normal", 0, 8, 2}}, {{"Brute", 0, 8, 3}}}), 2},
+                      CountingCase{"NothingMade", ScriptJson({{{"Brute", 0, 8, 2}, {"Normal", 0, 0, 3}}}), 0}),
+    [](const ::testing::TestParamInfo<CountingCase>& info) { return std::string(info.param.name); });

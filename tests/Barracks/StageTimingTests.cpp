@@ -19,6 +19,7 @@ class StageTiming : public BarrackFixture, public ::testing::WithParamInterface<
 // the interval after its last unit too; stages follow one another.
 TEST_P(StageTiming, UnitsComeAtTheStagesRateAndTheWaveEndsAfterTheLastInterval) {
     const StageTimingCase& c = GetParam();
+    AddSpawner();
     LoadLevel(CorridorWithBarrack(), {ScriptJson({c.stages})});
     EnemyBarracksView* barrack = barracks[0];
     const float start = Now();
