@@ -5,6 +5,16 @@
 #   <name>.expected.log    optional: the whole expected log, compared line by line
 #   A windowed run without a display is skipped, as the other window checks are: it says so (the
 #   tests' SKIP_REGULAR_EXPRESSION) and sets NO_DISPLAY for the scripts that include this one.
+#   With -DSKIP_EXPECTED=ON the expected log is not compared (a script that compares runs instead).
+
+# The log's lines as two runs compare them: measured durations differ from run to run, so they are
+# compared without their figures.
+function(read_comparable_log var path)
+  file(STRINGS ${path} lines)
+  list(TRANSFORM lines REPLACE "time: [0-9.e-]+ seconds" "time: <t> seconds")
+  set(${var} "${lines}" PARENT_SCOPE)
+endfunction()
+
 file(REMOVE_RECURSE ${WORK})
 set(NO_DISPLAY FALSE)
 if(WINDOWED AND "$ENV{DISPLAY}" STREQUAL "" AND "$ENV{WAYLAND_DISPLAY}" STREQUAL "")
@@ -44,12 +54,9 @@ if(WINDOWED AND NOT EXISTS ${WORK}/screen.png)
   message(FATAL_ERROR "the windowed run wrote no screenshot")
 endif()
 
-if(EXISTS ${dir}/${name}.expected.log)
-  file(STRINGS ${dir}/${name}.expected.log expected)
-  file(STRINGS ${WORK}/game.log actual)
-  # Measured durations differ from run to run: compare them without their figures.
-  list(TRANSFORM actual REPLACE "time: [0-9.e-]+ seconds" "time: <t> seconds")
-  list(TRANSFORM expected REPLACE "time: [0-9.e-]+ seconds" "time: <t> seconds")
+if(NOT SKIP_EXPECTED AND EXISTS ${dir}/${name}.expected.log)
+  read_comparable_log(expected ${dir}/${name}.expected.log)
+  read_comparable_log(actual ${WORK}/game.log)
   if(NOT "${expected}" STREQUAL "${actual}")
     string(REPLACE ";" "\n" a "${actual}")
     message(FATAL_ERROR "the log differs from ${name}.expected.log; it was:\n${a}")
