@@ -7,19 +7,6 @@
 
 namespace Hexhold {
 
-const char* ToString(HapticPreset preset) {
-    switch (preset) {
-        case HapticPreset::LightImpact: return "LightImpact";
-        case HapticPreset::MediumImpact: return "MediumImpact";
-        case HapticPreset::HeavyImpact: return "HeavyImpact";
-        case HapticPreset::Success: return "Success";
-        case HapticPreset::Failure: return "Failure";
-        case HapticPreset::LevelUp: return "LevelUp";
-        case HapticPreset::TowerPlacement: return "TowerPlacement";
-    }
-    return "";
-}
-
 void HapticFeedback::Play(HapticPreset preset) {
     const char* name = ToString(preset);
     if (*name == '\0') {

@@ -1,20 +1,7 @@
 #pragma once
+#include "Types/HapticPreset.h"
 
 namespace Hexhold {
-
-// The haptics library's presets, named as the device plays them.
-enum class HapticPreset : int {
-    LightImpact = 0,
-    MediumImpact = 1,
-    HeavyImpact = 2,
-    Success = 3,
-    Failure = 4,
-    LevelUp = 5,
-    TowerPlacement = 6,
-};
-
-// The preset's name as the haptics library knows it; "" for a value that names no preset.
-const char* ToString(HapticPreset preset);
 
 // Which preset each event of the game plays, in one table, so the feel of the game is tuned here:
 // every call site plays its entry, none names a preset itself.

@@ -108,9 +108,7 @@ TEST(HitpointsBarTest, TheBarClampsColoursByStageAndPunchesFromItsStartingScale)
 
 TEST(HapticsTest, EveryPresetOfTheGameIsOneTheHapticsLibraryPlays) {
     TestWorld tw;
-    for (HapticPreset preset : {HapticPreset::LightImpact, HapticPreset::MediumImpact, HapticPreset::HeavyImpact,
-                                HapticPreset::Success, HapticPreset::Failure, HapticPreset::LevelUp,
-                                HapticPreset::TowerPlacement}) {
+    for (HapticPreset preset : MembersOf(HapticPresetNames)) {
         EXPECT_TRUE(Platform::Haptics::IsKnownPreset(ToString(preset))) << ToString(preset);
         HapticFeedback::Play(preset);
         EXPECT_EQ(tw.lines.back().second, std::string("Haptics: ") + ToString(preset));

@@ -1,0 +1,7 @@
+#include "Types/HapticPreset.h"
+
+namespace Hexhold {
+
+const char* ToString(HapticPreset preset) { return NameOf(HapticPresetNames, preset); }
+
+}  // namespace Hexhold
