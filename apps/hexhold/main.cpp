@@ -30,12 +30,16 @@ struct CommandLine {
     std::string script, saveDir, screenshot, logFile;
     bool seedSet = false;
     unsigned seed = 0;
+    bool autoplay = false;
+    bool autoplayIdle = false;
+    int autoplayLevels = 1;
 };
 
 void Usage() {
     std::fprintf(stderr,
                  "usage: hexhold [--headless] [--frames N] [--dt S] [--script FILE] [--seed N]\n"
-                 "               [--save-dir DIR] [--screenshot FILE] [--log FILE]\n");
+                 "               [--save-dir DIR] [--screenshot FILE] [--log FILE]\n"
+                 "               [--autoplay [--autoplay-idle] [--autoplay-levels N]]\n");
 }
 
 bool Parse(int argc, char** argv, CommandLine& out) {
@@ -72,6 +76,16 @@ bool Parse(int argc, char** argv, CommandLine& out) {
                 if (!value(out.screenshot)) return false;
             } else if (arg == "--log") {
                 if (!value(out.logFile)) return false;
+            } else if (arg == "--autoplay") {
+                out.autoplay = true;
+            } else if (arg == "--autoplay-idle") {
+                out.autoplay = out.autoplayIdle = true;
+            } else if (arg == "--autoplay-levels") {
+                if (!value(v)) return false;
+                size_t used = 0;
+                out.autoplayLevels = std::stoi(v, &used);
+                if (used != v.size() || out.autoplayLevels < 1) throw std::invalid_argument("levels");
+                out.autoplay = true;
             } else if (arg == "--help" || arg == "-h") {
                 Usage();
                 std::exit(0);
@@ -83,6 +97,10 @@ bool Parse(int argc, char** argv, CommandLine& out) {
             std::fprintf(stderr, "hexhold: bad value \"%s\" for %s\n", v.c_str(), arg.c_str());
             return false;
         }
+    }
+    if (out.autoplay && !out.script.empty()) {
+        std::fprintf(stderr, "hexhold: --autoplay plays by itself; it does not take a --script\n");
+        return false;
     }
     return true;
 }
@@ -116,7 +134,18 @@ int main(int argc, char** argv) {
     Platform::KeyValueStore::SetInstance(&store);
 
     std::unique_ptr<Platform::PlayScript> script;
-    if (!cl.script.empty()) {
+    if (cl.autoplay) {
+        // The autoplay player is a play script of one command, on the scripts' input feed.
+        Hexhold::RegisterGameScriptCommands();
+        script = std::make_unique<Platform::PlayScript>();
+        std::string error;
+        const std::string command = std::string("autoplay ") + (cl.autoplayIdle ? "idle " : "plain ") +
+                                    std::to_string(cl.autoplayLevels);
+        if (!script->LoadText(command, "--autoplay", error)) {
+            Platform::Log::Error(error);
+            return 2;
+        }
+    } else if (!cl.script.empty()) {
         Hexhold::RegisterGameScriptCommands();  // before the script is read, which checks every command
         script = std::make_unique<Platform::PlayScript>();
         std::string error;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Autoplay/AutoplayCommand.h"
 #include "Managers/CurrencyManager.h"
 #include "Managers/HexManager.h"
 #include "Managers/TowersManager.h"
@@ -226,6 +227,7 @@ private:
 void RegisterGameScriptCommands() {
     RegisterRenderProbeCommands();
     RegisterInterfaceProbeCommands();
+    AutoplayCommand::Register();
     Platform::PlayScript::RegisterCommand(
         "tap-cell",
         [](const std::vector<std::string>& args, std::string& error) -> std::unique_ptr<Platform::ScriptCommand> {

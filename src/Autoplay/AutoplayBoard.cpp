@@ -1,0 +1,125 @@
+#include "Autoplay/AutoplayBoard.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "HexUtils.h"
+#include "Managers/CurrencyType.h"
+#include "Managers/EnemiesManager.h"
+#include "Managers/HexManager.h"
+#include "Managers/ProgressManager.h"
+#include "Managers/TowersManager.h"
+#include "Managers/TutorManager.h"
+#include "Managers/WavesManager.h"
+#include "Options/Config.h"
+#include "PathfindingManager.h"
+#include "Platform/Framework/Context.h"
+#include "ScriptableObjects/TowerInfo.h"
+#include "Views/BarrackType.h"
+#include "Views/EnemyBarracksView.h"
+#include "Views/FieldHex.h"
+#include "Views/TowersAndBullets/TowerView.h"
+
+namespace Hexhold {
+
+AutoplayBoard::AutoplayBoard(Platform::Framework::Context& context) : context(context) {
+    auto* progress = context.Get<ProgressManager>();
+    auto* hexManager = context.Get<HexManager>();
+    auto* waves = context.Get<WavesManager>();
+    auto* pathfinding = context.Get<PathfindingManager>();
+    const BalanceConfig& balance = context.Get<Config>()->BalanceConfig();
+
+    tutorial = progress->IsTutorLevel();
+    tutorStage = context.Get<TutorManager>()->CurrentStageInfo.StageNum;
+    coins = progress->Currencies[CurrencyType::Coin];
+    wavesHeld = waves->CurrentWave();
+
+    for (EnemyBarracksView* barrack : context.Get<EnemiesManager>()->EnemyBarracks) {
+        if (barrack->Type() != BarrackType::EnemyBarack || barrack->IsDead()) continue;
+        barracks.push_back(barrack);
+        // A barrack that joins the next wave is as near as one sending units now.
+        if (barrack->WaveNumberToStart() > waves->CurrentWave() + 1) continue;
+        const std::vector<FieldHex*>& path = barrack->PathToPlayerBase;
+        for (size_t i = 1; i + 1 < path.size(); ++i) {
+            const int stepsToBase = static_cast<int>(path.size() - 1 - i);
+            road.emplace_back(path[i], stepsToBase <= NearBaseSteps ? 2.0f : 1.0f);
+        }
+    }
+
+    for (FieldHex* hex : hexManager->AllHexes) {
+        if (hex->VisibilityState() == HexVisibilityState::CanBePurchased &&
+            (hex->SpawnHexType() == HexType::Empty || hex->SpawnHexType() == HexType::GoldMine))
+            forSale.push_back(hex);
+        if (hex->IsFreeForBuildingTower() && (!IsOnRoad(hex) || pathfinding->IsWillBePathFromEnemiesToPlayerBase(hex)))
+            toBuildOn.push_back(hex);
+    }
+
+    for (TowerType kind : balance.TowersInUsing)
+        if (std::find(progress->OpenedTowers.begin(), progress->OpenedTowers.end(), kind) !=
+            progress->OpenedTowers.end())
+            kinds.push_back(kind);
+}
+
+const std::vector<FieldHex*>& AutoplayBoard::AllCells() const { return context.Get<HexManager>()->AllHexes; }
+
+int AutoplayBoard::SlotOf(TowerType kind) const {
+    const std::vector<TowerType>& inUse = context.Get<Config>()->BalanceConfig().TowersInUsing;
+    const auto it = std::find(inUse.begin(), inUse.end(), kind);
+    return it == inUse.end() ? -1 : static_cast<int>(it - inUse.begin());
+}
+
+int AutoplayBoard::BuildPrice(TowerType kind) const { return context.Get<TowersManager>()->GetBuildPrice(kind); }
+
+const TowerInfo& AutoplayBoard::Table(TowerType kind) const {
+    const auto& levels = context.Get<ProgressManager>()->TowerLevels;
+    const auto level = levels.find(kind);
+    return context.Get<Config>()->BalanceConfig().GetTowerInfoByLevel(kind, level != levels.end() ? level->second : 0);
+}
+
+float AutoplayBoard::DamagePerSecond(TowerType kind) const {
+    const TowerInfo& info = Table(kind);
+    float perShot = info.Damage;
+    // A fan mostly misses a single unit; the outer projectiles find the ones beside it.
+    if (info.IsBulletsMoreThanOne()) perShot *= 1.0f + 0.3f * static_cast<float>(info.BulletsToSpawn - 1);
+    if (info.ExplodeOnHit) perShot *= 1.0f + info.ExplosionRadius;
+    if (info.IsTesla())
+        perShot *= 1.0f + 0.5f * static_cast<float>(info.MaxTeslaAttacks) *
+                              (1.0f - info.DamageReducingPerEnemyInPercent / 100.0f);
+    return perShot * info.FireRate;
+}
+
+float AutoplayBoard::RatingPerCoin(TowerType kind) const {
+    return DamagePerSecond(kind) / static_cast<float>(std::max(1, BuildPrice(kind)));
+}
+
+float AutoplayBoard::RoadInReach(const FieldHex* cell, int range) const {
+    float weight = 0.0f;
+    for (const auto& [hex, w] : road)
+        if (HexUtils::GetHexDistance(cell, hex) <= range) weight += w;
+    return weight;
+}
+
+bool AutoplayBoard::IsOnRoad(const FieldHex* cell) const {
+    return std::any_of(road.begin(), road.end(), [cell](const auto& entry) { return entry.first == cell; });
+}
+
+int AutoplayBoard::StepsToNearestBarrack(const FieldHex* cell) const {
+    int best = std::numeric_limits<int>::max() / 2;
+    for (const EnemyBarracksView* barrack : barracks)
+        best = std::min(best, HexUtils::GetHexDistance(cell, barrack->GetFieldHex()));
+    return best;
+}
+
+bool AutoplayBoard::CompletesMerge(FieldHex* cell, TowerType kind) const {
+    if (GetMergeProduct(kind) == TowerType::BaseNOTUSETHIS) return false;
+    return context.Get<TowersManager>()->GetMergeGroup(cell, kind).size() == 3;
+}
+
+int AutoplayBoard::NeighboursOfKind(FieldHex* cell, TowerType kind) const {
+    int n = 0;
+    for (FieldHex* neighbour : context.Get<HexManager>()->GetNeighbours(cell))
+        n += neighbour->HasBuildedTower() && neighbour->CurrentTower()->towerType == kind ? 1 : 0;
+    return n;
+}
+
+}  // namespace Hexhold

@@ -1,0 +1,78 @@
+#pragma once
+#include <utility>
+#include <vector>
+
+#include "ScriptableObjects/TowerType.h"
+
+namespace Platform::Framework {
+class Context;
+}
+
+namespace Hexhold {
+
+class EnemyBarracksView;
+class FieldHex;
+struct TowerInfo;
+
+// What the autoplay player sees of the running level, read fresh for every decision: the coins,
+// the cells for sale and those a tower may stand on, the roads the barracks' units walk, the
+// standing barracks, and the build panel's offer with each kind's table. Reading only: moves
+// are made with the finger.
+class AutoplayBoard {
+public:
+    // Path cells this many steps or fewer from the base weigh double: the last line of defence.
+    static constexpr int NearBaseSteps = 6;
+
+    explicit AutoplayBoard(Platform::Framework::Context& context);
+
+    bool IsTutorial() const { return tutorial; }
+    int TutorStage() const { return tutorStage; }
+    int Coins() const { return coins; }
+    // Waves the player has seen to their end.
+    int WavesHeld() const { return wavesHeld; }
+
+    // Every cell of the map, in the level's order.
+    const std::vector<FieldHex*>& AllCells() const;
+    // Cells for sale (empty ground or a gold mine), with their price.
+    const std::vector<FieldHex*>& CellsForSale() const { return forSale; }
+    // Owned free cells that take a tower without cutting every road to the base.
+    const std::vector<FieldHex*>& CellsToBuildOn() const { return toBuildOn; }
+    // The kinds the build panel offers and the player has opened, in slot order.
+    const std::vector<TowerType>& Kinds() const { return kinds; }
+    // Standing regular barracks.
+    const std::vector<EnemyBarracksView*>& Barracks() const { return barracks; }
+    // Every cell of the roads of the barracks that send units now or soon, with its weight.
+    const std::vector<std::pair<FieldHex*, float>>& Road() const { return road; }
+
+    int SlotOf(TowerType kind) const;
+    int BuildPrice(TowerType kind) const;
+    const TowerInfo& Table(TowerType kind) const;
+    // The table's rating of a kind: damage a second against a unit in reach, splash and fan
+    // counted, per coin of its price now.
+    float DamagePerSecond(TowerType kind) const;
+    float RatingPerCoin(TowerType kind) const;
+
+    // The summed weight of the road cells within `range` steps of the cell.
+    float RoadInReach(const FieldHex* cell, int range) const;
+    bool IsOnRoad(const FieldHex* cell) const;
+    // Steps from the cell to the nearest standing barrack (a large number when none stands).
+    int StepsToNearestBarrack(const FieldHex* cell) const;
+    // A tower of the kind built on the cell would merge with two of its neighbours.
+    bool CompletesMerge(FieldHex* cell, TowerType kind) const;
+    // Towers of the kind standing next to the cell.
+    int NeighboursOfKind(FieldHex* cell, TowerType kind) const;
+
+private:
+    Platform::Framework::Context& context;
+    bool tutorial = false;
+    int tutorStage = -1;
+    int coins = 0;
+    int wavesHeld = 0;
+    std::vector<FieldHex*> forSale;
+    std::vector<FieldHex*> toBuildOn;
+    std::vector<TowerType> kinds;
+    std::vector<EnemyBarracksView*> barracks;
+    std::vector<std::pair<FieldHex*, float>> road;
+};
+
+}  // namespace Hexhold

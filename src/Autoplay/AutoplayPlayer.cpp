@@ -1,0 +1,209 @@
+#include "Autoplay/AutoplayPlayer.h"
+
+#include <algorithm>
+
+#include "AttackingUnitView.h"
+#include "Autoplay/AutoplayBoard.h"
+#include "Autoplay/HoldAndPushStrategy.h"
+#include "Autoplay/IdleStrategy.h"
+#include "Autoplay/RushStrategy.h"
+#include "Autoplay/TutorialStrategy.h"
+#include "DebugConsole/LoseReason.h"
+#include "Managers/CurrencyType.h"
+#include "Managers/HexManager.h"
+#include "Managers/ProgressManager.h"
+#include "Managers/TowersManager.h"
+#include "Platform/Camera.h"
+#include "Platform/EventSystem.h"
+#include "Platform/Framework/Context.h"
+#include "Platform/Input.h"
+#include "Utils/Debugger/Debugger.h"
+#include "Platform/Time.h"
+#include "Platform/Transform.h"
+#include "Platform/UI/UiLookup.h"
+#include "Platform/World.h"
+#include "Utils/Signals.h"
+#include "Views/FieldHex.h"
+#include "Views/PlayerBaseView.h"
+
+namespace Hexhold {
+
+namespace {
+// A cell is tapped only well inside the screen, away from its edges.
+constexpr float ScreenMargin = 40.0f;
+// The longest drag of the map, in pixels, and its duration.
+constexpr float PanPixels = 300.0f;
+constexpr float PanSeconds = 0.3f;
+// A tower is dragged from its slot onto the cell over this long.
+constexpr float BuildDragSeconds = 0.3f;
+}  // namespace
+
+AutoplayPlayer::AutoplayPlayer(Style style, int levels) : style(style), levels(std::max(1, levels)) {
+    switch (style) {
+        case Style::Plain: strategy = std::make_unique<HoldAndPushStrategy>(); break;
+        case Style::Rush: strategy = std::make_unique<RushStrategy>(); break;
+        case Style::Idle: strategy = std::make_unique<IdleStrategy>(); break;
+    }
+    if (style == Style::Idle)
+        tutorialStrategy = std::make_unique<IdleStrategy>();
+    else
+        tutorialStrategy = std::make_unique<TutorialStrategy>();
+}
+
+AutoplayPlayer::~AutoplayPlayer() { Detach(); }
+
+const char* AutoplayPlayer::StyleName(Style style) {
+    switch (style) {
+        case Style::Plain: return "plain";
+        case Style::Rush: return "rush";
+        case Style::Idle: return "idle";
+    }
+    return "plain";
+}
+
+bool AutoplayPlayer::TryParseStyle(const std::string& text, Style& out) {
+    for (Style s : {Style::Plain, Style::Rush, Style::Idle})
+        if (text == StyleName(s)) {
+            out = s;
+            return true;
+        }
+    return false;
+}
+
+void AutoplayPlayer::Attach(Platform::Framework::Context& c) {
+    context = &c;
+    c.Get<OnMapCreatedSignal>()->AddListener(this, [this] { OnMapCreated(); });
+    c.Get<StartNewWaveSignal>()->AddListener(this, [this] { report.WaveStarted(); });
+    c.Get<OnEnemyDeadSignal>()->AddListener(this, [this](AttackingUnitView* unit) { OnUnitDied(unit); });
+    c.Get<WinLevelSignal>()->AddListener(this, [this] { EndLevel(AutoplayLevelReport::Outcome::Won); });
+    c.Get<LoseLevelSignal>()->AddListener(this, [this](LoseReason) { EndLevel(AutoplayLevelReport::Outcome::Lost); });
+}
+
+void AutoplayPlayer::Detach() {
+    // The context may have gone with its world; then its signals went with it.
+    if (context == nullptr || Platform::Framework::Context::Current() != context) return;
+    context->Get<OnMapCreatedSignal>()->RemoveAllListeners(this);
+    context->Get<StartNewWaveSignal>()->RemoveAllListeners(this);
+    context->Get<OnEnemyDeadSignal>()->RemoveAllListeners(this);
+    context->Get<WinLevelSignal>()->RemoveAllListeners(this);
+    context->Get<LoseLevelSignal>()->RemoveAllListeners(this);
+    context = nullptr;
+}
+
+void AutoplayPlayer::OnMapCreated() {
+    auto* progress = context->Get<ProgressManager>();
+    report.Start(progress->IsTutorLevel() ? 0 : progress->ChosenLevelNumToPlay, Platform::Time::timeAsDouble());
+    levelStartRealtime = Platform::Time::realtimeSinceStartupAsDouble();
+    sinceDecision = 0.0f;
+}
+
+void AutoplayPlayer::OnUnitDied(AttackingUnitView* unit) {
+    if (report.IsRunning()) report.UnitDied(unit->DeathByAttackingBase());
+}
+
+void AutoplayPlayer::EndLevel(AutoplayLevelReport::Outcome outcome) {
+    if (!report.IsRunning()) return;
+    float hp = 0.0f;
+    float maxHp = 0.0f;
+    if (Platform::World::HasCurrent())
+        if (const PlayerBaseView* base = Platform::World::Current().FindObjectOfType<PlayerBaseView>()) {
+            hp = base->CurrentHp();
+            maxHp = base->MaxHp();
+        }
+    report.End(outcome, Platform::Time::timeAsDouble(), hp, maxHp,
+               static_cast<int>(context->Get<TowersManager>()->Towers.size()),
+               context->Get<ProgressManager>()->Currencies[CurrencyType::Coin]);
+    Debugger::Log(report.OutcomeLine(), LogsCategory::Log);
+    Debugger::Log(report.WavesLine(), LogsCategory::Log);
+    ++levelsPlayed;
+}
+
+bool AutoplayPlayer::PressIfShown(const char* name) {
+    Platform::Vector2 at{0.0f};
+    const Platform::GameObject* go = Platform::UiLookup::FindPressable(name);
+    if (go == nullptr || !Platform::UiLookup::ScreenCenter(go, at)) return false;
+    finger.Tap(at);
+    return true;
+}
+
+bool AutoplayPlayer::Tick(float dt) {
+    if (finger.Busy()) {
+        finger.Tick(dt);
+        return false;
+    }
+    Platform::Framework::Context* current = Platform::Framework::Context::Current();
+    if (current == nullptr) return false;
+    if (current != context) Attach(*current);
+
+    if (report.IsRunning() &&
+        Platform::Time::realtimeSinceStartupAsDouble() - levelStartRealtime > LevelTimeLimit) {
+        EndLevel(AutoplayLevelReport::Outcome::Unfinished);
+        return true;
+    }
+    // Between levels: the result panels lead on, unless the last level has been played.
+    for (const char* resultButton : {"ContinueButton", "NoThanksButton"})
+        if (Platform::UiLookup::FindPressable(resultButton) != nullptr) {
+            if (levelsPlayed >= levels) return true;
+            PressIfShown(resultButton);
+            return false;
+        }
+    if (PressIfShown("ExitButton") || (!report.IsRunning() && PressIfShown("HomeButton"))) return false;
+    if (report.IsRunning()) PlayLevel(dt);
+    finger.Tick(dt);
+    return false;
+}
+
+void AutoplayPlayer::PlayLevel(float dt) {
+    sinceDecision += dt * Platform::Time::timeScale();
+    // While time stands still (the tutorial's first stages) the player still acts, in real time.
+    if (Platform::Time::timeScale() <= 0.0f) sinceDecision += dt;
+    if (sinceDecision < DecisionPeriod) return;
+    sinceDecision = 0.0f;
+    if (Platform::UiLookup::FindPressable("TowerSlot0") == nullptr) return;  // the HUD is not up yet
+    AutoplayBoard board(*context);
+    AutoplayStrategy& chosen = board.IsTutorial() ? *tutorialStrategy : *strategy;
+    Make(chosen.NextMove(board));
+}
+
+void AutoplayPlayer::Make(const AutoplayMove& move) {
+    if (move.What == AutoplayMove::Kind::Wait || move.Cell == nullptr) return;
+    Platform::Vector2 cellPoint{0.0f};
+    if (!CellPointOrPan(move.Cell, cellPoint)) return;
+    if (move.What == AutoplayMove::Kind::BuyCell) {
+        Debugger::Log("Autoplay: buys (" + std::to_string(move.Cell->CoordinatesX) + ", " +
+                          std::to_string(move.Cell->CoordinatesY) + ") for " + std::to_string(move.Cell->Price()) +
+                          " coins",
+                      LogsCategory::Log);
+        finger.Tap(cellPoint);
+        return;
+    }
+    AutoplayBoard board(*context);
+    const std::string slotName = "TowerSlot" + std::to_string(board.SlotOf(move.Tower));
+    Platform::Vector2 slotPoint{0.0f};
+    const Platform::GameObject* slot = Platform::UiLookup::FindPressable(slotName);
+    if (slot == nullptr || !Platform::UiLookup::ScreenCenter(slot, slotPoint)) return;
+    finger.Drag(slotPoint, cellPoint, BuildDragSeconds);
+}
+
+bool AutoplayPlayer::CellPointOrPan(FieldHex* cell, Platform::Vector2& point) {
+    Platform::Camera* camera = Platform::Camera::main();
+    if (camera == nullptr) return false;
+    const Platform::Vector3 screen = camera->WorldToScreenPoint(cell->transform()->position());
+    const float width = static_cast<float>(Platform::Input::screenWidth());
+    const float height = static_cast<float>(Platform::Input::screenHeight());
+    point = Platform::Vector2(screen.x, screen.y);
+    const bool onScreen = screen.z > 0.0f && screen.x > ScreenMargin && screen.y > ScreenMargin &&
+                          screen.x < width - ScreenMargin && screen.y < height - ScreenMargin;
+    if (onScreen && !Platform::EventSystem::IsPointerOverUI(point)) return true;
+    // The map follows the finger: drag from the middle of the screen towards where the cell
+    // should come to be.
+    const Platform::Vector2 middle(width * 0.5f, height * 0.5f);
+    Platform::Vector2 shift = middle - point;
+    if (screen.z <= 0.0f) shift = Platform::Vector2(0.0f, -PanPixels);
+    const float length = glm::length(shift);
+    if (length > PanPixels) shift *= PanPixels / length;
+    finger.Drag(middle, middle + shift, PanSeconds);
+    return false;
+}
+
+}  // namespace Hexhold

@@ -1,0 +1,73 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "Autoplay/AutoplayFinger.h"
+#include "Autoplay/AutoplayLevelReport.h"
+#include "Autoplay/AutoplayMove.h"
+#include "Platform/Math.h"
+
+namespace Platform::Framework {
+class Context;
+}
+
+namespace Hexhold {
+
+class AttackingUnitView;
+class AutoplayStrategy;
+class FieldHex;
+enum class LoseReason;
+
+// A player inside the game that plays through the game's own input as a person would: it taps
+// the cells it buys, drags towers from the build panel's slots onto cells, drags the map to see a
+// cell it wants, and presses the panels' buttons (the win and lose panels' continue, the new-tower
+// panel's close, the lobby's play button) to go on to the next level. What to do in a level is
+// its strategy's choice; the tutorial level is always played by following its hints (unless the
+// player does nothing). Each level ends with its report's two log lines.
+class AutoplayPlayer {
+public:
+    enum class Style { Plain, Rush, Idle };
+
+    // Seconds of game time between two decisions in a level.
+    static constexpr float DecisionPeriod = 0.25f;
+    // A level that has not ended after this many seconds of real time is given up.
+    static constexpr double LevelTimeLimit = 1800.0;
+
+    AutoplayPlayer(Style style, int levels);
+    ~AutoplayPlayer();
+    AutoplayPlayer(const AutoplayPlayer&) = delete;
+    AutoplayPlayer& operator=(const AutoplayPlayer&) = delete;
+
+    // Call before each frame; true once the levels are played (the player stops on the last
+    // result panel) or a level was given up.
+    bool Tick(float dt);
+
+    static const char* StyleName(Style style);
+    static bool TryParseStyle(const std::string& text, Style& style);
+
+private:
+    void Attach(Platform::Framework::Context& context);
+    void Detach();
+    void OnMapCreated();
+    void OnUnitDied(AttackingUnitView* unit);
+    void EndLevel(AutoplayLevelReport::Outcome outcome);
+    bool PressIfShown(const char* name);
+    void PlayLevel(float dt);
+    void Make(const AutoplayMove& move);
+    // The cell's screen point when a tap there reaches the cell; otherwise the map is dragged
+    // towards it and false returned.
+    bool CellPointOrPan(FieldHex* cell, Platform::Vector2& point);
+
+    Style style;
+    int levels;
+    int levelsPlayed = 0;
+    std::unique_ptr<AutoplayStrategy> strategy;
+    std::unique_ptr<AutoplayStrategy> tutorialStrategy;
+    AutoplayFinger finger;
+    AutoplayLevelReport report;
+    Platform::Framework::Context* context = nullptr;
+    float sinceDecision = 0.0f;
+    double levelStartRealtime = 0.0;
+};
+
+}  // namespace Hexhold
