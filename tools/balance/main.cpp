@@ -1,0 +1,332 @@
+// The balance table: plays every shipped level with the autoplay player over a number of seeds,
+// at the tower and base levels a player has by then, and writes a Markdown table of how the
+// levels go (docs/balance.md). Beside the plain player it runs the rush (which only buys towards
+// the barracks and shoots them) over the same seeds and the do-nothing player once per level.
+//
+//   balance [--hexhold FILE] [--seeds N] [--jobs N] [--levels FIRST-LAST] [--out FILE]
+//           [--work DIR] [--check]
+//
+// Every game runs as its own headless process (`hexhold --headless --script …`) from a prepared
+// save, several at once. With --check the tool fails when some level is won by doing nothing or
+// by the rush (the tutorial, whose only moves are its hints, has no rush): the short form CI runs.
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ScriptableObjects/TowerType.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Hexhold::TowerType;
+
+// What a player has when starting a level, from the level rewards alone (chests are not counted):
+// each won level's tower parts and gems buy the first upgrade of the tower it rewards, and the
+// base parts of levels 3 and 5 with the gems left buy the first base upgrade before level 6.
+struct Profile {
+    int level = 0;                        // 0: the tutorial, on a fresh save
+    std::vector<TowerType> opened;        // the kinds unlocked by the levels won before
+    std::map<TowerType, int> towerLevels; // 0-based upgrade levels
+    int baseLevel = 0;
+};
+
+Profile ProfileFor(int level) {
+    const TowerType unlocks[] = {TowerType::Shotgun, TowerType::Mortar, TowerType::Tesla, TowerType::Canon,
+                                 TowerType::Sniper};
+    const TowerType upgrades[] = {TowerType::MachineGun, TowerType::Shotgun, TowerType::Mortar, TowerType::Tesla,
+                                  TowerType::Canon};
+    Profile p;
+    p.level = level;
+    p.opened.push_back(TowerType::MachineGun);
+    for (int won = 1; won < level && won <= 5; ++won) p.opened.push_back(unlocks[won - 1]);
+    for (int won = 1; won < level && won <= 5; ++won) p.towerLevels[upgrades[won - 1]] = 1;
+    p.baseLevel = level >= 6 ? 1 : 0;
+    return p;
+}
+
+nlohmann::json StoreFor(const Profile& p) {
+    nlohmann::json store = nlohmann::json::object();
+    if (p.level == 0) return store;  // a fresh install plays the tutorial
+    store["LEVELS_INFO"] = nlohmann::json{{"level", p.level}, {"levels_before_debug", -1}}.dump();
+    store["DONT_SHOW_LOBBY_ON_RESTART_INFO"] = nlohmann::json{{"dontShowLobby", true}}.dump();
+    nlohmann::json levels = nlohmann::json::object();
+    for (const auto& [kind, level] : p.towerLevels) levels[Hexhold::ToString(kind)] = level;
+    nlohmann::json opened = nlohmann::json::array();
+    for (TowerType kind : p.opened) opened.push_back(static_cast<int>(kind));
+    store["TOWERS_INFO"] = nlohmann::json{{"towerLevels", levels},
+                                          {"towerParts", nlohmann::json::object()},
+                                          {"towersShownToken", opened},
+                                          {"towersOpenedToken", opened}}
+                               .dump();
+    store["BASE_UPGRADE_LEVEL_INFO"] = nlohmann::json{{"baseUpgradeLevel", p.baseLevel}}.dump();
+    return store;
+}
+
+struct Run {
+    int level = 0;
+    std::string player;  // plain, rush, idle
+    unsigned seed = 1;
+    fs::path dir;
+    pid_t pid = -1;
+    // Read from the log.
+    bool finished = false;
+    bool won = false;
+    double seconds = 0;
+    int baseHp = 0, baseMaxHp = 0, towers = 0, coins = 0, waves = 0, kills = 0, leaks = 0;
+};
+
+bool Start(Run& run, const std::string& hexhold) {
+    std::error_code ec;
+    fs::remove_all(run.dir, ec);
+    fs::create_directories(run.dir);
+    std::ofstream(run.dir / "store.json") << StoreFor(ProfileFor(run.level)).dump(2) << "\n";
+    std::ofstream(run.dir / "play.script") << "autoplay " << run.player << " 1\n";
+    const std::string script = (run.dir / "play.script").string(), save = run.dir.string(),
+                      log = (run.dir / "game.log").string(), seed = std::to_string(run.seed);
+    std::vector<std::string> args{hexhold, "--headless", "--script", script, "--save-dir", save,
+                                  "--log", log, "--seed", seed};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", 0x1 /* O_WRONLY */, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", 0x1, 0);
+    const int failed = posix_spawn(&run.pid, hexhold.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0) {
+        std::fprintf(stderr, "balance: cannot start %s\n", hexhold.c_str());
+        return false;
+    }
+    return true;
+}
+
+void Read(Run& run) {
+    std::ifstream in(run.dir / "game.log");
+    const std::regex outcome(
+        R"(Autoplay: level \d+ (won|lost|unfinished) in ([0-9.]+) s, base (\d+)/(\d+) hit points, (\d+) towers, (-?\d+) coins left)");
+    const std::regex waves(R"(Autoplay: level \d+ saw (\d+) waves, (\d+) kills, (\d+) leaks)");
+    std::string line;
+    std::smatch m;
+    while (std::getline(in, line)) {
+        if (std::regex_search(line, m, outcome)) {
+            run.finished = m[1] != "unfinished";
+            run.won = m[1] == "won";
+            run.seconds = std::stod(m[2]);
+            run.baseHp = std::stoi(m[3]);
+            run.baseMaxHp = std::stoi(m[4]);
+            run.towers = std::stoi(m[5]);
+            run.coins = std::stoi(m[6]);
+        } else if (std::regex_search(line, m, waves)) {
+            run.waves = std::stoi(m[1]);
+            run.kills = std::stoi(m[2]);
+            run.leaks = std::stoi(m[3]);
+        }
+    }
+}
+
+// Runs every game, at most `jobs` at a time.
+bool RunAll(std::vector<Run>& runs, const std::string& hexhold, int jobs) {
+    size_t next = 0, running = 0;
+    std::map<pid_t, Run*> byPid;
+    bool ok = true;
+    while (next < runs.size() || running > 0) {
+        while (next < runs.size() && running < static_cast<size_t>(jobs)) {
+            if (!Start(runs[next], hexhold)) return false;
+            byPid[runs[next].pid] = &runs[next];
+            ++next;
+            ++running;
+        }
+        int status = 0;
+        const pid_t pid = wait(&status);
+        if (pid < 0) break;
+        auto it = byPid.find(pid);
+        if (it == byPid.end()) continue;
+        --running;
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            std::fprintf(stderr, "balance: level %d, %s, seed %u: the game failed (see %s)\n", it->second->level,
+                         it->second->player.c_str(), it->second->seed, (it->second->dir / "game.log").c_str());
+            ok = false;
+        }
+        Read(*it->second);
+    }
+    return ok;
+}
+
+// The number of waves the level's scripts hold: the last one a barrack plays before it repeats.
+int ScriptedWaves(const fs::path& assets, int level) {
+    const std::string map = level == 0 ? "Tutorial" : "Level" + std::to_string(level);
+    std::ifstream in(assets / "Levels" / (map + ".json"));
+    if (!in) return 0;
+    const nlohmann::json layout = nlohmann::json::parse(in, nullptr, false);
+    int waves = 0;
+    if (!layout.is_object() || !layout.contains("barracks")) return 0;
+    for (const auto& barrack : layout["barracks"]) {
+        if (barrack.value("barrack_type", "") != "EnemyBarack") continue;
+        std::ifstream script(assets / (barrack.value("wave_script", "") + ".json"));
+        const nlohmann::json config = nlohmann::json::parse(script, nullptr, false);
+        if (!config.is_object()) continue;
+        const int count = config.contains("spawnWaves") ? static_cast<int>(config["spawnWaves"].size()) : 0;
+        waves = std::max(waves, config.value("waveNumberToStart", 0) + count);
+    }
+    return waves;
+}
+
+std::string Fixed(double v, int digits = 1) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.*f", digits, v);
+    return buffer;
+}
+
+std::string ProfileText(const Profile& p) {
+    std::string text;
+    for (TowerType kind : p.opened) {
+        if (!text.empty()) text += ", ";
+        const auto level = p.towerLevels.find(kind);
+        text += std::string(Hexhold::ToString(kind)) + " " + std::to_string((level != p.towerLevels.end() ? level->second : 0) + 1);
+    }
+    return text + "; base " + std::to_string(p.baseLevel + 1);
+}
+
+std::string Table(const std::vector<Run>& runs, int firstLevel, int lastLevel, int seeds, const fs::path& assets) {
+    std::ostringstream md;
+    md << "# Balance table\n\n"
+       << "Generated by `tools/balance` (`build/release/balance --out docs/balance.md`): every shipped level played\n"
+       << "headless by the autoplay player (`plain`) and by the rush (`rush`: it only buys towards the nearest\n"
+       << "barrack and builds where a tower reaches it) over seeds 1 to " << seeds
+       << ", and once by the do-nothing player\n"
+       << "(`idle`). Each level starts from a save with the towers and base a player has by then from the level\n"
+       << "rewards alone (chests not counted); levels are written as the slot's \"lvl\".\n\n"
+       << "Times are game seconds to the end of the level; base, waves, kills and leaks are means over the runs.\n"
+       << "A level is won when every barrack has fallen; its scripts hold the waves in the last column, after\n"
+       << "which the last wave repeats, stronger each time.\n\n";
+    md << "| Level | Player | Runs | Won | Mean time to end (s) | Base hit points left | Waves seen | Kills | Leaks | "
+          "Scripted waves |\n"
+       << "|---|---|---|---|---|---|---|---|---|---|\n";
+    for (int level = firstLevel; level <= lastLevel; ++level)
+        for (const char* player : {"plain", "rush", "idle"}) {
+            std::vector<const Run*> these;
+            for (const Run& r : runs)
+                if (r.level == level && r.player == player) these.push_back(&r);
+            if (these.empty()) continue;
+            double n = static_cast<double>(these.size()), won = 0, time = 0, hp = 0, maxHp = 0, waves = 0, kills = 0,
+                   leaks = 0;
+            for (const Run* r : these) {
+                won += r->won ? 1 : 0;
+                time += r->seconds;
+                hp += r->baseHp;
+                maxHp = std::max(maxHp, static_cast<double>(r->baseMaxHp));
+                waves += r->waves;
+                kills += r->kills;
+                leaks += r->leaks;
+            }
+            md << "| " << (level == 0 ? std::string("Tutorial") : std::to_string(level)) << " | " << player << " | "
+               << these.size() << " | " << static_cast<int>(won) << " (" << Fixed(100.0 * won / n, 0) << " %) | "
+               << Fixed(time / n) << " | " << Fixed(hp / n) << " / " << Fixed(maxHp, 0) << " | " << Fixed(waves / n)
+               << " | " << Fixed(kills / n) << " | " << Fixed(leaks / n) << " | " << ScriptedWaves(assets, level)
+               << " |\n";
+        }
+    md << "\nWhat each level starts with:\n\n";
+    for (int level = firstLevel; level <= lastLevel; ++level)
+        md << "- " << (level == 0 ? std::string("Tutorial") : "Level " + std::to_string(level)) << ": "
+           << ProfileText(ProfileFor(level)) << "\n";
+    return md.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string hexhold = (fs::path(argv[0]).parent_path() / "hexhold").string();
+    std::string out, work = (fs::temp_directory_path() / "hexhold-balance").string();
+    int seeds = 10;
+    int jobs = std::max(1u, std::thread::hardware_concurrency() / 2);
+    int firstLevel = 0, lastLevel = 6;
+    bool check = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= argc) return std::nullopt;
+            return std::string(argv[++i]);
+        };
+        std::optional<std::string> v;
+        try {
+            if (arg == "--hexhold" && (v = value())) hexhold = *v;
+            else if (arg == "--seeds" && (v = value())) seeds = std::stoi(*v);
+            else if (arg == "--jobs" && (v = value())) jobs = std::stoi(*v);
+            else if (arg == "--out" && (v = value())) out = *v;
+            else if (arg == "--work" && (v = value())) work = *v;
+            else if (arg == "--levels" && (v = value())) {
+                const size_t dash = v->find('-');
+                firstLevel = std::stoi(v->substr(0, dash));
+                lastLevel = dash == std::string::npos ? firstLevel : std::stoi(v->substr(dash + 1));
+            } else if (arg == "--check") check = true;
+            else {
+                std::fprintf(stderr, "usage: balance [--hexhold FILE] [--seeds N] [--jobs N] [--levels FIRST-LAST] "
+                                     "[--out FILE] [--work DIR] [--check]\n");
+                return 2;
+            }
+        } catch (const std::exception&) {
+            std::fprintf(stderr, "balance: bad value for %s\n", arg.c_str());
+            return 2;
+        }
+    }
+    if (seeds < 1 || jobs < 1 || firstLevel < 0 || lastLevel < firstLevel) {
+        std::fprintf(stderr, "balance: seeds and jobs must be 1 or more, levels a range such as 0-6\n");
+        return 2;
+    }
+
+    std::vector<Run> runs;
+    auto add = [&](int level, const char* player, unsigned seed) {
+        Run r;
+        r.level = level;
+        r.player = player;
+        r.seed = seed;
+        r.dir = fs::path(work) / ("level" + std::to_string(level) + "-" + player + "-" + std::to_string(seed));
+        runs.push_back(r);
+    };
+    for (int level = firstLevel; level <= lastLevel; ++level) {
+        for (unsigned seed = 1; seed <= static_cast<unsigned>(seeds); ++seed) {
+            add(level, "plain", seed);
+            if (level > 0) add(level, "rush", seed);
+        }
+        add(level, "idle", 1);
+    }
+    bool ok = RunAll(runs, hexhold, jobs);
+
+    const std::string table = Table(runs, firstLevel, lastLevel, seeds, HEXHOLD_ASSETS_DIR);
+    if (!out.empty()) {
+        std::ofstream file(out);
+        file << table;
+        if (!file) {
+            std::fprintf(stderr, "balance: cannot write %s\n", out.c_str());
+            return 1;
+        }
+    } else {
+        std::fputs(table.c_str(), stdout);
+    }
+    if (check)
+        for (const Run& r : runs)
+            if (r.won && r.player != "plain") {
+                std::fprintf(stderr, "balance: level %d is won by the %s player (seed %u)\n", r.level,
+                             r.player.c_str(), r.seed);
+                ok = false;
+            }
+    return ok ? 0 : 1;
+}
