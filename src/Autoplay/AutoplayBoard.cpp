@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "HexUtils.h"
 #include "Managers/CurrencyType.h"
 #include "Managers/EnemiesManager.h"
 #include "Managers/HexManager.h"
@@ -92,10 +91,40 @@ float AutoplayBoard::RatingPerCoin(TowerType kind) const {
     return DamagePerSecond(kind) / static_cast<float>(std::max(1, BuildPrice(kind)));
 }
 
+const std::vector<int>& AutoplayBoard::StepsFrom(const FieldHex* from) const {
+    auto found = stepsFrom.find(from);
+    if (found != stepsFrom.end()) return found->second;
+    auto* hexManager = context.Get<HexManager>();
+    std::vector<int> steps(static_cast<size_t>(hexManager->CellCount()), -1);
+    const int start = hexManager->FindCellIndex(from);
+    std::vector<int> queue;
+    if (start >= 0) {
+        steps[static_cast<size_t>(start)] = 0;
+        queue.push_back(start);
+    }
+    for (size_t head = 0; head < queue.size(); ++head) {
+        const int cell = queue[head];
+        for (FieldHex* neighbour : hexManager->GetNeighbours(hexManager->CellAt(cell))) {
+            const int next = hexManager->FindCellIndex(neighbour);
+            if (next < 0 || steps[static_cast<size_t>(next)] >= 0) continue;
+            steps[static_cast<size_t>(next)] = steps[static_cast<size_t>(cell)] + 1;
+            queue.push_back(next);
+        }
+    }
+    return stepsFrom.emplace(from, std::move(steps)).first->second;
+}
+
+int AutoplayBoard::Steps(const FieldHex* from, const FieldHex* to) const {
+    const int target = context.Get<HexManager>()->FindCellIndex(to);
+    if (target < 0) return std::numeric_limits<int>::max() / 2;
+    const int steps = StepsFrom(from)[static_cast<size_t>(target)];
+    return steps < 0 ? std::numeric_limits<int>::max() / 2 : steps;
+}
+
 float AutoplayBoard::RoadInReach(const FieldHex* cell, int range) const {
     float weight = 0.0f;
     for (const auto& [hex, w] : road)
-        if (HexUtils::GetHexDistance(cell, hex) <= range) weight += w;
+        if (Steps(cell, hex) <= range) weight += w;
     return weight;
 }
 
@@ -106,8 +135,15 @@ bool AutoplayBoard::IsOnRoad(const FieldHex* cell) const {
 int AutoplayBoard::StepsToNearestBarrack(const FieldHex* cell) const {
     int best = std::numeric_limits<int>::max() / 2;
     for (const EnemyBarracksView* barrack : barracks)
-        best = std::min(best, HexUtils::GetHexDistance(cell, barrack->GetFieldHex()));
+        best = std::min(best, Steps(cell, barrack->GetFieldHex()));
     return best;
+}
+
+int AutoplayBoard::TowersReachingABarrack() const {
+    int n = 0;
+    for (const TowerView* tower : context.Get<TowersManager>()->Towers)
+        n += tower->fieldHex != nullptr && StepsToNearestBarrack(tower->fieldHex) <= tower->Range() ? 1 : 0;
+    return n;
 }
 
 bool AutoplayBoard::CompletesMerge(FieldHex* cell, TowerType kind) const {

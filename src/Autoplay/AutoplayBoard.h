@@ -1,4 +1,5 @@
 #pragma once
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -52,18 +53,26 @@ public:
     float DamagePerSecond(TowerType kind) const;
     float RatingPerCoin(TowerType kind) const;
 
+    // Neighbour steps between two cells over the map, as a tower's reach counts them.
+    int Steps(const FieldHex* from, const FieldHex* to) const;
     // The summed weight of the road cells within `range` steps of the cell.
     float RoadInReach(const FieldHex* cell, int range) const;
     bool IsOnRoad(const FieldHex* cell) const;
     // Steps from the cell to the nearest standing barrack (a large number when none stands).
     int StepsToNearestBarrack(const FieldHex* cell) const;
+    // Towers standing within their reach of a standing barrack.
+    int TowersReachingABarrack() const;
     // A tower of the kind built on the cell would merge with two of its neighbours.
     bool CompletesMerge(FieldHex* cell, TowerType kind) const;
     // Towers of the kind standing next to the cell.
     int NeighboursOfKind(FieldHex* cell, TowerType kind) const;
 
 private:
+    const std::vector<int>& StepsFrom(const FieldHex* from) const;
+
     Platform::Framework::Context& context;
+    // Steps from a cell to every cell by the map's cell numbers, walked once per cell asked about.
+    mutable std::unordered_map<const FieldHex*, std::vector<int>> stepsFrom;
     bool tutorial = false;
     int tutorStage = -1;
     int coins = 0;

@@ -10,52 +10,73 @@ namespace Hexhold {
 
 AutoplayMove HoldAndPushStrategy::NextMove(const AutoplayBoard& board) {
     const bool push = board.WavesHeld() >= PushAfterWaves;
-    const Spot build = BestBuild(board, push);
-    const Spot purchase = BestPurchase(board, push);
-    if (build.cell != nullptr && build.cover > 0.0f && build.cover >= GoodEnoughShare * purchase.cover) {
-        // Saves up for the tower rather than spending on cells meanwhile.
-        if (board.BuildPrice(build.kind) <= board.Coins()) return AutoplayMove::Build(build.cell, build.kind);
-        return AutoplayMove::Wait();
+    if (push && board.TowersReachingABarrack() < TowersAtBarrack) {
+        const AutoplayMove way = WayToBarrack(board);
+        if (way.What != AutoplayMove::Kind::Wait || board.CellsForSale().empty()) return way;
     }
-    if (purchase.cell != nullptr && purchase.cell->Price() <= board.Coins()) return AutoplayMove::Buy(purchase.cell);
-    return AutoplayMove::Wait();
+    Spot best;
+    for (FieldHex* cell : board.CellsToBuildOn()) Consider(board, cell, true, push, best);
+    for (FieldHex* cell : board.CellsForSale()) Consider(board, cell, false, push, best);
+    if (best.cell == nullptr) {
+        // Nothing in reach of a road: open the cheapest cell for sale, to see further.
+        for (FieldHex* cell : board.CellsForSale())
+            if (best.cell == nullptr || cell->Price() < best.cell->Price()) best = {cell, best.kind, false, 0.0f};
+        if (best.cell == nullptr || best.cell->Price() > board.Coins()) return AutoplayMove::Wait();
+        return AutoplayMove::Buy(best.cell);
+    }
+    // Saves up for the best spot rather than spending on a worse one meanwhile.
+    if (best.owned)
+        return board.BuildPrice(best.kind) <= board.Coins() ? AutoplayMove::Build(best.cell, best.kind)
+                                                             : AutoplayMove::Wait();
+    return best.cell->Price() <= board.Coins() ? AutoplayMove::Buy(best.cell) : AutoplayMove::Wait();
 }
 
-HoldAndPushStrategy::Spot HoldAndPushStrategy::BestBuild(const AutoplayBoard& board, bool push) const {
+AutoplayMove HoldAndPushStrategy::WayToBarrack(const AutoplayBoard& board) const {
+    // A tower that reaches a barrack from an owned cell, else the cell for sale nearest to one.
     Spot best;
     for (FieldHex* cell : board.CellsToBuildOn()) {
-        // A tower on the road sends the units round it; the strategy keeps the roads as they are.
         if (board.IsOnRoad(cell)) continue;
-        for (TowerType kind : board.Kinds()) {
-            const int range = board.Table(kind).Range;
-            float cover = board.RoadInReach(cell, range);
-            if (push && board.StepsToNearestBarrack(cell) <= range) cover += BarrackWeight;
-            if (cover <= 0.0f) continue;
-            float value = cover * board.RatingPerCoin(kind);
-            if (board.CompletesMerge(cell, kind))
-                value *= 3.0f;
-            else
-                value *= 1.0f + 0.5f * static_cast<float>(board.NeighboursOfKind(cell, kind));
-            if (value > best.value) best = {cell, kind, cover, value};
-        }
+        for (TowerType kind : board.Kinds())
+            if (board.StepsToNearestBarrack(cell) <= board.Table(kind).Range) {
+                const float value = board.RatingPerCoin(kind);
+                if (value > best.value) best = {cell, kind, true, value};
+            }
     }
-    return best;
+    if (best.cell != nullptr)
+        return board.BuildPrice(best.kind) <= board.Coins() ? AutoplayMove::Build(best.cell, best.kind)
+                                                             : AutoplayMove::Wait();
+    FieldHex* nearest = nullptr;
+    for (FieldHex* cell : board.CellsForSale())
+        if (nearest == nullptr || board.StepsToNearestBarrack(cell) < board.StepsToNearestBarrack(nearest))
+            nearest = cell;
+    if (nearest == nullptr || nearest->Price() > board.Coins()) return AutoplayMove::Wait();
+    return AutoplayMove::Buy(nearest);
 }
 
-HoldAndPushStrategy::Spot HoldAndPushStrategy::BestPurchase(const AutoplayBoard& board, bool push) const {
-    int range = 0;
-    for (TowerType kind : board.Kinds()) range = std::max(range, board.Table(kind).Range);
-    Spot best;
-    for (FieldHex* cell : board.CellsForSale()) {
-        const bool goldMine = cell->SpawnHexType() == HexType::GoldMine;
-        float cover = goldMine ? 0.0f : board.RoadInReach(cell, range);
-        // Pushing, each cell nearer the barrack is worth more, so the purchases make a way to it.
-        float approach = 0.0f;
-        if (push) approach = BarrackWeight / static_cast<float>(1 + std::max(0, board.StepsToNearestBarrack(cell) - range));
-        const float value = (cover + approach + (goldMine ? 4.0f : 0.0f) + 0.01f) / static_cast<float>(cell->Price());
-        if (value > best.value) best = {cell, TowerType::MachineGun, cover + approach, value};
+void HoldAndPushStrategy::Consider(const AutoplayBoard& board, FieldHex* cell, bool owned, bool push,
+                                   Spot& best) const {
+    // A tower on the road sends the units round it: the strategy keeps the roads as they are, and
+    // buys a cell of the road only to get further.
+    if (board.IsOnRoad(cell)) return;
+    for (TowerType kind : board.Kinds()) {
+        const int range = board.Table(kind).Range;
+        float cover = board.RoadInReach(cell, range);
+        if (push) {
+            const int beyond = board.StepsToNearestBarrack(cell) - range;
+            if (beyond <= 0)
+                cover += BarrackWeight;
+            else if (!owned)
+                cover += BarrackWeight / static_cast<float>(1 + beyond);
+        }
+        if (cover <= 0.0f) continue;
+        const int price = board.BuildPrice(kind) + (owned ? 0 : cell->Price());
+        float value = cover * board.DamagePerSecond(kind) / static_cast<float>(std::max(1, price));
+        if (owned && board.CompletesMerge(cell, kind))
+            value *= 3.0f;
+        else
+            value *= 1.0f + 0.25f * static_cast<float>(board.NeighboursOfKind(cell, kind));
+        if (value > best.value) best = {cell, kind, owned, value};
     }
-    return best;
 }
 
 }  // namespace Hexhold

@@ -5,20 +5,22 @@ namespace Hexhold {
 
 class FieldHex;
 
-// The autoplay player's plain strategy. Hold first: buy the cells beside the enemies' roads,
-// those near the base first, and build there the tower whose table gives the most damage a
-// second for its coins over the road in its reach, preferring a build that merges. Once a few
-// waves have been held, push: also buy towards the nearest standing barrack and build towers
-// that reach it, until every barrack has fallen.
+// The autoplay player's plain strategy. Hold first: every owned free cell and every cell for
+// sale beside the enemies' roads is a spot for a tower, worth the road in the tower's reach (the
+// road's last cells before the base count double) times the damage a second its table gives for
+// the coins, a cell for sale costing its price on top. The best spot wins: a tower is built there,
+// or the cell is bought first; a build that merges three towers counts three times. Once a few
+// waves have been held, push: a standing barrack in a tower's reach counts as a long stretch of
+// road, and until two towers reach one the cell for sale nearest to a barrack is bought first,
+// so the purchases make a way to it.
 class HoldAndPushStrategy : public AutoplayStrategy {
 public:
     // Waves held before the push begins.
     static constexpr int PushAfterWaves = 3;
     // A barrack in a tower's reach counts as this much road, once the push has begun.
     static constexpr float BarrackWeight = 12.0f;
-    // A spot for a tower is taken while it covers at least this share of the road the best cell
-    // for sale would cover; otherwise that cell is bought first.
-    static constexpr float GoodEnoughShare = 0.7f;
+    // Towers reaching a barrack before the push goes back to the roads.
+    static constexpr int TowersAtBarrack = 2;
 
     AutoplayMove NextMove(const AutoplayBoard& board) override;
 
@@ -26,11 +28,11 @@ private:
     struct Spot {
         FieldHex* cell = nullptr;
         TowerType kind = TowerType::MachineGun;
-        float cover = 0.0f;  // road weight (and barrack) in reach
-        float value = 0.0f;  // cover × the kind's rating per coin, merges first
+        bool owned = false;
+        float value = 0.0f;
     };
-    Spot BestBuild(const AutoplayBoard& board, bool push) const;
-    Spot BestPurchase(const AutoplayBoard& board, bool push) const;
+    AutoplayMove WayToBarrack(const AutoplayBoard& board) const;
+    void Consider(const AutoplayBoard& board, FieldHex* cell, bool owned, bool push, Spot& best) const;
 };
 
 }  // namespace Hexhold
