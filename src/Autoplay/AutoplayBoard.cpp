@@ -132,6 +132,11 @@ bool AutoplayBoard::IsOnRoad(const FieldHex* cell) const {
     return std::any_of(road.begin(), road.end(), [cell](const auto& entry) { return entry.first == cell; });
 }
 
+bool AutoplayBoard::IsBesideRoad(FieldHex* cell) const {
+    const std::vector<FieldHex*>& neighbours = context.Get<HexManager>()->GetNeighbours(cell);
+    return std::any_of(neighbours.begin(), neighbours.end(), [this](FieldHex* n) { return IsOnRoad(n); });
+}
+
 int AutoplayBoard::StepsToNearestBarrack(const FieldHex* cell) const {
     int best = std::numeric_limits<int>::max() / 2;
     for (const EnemyBarracksView* barrack : barracks)

@@ -58,6 +58,9 @@ public:
     // The summed weight of the road cells within `range` steps of the cell.
     float RoadInReach(const FieldHex* cell, int range) const;
     bool IsOnRoad(const FieldHex* cell) const;
+    // Some neighbour of the cell is on a road: a tower there is the first a tower-destroying unit
+    // walking by meets.
+    bool IsBesideRoad(FieldHex* cell) const;
     // Steps from the cell to the nearest standing barrack (a large number when none stands).
     int StepsToNearestBarrack(const FieldHex* cell) const;
     // Towers standing within their reach of a standing barrack.

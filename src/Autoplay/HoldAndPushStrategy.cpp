@@ -32,13 +32,16 @@ AutoplayMove HoldAndPushStrategy::NextMove(const AutoplayBoard& board) {
 }
 
 AutoplayMove HoldAndPushStrategy::WayToBarrack(const AutoplayBoard& board) const {
-    // A tower that reaches a barrack from an owned cell, else the cell for sale nearest to one.
+    // A tower that reaches a barrack from an owned cell, else the cell for sale nearest to one. Of
+    // the cells in reach, those away from the road and from the barrack come first: the units a
+    // barrack sends pass close by it, tower-destroying ones among them.
     Spot best;
     for (FieldHex* cell : board.CellsToBuildOn()) {
         if (board.IsOnRoad(cell)) continue;
         for (TowerType kind : board.Kinds())
-            if (board.StepsToNearestBarrack(cell) <= board.Table(kind).Range) {
-                const float value = board.RatingPerCoin(kind);
+            if (const int steps = board.StepsToNearestBarrack(cell); steps <= board.Table(kind).Range) {
+                const float value = board.RatingPerCoin(kind) * (board.IsBesideRoad(cell) ? 0.5f : 1.0f) *
+                                    (1.0f + 0.2f * static_cast<float>(steps));
                 if (value > best.value) best = {cell, kind, true, value};
             }
     }
