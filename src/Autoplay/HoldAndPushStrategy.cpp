@@ -63,6 +63,9 @@ void HoldAndPushStrategy::Consider(const AutoplayBoard& board, FieldHex* cell, b
     if (board.IsOnRoad(cell)) return;
     for (TowerType kind : board.Kinds()) {
         const int range = board.Table(kind).Range;
+        // Before the push no tower reaches a barrack: a barrack that is shot wakes and sends its
+        // reactive wave.
+        if (!push && board.StepsToNearestBarrack(cell) <= range) continue;
         float cover = board.RoadInReach(cell, range);
         if (push) {
             const int beyond = board.StepsToNearestBarrack(cell) - range;

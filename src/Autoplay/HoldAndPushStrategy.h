@@ -8,7 +8,7 @@ class FieldHex;
 // The autoplay player's plain strategy. Hold first: every owned free cell and every cell for
 // sale beside the enemies' roads is a spot for a tower, worth the road in the tower's reach (the
 // road's last cells before the base count double) times the damage a second its table gives for
-// the coins, a cell for sale costing its price on top. The best spot wins: a tower is built there,
+// the coins, a cell for sale costing its price on top; no tower reaches a barrack yet. The best spot wins: a tower is built there,
 // or the cell is bought first; a build that merges three towers counts three times. Once a few
 // waves have been held, push: a standing barrack in a tower's reach counts as a long stretch of
 // road, and until two towers reach one the cell for sale nearest to a barrack is bought first,
@@ -20,7 +20,7 @@ public:
     // A barrack in a tower's reach counts as this much road, once the push has begun.
     static constexpr float BarrackWeight = 12.0f;
     // Towers reaching a barrack before the push goes back to the roads.
-    static constexpr int TowersAtBarrack = 2;
+    static constexpr int TowersAtBarrack = 3;
 
     AutoplayMove NextMove(const AutoplayBoard& board) override;
 
