@@ -13,10 +13,12 @@
 #include "Options/Config.h"
 #include "PathfindingManager.h"
 #include "Platform/Framework/Context.h"
+#include "Platform/World.h"
 #include "ScriptableObjects/TowerInfo.h"
 #include "Views/BarrackType.h"
 #include "Views/EnemyBarracksView.h"
 #include "Views/FieldHex.h"
+#include "Views/PlayerBaseView.h"
 #include "Views/TowersAndBullets/TowerView.h"
 
 namespace Hexhold {
@@ -32,10 +34,14 @@ AutoplayBoard::AutoplayBoard(Platform::Framework::Context& context) : context(co
     tutorStage = context.Get<TutorManager>()->CurrentStageInfo.StageNum;
     coins = progress->Currencies[CurrencyType::Coin];
     wavesHeld = waves->CurrentWave();
+    if (Platform::World::HasCurrent())
+        if (const PlayerBaseView* base = Platform::World::Current().FindObjectOfType<PlayerBaseView>())
+            baseHp = base->CurrentHp();
 
     for (EnemyBarracksView* barrack : context.Get<EnemiesManager>()->EnemyBarracks) {
         if (barrack->Type() != BarrackType::EnemyBarack || barrack->IsDead()) continue;
         barracks.push_back(barrack);
+        if (barrack->WaveNumberToStart() <= waves->CurrentWave()) awake.push_back(barrack);
         // A barrack that joins the next wave is as near as one sending units now.
         if (barrack->WaveNumberToStart() > waves->CurrentWave() + 1) continue;
         const std::vector<FieldHex*>& path = barrack->PathToPlayerBase;
@@ -139,10 +145,12 @@ bool AutoplayBoard::IsBesideRoad(FieldHex* cell) const {
 
 int AutoplayBoard::StepsToNearestBarrack(const FieldHex* cell) const {
     int best = std::numeric_limits<int>::max() / 2;
-    for (const EnemyBarracksView* barrack : barracks)
+    for (const EnemyBarracksView* barrack : awake.empty() ? barracks : awake)
         best = std::min(best, Steps(cell, barrack->GetFieldHex()));
     return best;
 }
+
+int AutoplayBoard::TowerCount() const { return static_cast<int>(context.Get<TowersManager>()->Towers.size()); }
 
 int AutoplayBoard::TowersReachingABarrack() const {
     int n = 0;

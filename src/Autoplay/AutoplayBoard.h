@@ -31,6 +31,8 @@ public:
     int Coins() const { return coins; }
     // Waves the player has seen to their end.
     int WavesHeld() const { return wavesHeld; }
+    // The base's hit points now.
+    float BaseHp() const { return baseHp; }
 
     // Every cell of the map, in the level's order.
     const std::vector<FieldHex*>& AllCells() const;
@@ -61,8 +63,11 @@ public:
     // Some neighbour of the cell is on a road: a tower there is the first a tower-destroying unit
     // walking by meets.
     bool IsBesideRoad(FieldHex* cell) const;
-    // Steps from the cell to the nearest standing barrack (a large number when none stands).
+    // Steps from the cell to the nearest standing barrack that takes part in the waves already, or
+    // while none does, to the nearest standing one (a large number when none stands): a barrack
+    // that is shot wakes up early.
     int StepsToNearestBarrack(const FieldHex* cell) const;
+    int TowerCount() const;
     // Towers standing within their reach of a standing barrack.
     int TowersReachingABarrack() const;
     // A tower of the kind built on the cell would merge with two of its neighbours.
@@ -80,10 +85,12 @@ private:
     int tutorStage = -1;
     int coins = 0;
     int wavesHeld = 0;
+    float baseHp = 0.0f;
     std::vector<FieldHex*> forSale;
     std::vector<FieldHex*> toBuildOn;
     std::vector<TowerType> kinds;
     std::vector<EnemyBarracksView*> barracks;
+    std::vector<EnemyBarracksView*> awake;
     std::vector<std::pair<FieldHex*, float>> road;
 };
 

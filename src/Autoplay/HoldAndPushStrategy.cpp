@@ -9,7 +9,12 @@
 namespace Hexhold {
 
 AutoplayMove HoldAndPushStrategy::NextMove(const AutoplayBoard& board) {
-    const bool push = board.WavesHeld() >= PushAfterWaves;
+    const bool push = !LastWaveHurt(board) && board.WavesHeld() >= PushAfterWaves;
+    // A gold mine pays for itself within a wave or two: it is bought as soon as the first towers stand.
+    if (board.TowerCount() >= TowersBeforeGoldMines)
+        for (FieldHex* cell : board.CellsForSale())
+            if (cell->SpawnHexType() == HexType::GoldMine)
+                return cell->Price() <= board.Coins() ? AutoplayMove::Buy(cell) : AutoplayMove::Wait();
     if (push && board.TowersReachingABarrack() < TowersAtBarrack) {
         const AutoplayMove way = WayToBarrack(board);
         if (way.What != AutoplayMove::Kind::Wait || board.CellsForSale().empty()) return way;
@@ -29,6 +34,15 @@ AutoplayMove HoldAndPushStrategy::NextMove(const AutoplayBoard& board) {
         return board.BuildPrice(best.kind) <= board.Coins() ? AutoplayMove::Build(best.cell, best.kind)
                                                              : AutoplayMove::Wait();
     return best.cell->Price() <= board.Coins() ? AutoplayMove::Buy(best.cell) : AutoplayMove::Wait();
+}
+
+bool HoldAndPushStrategy::LastWaveHurt(const AutoplayBoard& board) {
+    if (board.WavesHeld() != seenWave) {
+        lastWaveHurt = seenWave >= 0 && board.BaseHp() < hpAtWaveEnd;
+        seenWave = board.WavesHeld();
+        hpAtWaveEnd = board.BaseHp();
+    }
+    return lastWaveHurt;
 }
 
 AutoplayMove HoldAndPushStrategy::WayToBarrack(const AutoplayBoard& board) const {

@@ -8,13 +8,17 @@ class FieldHex;
 // The autoplay player's plain strategy. Hold first: every owned free cell and every cell for
 // sale beside the enemies' roads is a spot for a tower, worth the road in the tower's reach (the
 // road's last cells before the base count double) times the damage a second its table gives for
-// the coins, a cell for sale costing its price on top; no tower reaches a barrack yet. The best spot wins: a tower is built there,
-// or the cell is bought first; a build that merges three towers counts three times. Once a few
-// waves have been held, push: a standing barrack in a tower's reach counts as a long stretch of
-// road, and until two towers reach one the cell for sale nearest to a barrack is bought first,
-// so the purchases make a way to it.
+// the coins, a cell for sale costing its price on top; no tower reaches a barrack yet. The best
+// spot wins: a tower is built there, or the cell is bought first; a build that merges three
+// towers counts three times. Gold mines for sale are bought once the first towers stand. Once a
+// few waves have been held, and while the last wave did not hurt the base, push: a standing
+// barrack in a tower's reach counts as a long stretch of road, and until three towers reach one
+// the cell for sale nearest to a barrack is bought first (or a tower built that reaches it), so
+// the purchases make a way to it.
 class HoldAndPushStrategy : public AutoplayStrategy {
 public:
+    // Towers standing before a gold mine for sale is bought.
+    static constexpr int TowersBeforeGoldMines = 3;
     // Waves held before the push begins.
     static constexpr int PushAfterWaves = 3;
     // A barrack in a tower's reach counts as this much road, once the push has begun.
@@ -33,6 +37,12 @@ private:
     };
     AutoplayMove WayToBarrack(const AutoplayBoard& board) const;
     void Consider(const AutoplayBoard& board, FieldHex* cell, bool owned, bool push, Spot& best) const;
+    // Whether the wave that ended last hurt the base.
+    bool LastWaveHurt(const AutoplayBoard& board);
+
+    int seenWave = -1;
+    float hpAtWaveEnd = 0.0f;
+    bool lastWaveHurt = false;
 };
 
 }  // namespace Hexhold
