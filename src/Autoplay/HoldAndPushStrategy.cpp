@@ -9,7 +9,9 @@
 namespace Hexhold {
 
 AutoplayMove HoldAndPushStrategy::NextMove(const AutoplayBoard& board) {
-    const bool push = !LastWaveHurt(board) && board.WavesHeld() >= PushAfterWaves;
+    // Once begun, the push goes on: a way half made is money lost.
+    pushing = pushing || (board.WavesHeld() >= PushAfterWaves && !LastWaveHurt(board));
+    const bool push = pushing;
     // A gold mine pays for itself within a wave or two: it is bought as soon as the first towers stand.
     if (board.TowerCount() >= TowersBeforeGoldMines)
         for (FieldHex* cell : board.CellsForSale())

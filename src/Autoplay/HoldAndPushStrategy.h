@@ -11,7 +11,7 @@ class FieldHex;
 // the coins, a cell for sale costing its price on top; no tower reaches a barrack yet. The best
 // spot wins: a tower is built there, or the cell is bought first; a build that merges three
 // towers counts three times. Gold mines for sale are bought once the first towers stand. Once a
-// few waves have been held, and while the last wave did not hurt the base, push: a standing
+// few waves have been held, after a wave that did not hurt the base, push for good: a standing
 // barrack in a tower's reach counts as a long stretch of road, and until three towers reach one
 // the cell for sale nearest to a barrack is bought first (or a tower built that reaches it), so
 // the purchases make a way to it.
@@ -43,6 +43,7 @@ private:
     int seenWave = -1;
     float hpAtWaveEnd = 0.0f;
     bool lastWaveHurt = false;
+    bool pushing = false;
 };
 
 }  // namespace Hexhold
