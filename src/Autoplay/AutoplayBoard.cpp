@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "Managers/CurrencyType.h"
+#include "Types/CurrencyType.h"
 #include "Managers/EnemiesManager.h"
 #include "Managers/HexManager.h"
 #include "Managers/ProgressManager.h"
@@ -15,7 +15,7 @@
 #include "Platform/Framework/Context.h"
 #include "Platform/World.h"
 #include "ScriptableObjects/TowerInfo.h"
-#include "Views/BarrackType.h"
+#include "Types/BarrackType.h"
 #include "Views/EnemyBarracksView.h"
 #include "Views/FieldHex.h"
 #include "Views/PlayerBaseView.h"

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "ScriptableObjects/TowerType.h"
+#include "Types/TowerType.h"
 
 namespace Platform::Framework {
 class Context;

@@ -1,6 +1,6 @@
 #pragma once
 #include "Autoplay/AutoplayPlayer.h"
-#include "Platform/Backends/Headless/PlayScript.h"
+#include "Platform/PlayScript/PlayScript.h"
 
 namespace Hexhold {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "ScriptableObjects/TowerType.h"
+#include "Types/TowerType.h"
 
 namespace Hexhold {
 

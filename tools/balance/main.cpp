@@ -28,7 +28,7 @@
 #include <thread>
 #include <vector>
 
-#include "ScriptableObjects/TowerType.h"
+#include "Types/TowerType.h"
 
 extern char** environ;
 
