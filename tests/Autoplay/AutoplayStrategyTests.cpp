@@ -1,0 +1,90 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Autoplay/AutoplayBoard.h"
+#include "Autoplay/HoldAndPushStrategy.h"
+#include "Autoplay/RushStrategy.h"
+#include "Barracks/BarrackFixture.h"
+#include "InlineMap.h"
+#include "Managers/TowersManager.h"
+
+using namespace BarrackTesting;
+
+namespace {
+// A field of 5 columns and 9 rows, the base at the foot of column 2 and a barrack at its head:
+// the road runs up column 2. The base's side neighbours are holes, so the base opens only the
+// road's first cell (2, 1), and the cells beside it, (1, 1) and (3, 1), and the road's next
+// cell (2, 2) come up for sale.
+std::string Field(const std::vector<std::pair<int, int>>& owned = {}) {
+    HexholdTesting::InlineMap map = HexholdTesting::InlineMap::Rectangle(5, 9);
+    map.Base(2, 0);
+    map.Cell(1, 0, "Hole").Cell(3, 0, "Hole");
+    map.Cell(2, 8, "EnemyHex").Barrack(2, 8, "EnemyBarack");
+    for (const auto& [col, row] : owned) map.Cell(col, row, "Empty", "Purchased");
+    return map.Text();
+}
+}  // namespace
+
+class AutoplayStrategyTest : public BarrackFixture {
+protected:
+    void Load(const std::vector<std::pair<int, int>>& owned = {}) {
+        LoadLevel(Field(owned), {ScriptJson({{{"Normal", 0, 1, 3}}})});
+        Run(3.0f);  // the base's surroundings open
+        progress->Currencies[CurrencyType::Coin] = 100;
+    }
+    AutoplayMove Next(AutoplayStrategy& strategy) const {
+        AutoplayBoard board(*context);
+        return strategy.NextMove(board);
+    }
+    bool OnRoad(const FieldHex* cell) const {
+        const std::vector<FieldHex*>& road = barracks.front()->PathToPlayerBase;
+        return std::find(road.begin(), road.end(), cell) != road.end();
+    }
+};
+
+// With nothing owned but the road's first cell, the plain player buys a cell beside the road by
+// the base, not the road's next cell (a tower there would move the road).
+TEST_F(AutoplayStrategyTest, ThePlainPlayerBuysTheCellBesideTheRoadNearTheBase) {
+    Load();
+    for (int row = 1; row < 8; ++row) ASSERT_TRUE(OnRoad(Cell(2, row))) << "row " << row;
+    ASSERT_EQ(Cell(1, 1)->VisibilityState(), HexVisibilityState::CanBePurchased);
+    HoldAndPushStrategy plain;
+    const AutoplayMove move = Next(plain);
+    ASSERT_EQ(move.What, AutoplayMove::Kind::BuyCell);
+    EXPECT_TRUE(move.Cell == Cell(1, 1) || move.Cell == Cell(3, 1))
+        << "bought (" << move.Cell->CoordinatesX << ", " << move.Cell->CoordinatesY << ")";
+}
+
+// Owning a cell beside the road and one in the corner away from it, the plain player builds
+// beside the road, where the units will pass within its reach.
+TEST_F(AutoplayStrategyTest, ThePlainPlayerBuildsWhereTheUnitsWillPass) {
+    Load({{3, 2}, {4, 8}});
+    HoldAndPushStrategy plain;
+    const AutoplayMove move = Next(plain);
+    ASSERT_EQ(move.What, AutoplayMove::Kind::BuildTower);
+    EXPECT_EQ(move.Cell, Cell(3, 2));
+    EXPECT_EQ(move.Tower, TowerType::MachineGun);
+}
+
+// Before it has held a few waves, the plain player builds no tower that reaches the barrack (a
+// barrack that is shot wakes up and sends its reactive wave); the rush builds nothing else.
+TEST_F(AutoplayStrategyTest, OnlyTheRushBuildsInReachOfTheBarrackAtOnce) {
+    Load({{3, 7}});
+    HoldAndPushStrategy plain;
+    RushStrategy rush;
+    const AutoplayMove calm = Next(plain);
+    EXPECT_FALSE(calm.What == AutoplayMove::Kind::BuildTower && calm.Cell == Cell(3, 7));
+    const AutoplayMove rushed = Next(rush);
+    ASSERT_EQ(rushed.What, AutoplayMove::Kind::BuildTower);
+    EXPECT_EQ(rushed.Cell, Cell(3, 7));
+}
+
+// With no cell in reach of the barrack, the rush buys the cell for sale nearest to it.
+TEST_F(AutoplayStrategyTest, TheRushBuysTowardsTheBarrack) {
+    Load();
+    RushStrategy rush;
+    const AutoplayMove move = Next(rush);
+    ASSERT_EQ(move.What, AutoplayMove::Kind::BuyCell);
+    EXPECT_EQ(move.Cell, Cell(2, 2));
+}
