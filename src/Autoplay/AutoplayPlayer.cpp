@@ -93,7 +93,8 @@ void AutoplayPlayer::Detach() {
 void AutoplayPlayer::OnMapCreated() {
     auto* progress = context->Get<ProgressManager>();
     report.Start(progress->IsTutorLevel() ? 0 : progress->ChosenLevelNumToPlay, Platform::Time::timeAsDouble());
-    levelStartRealtime = Platform::Time::realtimeSinceStartupAsDouble();
+    levelStartTime = Platform::Time::timeAsDouble();
+    stillFor = 0.0f;
     sinceDecision = 0.0f;
 }
 
@@ -135,10 +136,12 @@ bool AutoplayPlayer::Tick(float dt) {
     if (current == nullptr) return false;
     if (current != context) Attach(*current);
 
-    if (report.IsRunning() &&
-        Platform::Time::realtimeSinceStartupAsDouble() - levelStartRealtime > LevelTimeLimit) {
-        EndLevel(AutoplayLevelReport::Outcome::Unfinished);
-        return true;
+    if (report.IsRunning()) {
+        stillFor = Platform::Time::timeScale() > 0.0f ? 0.0f : stillFor + dt;
+        if (stillFor > StillTimeLimit || Platform::Time::timeAsDouble() - levelStartTime > LevelTimeLimit) {
+            EndLevel(AutoplayLevelReport::Outcome::Unfinished);
+            return true;
+        }
     }
     // Between levels: the result panels lead on, unless the last level has been played.
     for (const char* resultButton : {"ContinueButton", "NoThanksButton"})

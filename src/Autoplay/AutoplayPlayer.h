@@ -30,8 +30,10 @@ public:
 
     // Seconds of game time between two decisions in a level.
     static constexpr float DecisionPeriod = 0.25f;
-    // A level that has not ended after this many seconds of real time is given up.
+    // A level that has not ended after this many seconds of game time is given up, and so is one
+    // whose time has stood still this many seconds of real time (the tutorial waits for its hints).
     static constexpr double LevelTimeLimit = 1800.0;
+    static constexpr float StillTimeLimit = 60.0f;
 
     AutoplayPlayer(Style style, int levels);
     ~AutoplayPlayer();
@@ -67,7 +69,8 @@ private:
     AutoplayLevelReport report;
     Platform::Framework::Context* context = nullptr;
     float sinceDecision = 0.0f;
-    double levelStartRealtime = 0.0;
+    double levelStartTime = 0.0;
+    float stillFor = 0.0f;
 };
 
 }  // namespace Hexhold

@@ -3,12 +3,13 @@
 // levels go (docs/balance.md). Beside the plain player it runs the rush (which only buys towards
 // the barracks and shoots them) over the same seeds and the do-nothing player once per level.
 //
-//   balance [--hexhold FILE] [--seeds N] [--jobs N] [--levels FIRST-LAST] [--out FILE]
-//           [--work DIR] [--check]
+//   balance [--hexhold FILE] [--seeds N] [--jobs N] [--levels FIRST-LAST] [--players LIST]
+//           [--out FILE] [--work DIR] [--check]
 //
 // Every game runs as its own headless process (`hexhold --headless --script …`) from a prepared
 // save, several at once. With --check the tool fails when some level is won by doing nothing or
-// by the rush (the tutorial, whose only moves are its hints, has no rush): the short form CI runs.
+// by the rush (the tutorial, whose only moves are its hints, has no rush). The short form CI runs
+// is `--players rush,idle --seeds 2 --check`.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -95,7 +96,11 @@ struct Run {
 bool Start(Run& run, const std::string& hexhold) {
     std::error_code ec;
     fs::remove_all(run.dir, ec);
-    fs::create_directories(run.dir);
+    fs::create_directories(run.dir, ec);
+    if (ec) {
+        std::fprintf(stderr, "balance: cannot make the folder %s: %s\n", run.dir.c_str(), ec.message().c_str());
+        return false;
+    }
     std::ofstream(run.dir / "store.json") << StoreFor(ProfileFor(run.level)).dump(2) << "\n";
     std::ofstream(run.dir / "play.script") << "autoplay " << run.player << " 1\n";
     const std::string script = (run.dir / "play.script").string(), save = run.dir.string(),
@@ -259,6 +264,7 @@ int main(int argc, char** argv) {
     int jobs = std::max(1u, std::thread::hardware_concurrency() / 2);
     int firstLevel = 0, lastLevel = 6;
     bool check = false;
+    std::string players = "plain,rush,idle";
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> std::optional<std::string> {
@@ -272,6 +278,7 @@ int main(int argc, char** argv) {
             else if (arg == "--jobs" && (v = value())) jobs = std::stoi(*v);
             else if (arg == "--out" && (v = value())) out = *v;
             else if (arg == "--work" && (v = value())) work = *v;
+            else if (arg == "--players" && (v = value())) players = *v;
             else if (arg == "--levels" && (v = value())) {
                 const size_t dash = v->find('-');
                 firstLevel = std::stoi(v->substr(0, dash));
@@ -279,7 +286,7 @@ int main(int argc, char** argv) {
             } else if (arg == "--check") check = true;
             else {
                 std::fprintf(stderr, "usage: balance [--hexhold FILE] [--seeds N] [--jobs N] [--levels FIRST-LAST] "
-                                     "[--out FILE] [--work DIR] [--check]\n");
+                                     "[--players plain,rush,idle] [--out FILE] [--work DIR] [--check]\n");
                 return 2;
             }
         } catch (const std::exception&) {
@@ -293,7 +300,9 @@ int main(int argc, char** argv) {
     }
 
     std::vector<Run> runs;
+    players = "," + players + ",";
     auto add = [&](int level, const char* player, unsigned seed) {
+        if (players.find(std::string(",") + player + ",") == std::string::npos) return;
         Run r;
         r.level = level;
         r.player = player;
