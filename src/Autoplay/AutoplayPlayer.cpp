@@ -4,6 +4,7 @@
 
 #include "AttackingUnitView.h"
 #include "Autoplay/AutoplayBoard.h"
+#include "Autoplay/CarelessStrategy.h"
 #include "Autoplay/HoldAndPushStrategy.h"
 #include "Autoplay/IdleStrategy.h"
 #include "Autoplay/RushStrategy.h"
@@ -43,6 +44,7 @@ AutoplayPlayer::AutoplayPlayer(Style style, int levels) : style(style), levels(s
         case Style::Plain: strategy = std::make_unique<HoldAndPushStrategy>(); break;
         case Style::Rush: strategy = std::make_unique<RushStrategy>(); break;
         case Style::Idle: strategy = std::make_unique<IdleStrategy>(); break;
+        case Style::Careless: strategy = std::make_unique<CarelessStrategy>(); break;
     }
     if (style == Style::Idle)
         tutorialStrategy = std::make_unique<IdleStrategy>();
@@ -57,12 +59,13 @@ const char* AutoplayPlayer::StyleName(Style style) {
         case Style::Plain: return "plain";
         case Style::Rush: return "rush";
         case Style::Idle: return "idle";
+        case Style::Careless: return "careless";
     }
     return "plain";
 }
 
 bool AutoplayPlayer::TryParseStyle(const std::string& text, Style& out) {
-    for (Style s : {Style::Plain, Style::Rush, Style::Idle})
+    for (Style s : {Style::Plain, Style::Rush, Style::Idle, Style::Careless})
         if (text == StyleName(s)) {
             out = s;
             return true;

@@ -26,7 +26,7 @@ enum class LoseReason;
 // player does nothing). Each level ends with its report's two log lines.
 class AutoplayPlayer {
 public:
-    enum class Style { Plain, Rush, Idle };
+    enum class Style { Plain, Rush, Idle, Careless };
 
     // Seconds of game time between two decisions in a level.
     static constexpr float DecisionPeriod = 0.25f;

@@ -82,7 +82,9 @@ nlohmann::json StoreFor(const Profile& p) {
 
 struct Run {
     int level = 0;
-    std::string player;  // plain, rush, idle
+    std::string player;  // plain, rush, idle, careless
+    // The plain player with only this kind opened (the other kinds locked), when set.
+    std::optional<TowerType> onlyKind;
     unsigned seed = 1;
     fs::path dir;
     pid_t pid = -1;
@@ -101,7 +103,9 @@ bool Start(Run& run, const std::string& hexhold) {
         std::fprintf(stderr, "balance: cannot make the folder %s: %s\n", run.dir.c_str(), ec.message().c_str());
         return false;
     }
-    std::ofstream(run.dir / "store.json") << StoreFor(ProfileFor(run.level)).dump(2) << "\n";
+    Profile profile = ProfileFor(run.level);
+    if (run.onlyKind) profile.opened = {*run.onlyKind};
+    std::ofstream(run.dir / "store.json") << StoreFor(profile).dump(2) << "\n";
     std::ofstream(run.dir / "play.script") << "autoplay " << run.player << " 1\n";
     const std::string script = (run.dir / "play.script").string(), save = run.dir.string(),
                       log = (run.dir / "game.log").string(), seed = std::to_string(run.seed);
@@ -226,10 +230,10 @@ std::string Table(const std::vector<Run>& runs, int firstLevel, int lastLevel, i
           "Scripted waves |\n"
        << "|---|---|---|---|---|---|---|---|---|---|\n";
     for (int level = firstLevel; level <= lastLevel; ++level)
-        for (const char* player : {"plain", "rush", "idle"}) {
+        for (const char* player : {"plain", "careless", "rush", "idle"}) {
             std::vector<const Run*> these;
             for (const Run& r : runs)
-                if (r.level == level && r.player == player) these.push_back(&r);
+                if (r.level == level && r.player == player && !r.onlyKind) these.push_back(&r);
             if (these.empty()) continue;
             double n = static_cast<double>(these.size()), won = 0, time = 0, hp = 0, maxHp = 0, waves = 0, kills = 0,
                    leaks = 0;
@@ -248,6 +252,37 @@ std::string Table(const std::vector<Run>& runs, int firstLevel, int lastLevel, i
                << " | " << Fixed(kills / n) << " | " << Fixed(leaks / n) << " | " << ScriptedWaves(assets, level)
                << " |\n";
         }
+    bool anyOnly = false;
+    for (const Run& r : runs) anyOnly = anyOnly || r.onlyKind.has_value();
+    if (anyOnly) {
+        md << "\nOne kind only: the plain player with a single kind of tower opened, the others locked (at the\n"
+           << "level the player has it). The best kind of each level is the one with the most wins, then the\n"
+           << "fewest leaks.\n\n"
+           << "| Level | Kind | Runs | Won | Mean time to end (s) | Base hit points left | Waves seen | Kills | Leaks |\n"
+           << "|---|---|---|---|---|---|---|---|---|\n";
+        for (int level = firstLevel; level <= lastLevel; ++level)
+            for (TowerType kind : ProfileFor(level).opened) {
+                std::vector<const Run*> these;
+                for (const Run& r : runs)
+                    if (r.level == level && r.onlyKind == kind) these.push_back(&r);
+                if (these.empty()) continue;
+                double n = static_cast<double>(these.size()), won = 0, time = 0, hp = 0, maxHp = 0, waves = 0,
+                       kills = 0, leaks = 0;
+                for (const Run* r : these) {
+                    won += r->won ? 1 : 0;
+                    time += r->seconds;
+                    hp += r->baseHp;
+                    maxHp = std::max(maxHp, static_cast<double>(r->baseMaxHp));
+                    waves += r->waves;
+                    kills += r->kills;
+                    leaks += r->leaks;
+                }
+                md << "| " << level << " | " << Hexhold::ToString(kind) << " | " << these.size() << " | "
+                   << static_cast<int>(won) << " (" << Fixed(100.0 * won / n, 0) << " %) | " << Fixed(time / n) << " | "
+                   << Fixed(hp / n) << " / " << Fixed(maxHp, 0) << " | " << Fixed(waves / n) << " | "
+                   << Fixed(kills / n) << " | " << Fixed(leaks / n) << " |\n";
+            }
+    }
     md << "\nWhat each level starts with:\n\n";
     for (int level = firstLevel; level <= lastLevel; ++level)
         md << "- " << (level == 0 ? std::string("Tutorial") : "Level " + std::to_string(level)) << ": "
@@ -264,7 +299,7 @@ int main(int argc, char** argv) {
     int jobs = std::max(1u, std::thread::hardware_concurrency() / 2);
     int firstLevel = 0, lastLevel = 6;
     bool check = false;
-    std::string players = "plain,rush,idle";
+    std::string players = "plain,careless,rush,idle,only";
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> std::optional<std::string> {
@@ -286,7 +321,7 @@ int main(int argc, char** argv) {
             } else if (arg == "--check") check = true;
             else {
                 std::fprintf(stderr, "usage: balance [--hexhold FILE] [--seeds N] [--jobs N] [--levels FIRST-LAST] "
-                                     "[--players plain,rush,idle] [--out FILE] [--work DIR] [--check]\n");
+                                     "[--players plain,careless,rush,idle,only] [--out FILE] [--work DIR] [--check]\n");
                 return 2;
             }
         } catch (const std::exception&) {
@@ -313,9 +348,23 @@ int main(int argc, char** argv) {
     for (int level = firstLevel; level <= lastLevel; ++level) {
         for (unsigned seed = 1; seed <= static_cast<unsigned>(seeds); ++seed) {
             add(level, "plain", seed);
+            if (level > 0) add(level, "careless", seed);
             if (level > 0) add(level, "rush", seed);
         }
         add(level, "idle", 1);
+        // A kind alone, on the levels that open more than one, over the first seeds.
+        if (players.find(",only,") != std::string::npos && ProfileFor(level).opened.size() > 1)
+            for (TowerType kind : ProfileFor(level).opened)
+                for (unsigned seed = 1; seed <= static_cast<unsigned>(std::min(seeds, 3)); ++seed) {
+                    Run r;
+                    r.level = level;
+                    r.player = "plain";
+                    r.onlyKind = kind;
+                    r.seed = seed;
+                    r.dir = fs::path(work) / ("level" + std::to_string(level) + "-only" + Hexhold::ToString(kind) +
+                                              "-" + std::to_string(seed));
+                    runs.push_back(r);
+                }
     }
     bool ok = RunAll(runs, hexhold, jobs);
 
