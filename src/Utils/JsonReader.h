@@ -81,6 +81,11 @@ public:
         return RejectUnknownMembers(obj, known);
     }
 
+    // Range checks of a value already read from member `name`: false, with the member and the value
+    // named, when it lies outside. Designer data and saves are refused this way rather than used.
+    bool CheckAtLeast(const char* name, double value, double min);
+    bool CheckRange(const char* name, double value, double min, double max);
+
     // Enters a nested object for the paths of later messages.
     void Push(const std::string& segment) { path.push_back(segment); }
     void Pop() { path.pop_back(); }
