@@ -126,22 +126,39 @@ TEST_F(GameFixture, TheLoadingSceneRestartsTheFlowAroundThePersistentContext) {
 
 TEST_F(GameFixture, ABrokenConfigurationFileStopsStartUpWithOneClearError) {
     namespace fs = std::filesystem;
+    struct Case {
+        const char* file;
+        std::string text;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"PanelsConfig", R"({"panels_configs": [{"scene_type": "NoSuchPanel", "pause_on_open": true}]})", "NoSuchPanel"},
+        {"TutorialStages", R"({"main_stages": [)", "not valid JSON"},
+        {"BalanceConfig", R"({"unit_infos": [{"hp": 1e400}]})", "holds a number out of range"},
+        {"LevelsConfig", "{\"levels\": " + std::string(11000, '[') + std::string(11000, ']') + "}",
+         "nests arrays and objects deeper than 64 levels"},
+    };
     const fs::path assets = fs::temp_directory_path() / "hexhold-broken-assets";
-    fs::remove_all(assets);
-    fs::copy(Platform::Resources::Root(), assets, fs::copy_options::recursive);
-    {
-        std::ofstream broken(assets / "Config" / "PanelsConfig.json");
-        broken << R"({"panels_configs": [{"scene_type": "NoSuchPanel", "pause_on_open": true}]})";
-    }
     const std::string root = Platform::Resources::Root();
-    Platform::Resources::SetRoot(assets.string());
-    Boot();
-    world->Frames(10);
-    Platform::Resources::SetRoot(root);
-    EXPECT_TRUE(Platform::Application::QuitRequested());
-    EXPECT_EQ(Platform::Application::ExitCode(), 1);
-    EXPECT_EQ(world->CountLogged("Configuration error: assets/Config/PanelsConfig.json"), 1);
-    EXPECT_TRUE(world->Logged("NoSuchPanel"));
-    EXPECT_FALSE(world->Logged("Game successfully Inited"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        fs::remove_all(assets);
+        fs::copy(root, assets, fs::copy_options::recursive);
+        std::ofstream(assets / "Config" / (std::string(c.file) + ".json")) << c.text;
+        Platform::Application::ResetQuit();
+        Platform::Resources::SetRoot(assets.string());
+        Boot();
+        world->Frames(10);
+        Platform::Resources::SetRoot(root);
+        EXPECT_TRUE(Platform::Application::QuitRequested());
+        EXPECT_EQ(Platform::Application::ExitCode(), 1);
+        EXPECT_EQ(world->CountLogged("Configuration error: assets/Config/" + std::string(c.file) + ".json"), 1);
+        EXPECT_TRUE(world->Logged(c.problem));
+        EXPECT_FALSE(world->Logged("Game successfully Inited"));
+        int errors = 0;
+        for (const auto& [type, message] : world->lines) errors += type == Platform::LogType::Error ? 1 : 0;
+        EXPECT_EQ(errors, 2) << "the error and the stop, nothing after them";
+        world.reset();
+    }
     fs::remove_all(assets);
 }
