@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "Platform/JsonText.h"
+#include "Platform/Log.h"
 
 namespace Hexhold {
 
@@ -179,8 +180,10 @@ bool JsonReader::ReadObject(const json& obj, const char* name, const std::functi
     return ok();
 }
 
-bool JsonReader::RejectUnknownMembers(const json& obj, const std::vector<std::string>& known) {
-    if (!ok() || !obj.is_object()) return ok();
+std::vector<std::pair<std::string, std::string>> JsonReader::UnknownMembers(const json& obj,
+                                                                        const std::vector<std::string>& known) const {
+    std::vector<std::pair<std::string, std::string>> unknown;
+    if (!obj.is_object()) return unknown;
     for (const auto& item : obj.items()) {
         if (std::find(known.begin(), known.end(), item.key()) != known.end()) continue;
         std::string hint;
@@ -192,9 +195,21 @@ bool JsonReader::RejectUnknownMembers(const json& obj, const std::vector<std::st
                 same = std::tolower(static_cast<unsigned char>(k[i])) == std::tolower(static_cast<unsigned char>(u[i]));
             if (same) hint = " (members are matched exactly: did you mean \"" + k + "\"?)";
         }
-        return Fail(item.key(), "is not a known member" + hint + "; its value is " + Shown(item.value()));
+        unknown.emplace_back(item.key(), "is not a known member" + hint + "; its value is " + Shown(item.value()));
     }
-    return true;
+    return unknown;
+}
+
+bool JsonReader::RejectUnknownMembers(const json& obj, const std::vector<std::string>& known) {
+    if (!ok()) return false;
+    const auto unknown = UnknownMembers(obj, known);
+    return unknown.empty() || Fail(unknown.front().first, unknown.front().second);
+}
+
+void JsonReader::WarnUnknownMembers(const json& obj, const std::vector<std::string>& known) {
+    if (!ok()) return;
+    for (const auto& [member, problem] : UnknownMembers(obj, known))
+        Platform::Log::Warning(file + ": member \"" + MemberPath(member) + "\" " + problem + "; it is ignored");
 }
 
 bool JsonReader::CheckAtLeast(const char* name, double value, double min) {
