@@ -87,7 +87,7 @@ TEST_F(MapFixture, ABarrackWithAMissingScriptIsSkippedAndTheOthersAreSetUp) {
     {"col": 0, "row": -1, "barrack_type": "EnemyBarack", "wave_script": "Waves/EnemyBarack"}
   ]
 })");
-    EXPECT_EQ(tw->CountLogged("Missing config file on EnemyBarack (0, 3) barrack!"), 1);
+    EXPECT_EQ(tw->CountLogged("assets/Levels/Test.json: Missing config file on EnemyBarack (0, 3) barrack!"), 1);
     EXPECT_EQ(tw->CountLogged("Missing config file on EnemyBarack (0, 4) barrack!"), 1);
     EXPECT_TRUE(
         tw->Logged("assets/Levels/Test.json: member \"barracks[1].wave_script\": no wave script "

@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 #include "Managers/PauseManager.h"
 #include "Managers/ScenesLoader.h"
+#include "Managers/TreasureManager.h"
 #include "Platform/Time.h"
 
 #include <filesystem>
@@ -161,4 +162,27 @@ TEST_F(GameFixture, ABrokenConfigurationFileStopsStartUpWithOneClearError) {
         world.reset();
     }
     fs::remove_all(assets);
+}
+
+TEST_F(GameFixture, SavedLevelsBeyondTheUpgradeTablesAreKeptAsideWhenLoaded) {
+    store.SetString("LEVELS_INFO", R"({"level": 1})");
+    store.SetString("BASE_UPGRADE_LEVEL_INFO", R"({"baseUpgradeLevel": 2147483647})");
+    store.SetString("TOWERS_INFO", R"({"towerLevels": {"MachineGun": 2147483647}})");
+    BootUntilInited();
+    const auto* progress = Get<ProgressManager>();
+    EXPECT_EQ(progress->BaseUpgradeLevel, 0);
+    EXPECT_EQ(progress->TowerLevels.at(TowerType::MachineGun), 0);
+    EXPECT_TRUE(world->Logged("BASE_UPGRADE_LEVEL_INFO: member \"baseUpgradeLevel\": must be from 0 to "));
+    EXPECT_TRUE(world->Logged("TOWERS_INFO: member \"towerLevels.MachineGun\": must be from 0 to "));
+    EXPECT_EQ(store.GetString("BASE_UPGRADE_LEVEL_INFO_CORRUPT"), R"({"baseUpgradeLevel": 2147483647})");
+}
+
+TEST_F(GameFixture, ATreasureMissingFromItsLevelsTableNamesTheMapAndTheTable) {
+    store.SetString("LEVELS_INFO", R"({"level": 1})");
+    BootUntilInited();
+    EXPECT_FALSE(Get<TreasureManager>()->CanSpawn(99));
+    const std::string map = Get<ProgressManager>()->CurrentLevel().MapName;
+    EXPECT_TRUE(world->Logged("TreasureManager: assets/Levels/" + map +
+                              ".json: a cell holds treasure 99, but level 0 has no treasure 99 in its treasure table "
+                              "(assets/Config/LevelsConfig.json, member \"levels[0].level_meta_info.treasures\")"));
 }
