@@ -52,18 +52,21 @@ bool LevelMapData::FromText(const std::string& file, const std::string& text, Le
     json root;
     LevelMapData data;
     // Where each lattice point's cell and barrack are listed, to refuse a second one there.
-    std::map<std::pair<int, int>, size_t> cellAt, barrackAt;
+    using Places = std::map<std::pair<int, int>, size_t>;
+    Places cellAt, barrackAt;
+    const auto placeOnce = [&](Places& places, const char* list, int col, int row, size_t index) {
+        const auto [at, added] = places.try_emplace({col, row}, index);
+        return added || reader.Fail("", "stands on " + Point(col, row) + ", where " + list + "[" +
+                                            std::to_string(at->second) + "] stands already");
+    };
     if (reader.Parse(text, root) && reader.ExpectObject(root)) {
         reader.WarnUnknownMembers(root, {"cells", "base", "barracks"});
         reader.ReadList(
             root, "cells",
             [&](const json& item) {
                 Cell cell;
-                if (!ReadCell(reader, item, cell)) return false;
-                const auto [at, added] = cellAt.try_emplace({cell.Col, cell.Row}, data.Cells.size());
-                if (!added)
-                    return reader.Fail("", "stands on " + Point(cell.Col, cell.Row) + ", where cells[" +
-                                               std::to_string(at->second) + "] stands already");
+                if (!ReadCell(reader, item, cell) || !placeOnce(cellAt, "cells", cell.Col, cell.Row, data.Cells.size()))
+                    return false;
                 data.Cells.push_back(cell);
                 return true;
             },
@@ -86,10 +89,7 @@ bool LevelMapData::FromText(const std::string& file, const std::string& text, Le
             if (!ReadBarrack(reader, item, barrack)) return false;
             if (cellAt.count({barrack.Col, barrack.Row}) == 0)
                 return reader.Fail("", "stands on " + Point(barrack.Col, barrack.Row) + ", which is not a listed cell");
-            const auto [at, added] = barrackAt.try_emplace({barrack.Col, barrack.Row}, data.Barracks.size());
-            if (!added)
-                return reader.Fail("", "stands on " + Point(barrack.Col, barrack.Row) + ", where barracks[" +
-                                           std::to_string(at->second) + "] stands already");
+            if (!placeOnce(barrackAt, "barracks", barrack.Col, barrack.Row, data.Barracks.size())) return false;
             data.Barracks.push_back(barrack);
             return true;
         });
