@@ -1,6 +1,7 @@
 #include "ChestData.h"
 
 #include "Options/Config.h"
+#include "Platform/JsonText.h"
 #include "Utils/JsonReader.h"
 
 namespace Hexhold {
@@ -22,7 +23,7 @@ nlohmann::ordered_json ChestData::ToJson() const {
 }
 
 bool ChestData::FromJson(const nlohmann::json& value, JsonReader& reader, ChestData& out) {
-    if (!value.is_object()) return reader.Fail("", "expected a chest object, found " + value.dump());
+    if (!value.is_object()) return reader.Fail("", "expected a chest object, found " + Platform::ShortJson(value));
     ChestData chest;
     std::string unlockTime;
     reader.Read(value, "ChestID", chest.ChestID);

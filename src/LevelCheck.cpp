@@ -8,6 +8,7 @@
 
 #include "Managers/HexManager.h"
 #include "Platform/GameObject.h"
+#include "Platform/JsonText.h"
 #include "Platform/Log.h"
 #include "Platform/Resources.h"
 #include "Platform/World.h"
@@ -115,8 +116,9 @@ private:
     // Unit kinds named in the script that the game does not know, or that the balance table has
     // no statistics for. True when there was one (the script's reading would fail on it anyway).
     bool UnknownUnits(const std::string& text, bool reactive, const std::string& file) {
-        const json root = json::parse(text, nullptr, false);
-        if (!root.is_object()) return false;
+        json root;
+        std::string unreadable;  // reported by the script's own reading
+        if (!Platform::ParseJsonText(text, root, unreadable) || !root.is_object()) return false;
         bool found = false;
         auto stages = [&](const json& wave, const std::string& where) {
             if (!wave.is_object() || !wave.contains("enemyStages") || !wave["enemyStages"].is_array()) return;
@@ -431,7 +433,9 @@ LevelCheck::Report LevelCheck::CheckLevels(const std::string& tableFile, const s
             report.Levels.push_back(std::move(result));
             continue;
         }
-        const json mapRoot = json::parse(text, nullptr, false);
+        json mapRoot;
+        std::string unreadable;  // reported by the map's own reading below
+        Platform::ParseJsonText(text, mapRoot, unreadable);
         LevelMapData map;
         std::string error;
         if (mapRoot.is_object() && !mapRoot.contains("base")) {

@@ -1,6 +1,8 @@
 // The game executable: plays in a window, or headless for tests and tools.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -10,7 +12,9 @@
 #include "Platform/Backends/Headless/HeadlessBackends.h"
 #include "Platform/KeyValueStore.h"
 #include "Platform/Log.h"
+#include "Platform/NumberText.h"
 #include "Platform/PlayScript/PlayScript.h"
+#include "Platform/Resources.h"
 #include "Platform/Random.h"
 #include "Platform/SceneManager.h"
 #include "Platform/World.h"
@@ -27,7 +31,7 @@ struct CommandLine {
     bool headless = false;
     int frames = -1;
     float dt = 1.0f / 60.0f;
-    std::string script, saveDir, screenshot, logFile;
+    std::string script, saveDir, screenshot, logFile, assets;
     bool seedSet = false;
     unsigned seed = 0;
     bool autoplay = false;
@@ -38,7 +42,7 @@ struct CommandLine {
 void Usage() {
     std::fprintf(stderr,
                  "usage: hexhold [--headless] [--frames N] [--dt S] [--script FILE] [--seed N]\n"
-                 "               [--save-dir DIR] [--screenshot FILE] [--log FILE]\n"
+                 "               [--save-dir DIR] [--screenshot FILE] [--log FILE] [--assets DIR]\n"
                  "               [--autoplay [--autoplay-idle] [--autoplay-levels N]]\n");
 }
 
@@ -53,48 +57,61 @@ bool Parse(int argc, char** argv, CommandLine& out) {
             into = argv[++i];
             return true;
         };
+        // A number must be all there and sane: a negative frame count once meant "no limit".
+        auto bad = [&](const std::string& v, const char* expected) {
+            std::fprintf(stderr, "hexhold: bad value \"%s\" for %s: expected %s\n", v.c_str(), arg.c_str(), expected);
+            return false;
+        };
+        // A file option given a directory would fail only at the end of the run, or not at all.
+        auto file = [&](std::string& into) {
+            if (!value(into)) return false;
+            std::error_code ec;
+            if (std::filesystem::is_directory(into, ec)) return bad(into, "a file, not a directory");
+            return true;
+        };
         std::string v;
-        try {
-            if (arg == "--headless") {
-                out.headless = true;
-            } else if (arg == "--frames") {
-                if (!value(v)) return false;
-                out.frames = std::stoi(v);
-            } else if (arg == "--dt") {
-                if (!value(v)) return false;
-                out.dt = std::stof(v);
-                if (!(out.dt > 0.0f)) throw std::invalid_argument("dt");
-            } else if (arg == "--seed") {
-                if (!value(v)) return false;
-                out.seed = static_cast<unsigned>(std::stoul(v));
-                out.seedSet = true;
-            } else if (arg == "--script") {
-                if (!value(out.script)) return false;
-            } else if (arg == "--save-dir") {
-                if (!value(out.saveDir)) return false;
-            } else if (arg == "--screenshot") {
-                if (!value(out.screenshot)) return false;
-            } else if (arg == "--log") {
-                if (!value(out.logFile)) return false;
-            } else if (arg == "--autoplay") {
-                out.autoplay = true;
-            } else if (arg == "--autoplay-idle") {
-                out.autoplay = out.autoplayIdle = true;
-            } else if (arg == "--autoplay-levels") {
-                if (!value(v)) return false;
-                size_t used = 0;
-                out.autoplayLevels = std::stoi(v, &used);
-                if (used != v.size() || out.autoplayLevels < 1) throw std::invalid_argument("levels");
-                out.autoplay = true;
-            } else if (arg == "--help" || arg == "-h") {
-                Usage();
-                std::exit(0);
-            } else {
-                std::fprintf(stderr, "hexhold: unknown option %s\n", arg.c_str());
-                return false;
-            }
-        } catch (const std::exception&) {
-            std::fprintf(stderr, "hexhold: bad value \"%s\" for %s\n", v.c_str(), arg.c_str());
+        long long number = 0;
+        if (arg == "--headless") {
+            out.headless = true;
+        } else if (arg == "--frames") {
+            if (!value(v)) return false;
+            if (!Platform::ParseInt(v, out.frames) || out.frames < 0) return bad(v, "a whole number of frames, 0 or more");
+        } else if (arg == "--dt") {
+            if (!value(v)) return false;
+            if (!Platform::ParseFiniteFloat(v, out.dt) || !(out.dt > 0.0f) || out.dt > 1.0f)
+                return bad(v, "a step in seconds above 0 and at most 1");
+        } else if (arg == "--seed") {
+            if (!value(v)) return false;
+            if (!Platform::ParseInt64(v, number) || number < 0 || number > std::numeric_limits<unsigned>::max())
+                return bad(v, "a whole number from 0 to 4294967295");
+            out.seed = static_cast<unsigned>(number);
+            out.seedSet = true;
+        } else if (arg == "--script") {
+            if (!file(out.script)) return false;
+        } else if (arg == "--save-dir") {
+            if (!value(out.saveDir)) return false;
+        } else if (arg == "--screenshot") {
+            if (!file(out.screenshot)) return false;
+        } else if (arg == "--log") {
+            if (!file(out.logFile)) return false;
+        } else if (arg == "--assets") {
+            if (!value(out.assets)) return false;
+            std::error_code ec;
+            if (!std::filesystem::is_directory(out.assets, ec)) return bad(out.assets, "a folder of assets");
+        } else if (arg == "--autoplay") {
+            out.autoplay = true;
+        } else if (arg == "--autoplay-idle") {
+            out.autoplay = out.autoplayIdle = true;
+        } else if (arg == "--autoplay-levels") {
+            if (!value(v)) return false;
+            if (!Platform::ParseInt(v, out.autoplayLevels) || out.autoplayLevels < 1)
+                return bad(v, "a whole number of levels, 1 or more");
+            out.autoplay = true;
+        } else if (arg == "--help" || arg == "-h") {
+            Usage();
+            std::exit(0);
+        } else {
+            std::fprintf(stderr, "hexhold: unknown option %s\n", arg.c_str());
             return false;
         }
     }
@@ -127,6 +144,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     Hexhold::LogsManager::AnalyticsPreInitialization();
+    if (!cl.assets.empty()) Platform::Resources::SetRoot(cl.assets);
     if (cl.seedSet) Platform::Random::InitState(cl.seed);
 
     Platform::KeyValueStore store;
@@ -150,8 +168,9 @@ int main(int argc, char** argv) {
         script = std::make_unique<Platform::PlayScript>();
         std::string error;
         if (!script->LoadFile(cl.script, error)) {
-            Platform::Log::Error("SCRIPT FAILED: " + error);
-            return 1;
+            // A script that cannot be run is a wrong argument, not a failed check.
+            Platform::Log::Error("Script refused: " + error);
+            return 2;
         }
     }
 

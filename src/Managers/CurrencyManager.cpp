@@ -6,6 +6,7 @@
 #include "Managers/ProgressManager.h"
 #include "Managers/SkillsManager.h"
 #include "Platform/Log.h"
+#include "Utils/SaturatingInt.h"
 
 namespace Hexhold {
 
@@ -26,7 +27,8 @@ int CurrencyManager::GetCurrencyAmount(CurrencyType type) const {
 bool CurrencyManager::IsEnoughCurrency(CurrencyType type, int cost) const { return GetCurrencyAmount(type) >= cost; }
 
 void CurrencyManager::AddCurrency(CurrencyType type, int amount) {
-    progressManager->Currencies[type] += amount;
+    int& held = progressManager->Currencies[type];
+    held = SaturatingAdd(held, amount);
     if (type != CurrencyType::Coin) progressManager->SaveCurrenciesInfo();
     currencyAddedSignal->Dispatch(type, amount);
     onCurrencyAmountUpdatedSignal->Dispatch();
@@ -37,7 +39,8 @@ void CurrencyManager::RemoveCurrency(CurrencyType type, int amount) {
         Platform::Log::Error("Not Enough Currency");
         return;
     }
-    progressManager->Currencies[type] -= amount;
+    int& held = progressManager->Currencies[type];
+    held = SaturatingAdd(held, -static_cast<int64_t>(amount));
     if (type != CurrencyType::Coin) progressManager->SaveCurrenciesInfo();
     currencyRemovedSignal->Dispatch(type, amount);
     onCurrencyAmountUpdatedSignal->Dispatch();

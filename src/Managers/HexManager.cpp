@@ -84,8 +84,8 @@ void HexManager::PushHexByCoordinates(const Platform::Vector2Int& coordinates, F
     hexesByCoordinats.try_emplace(coordinates, hex);
 }
 
-void HexManager::BakeGrid() {
-    grid = std::make_unique<FieldHexGrid>(hexesByCoordinats);
+void HexManager::BakeGrid(const std::string& source) {
+    grid = std::make_unique<FieldHexGrid>(hexesByCoordinats, source);
     RenumberCells();
 }
 

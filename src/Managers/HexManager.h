@@ -95,7 +95,7 @@ public:
 
     // The first cell registered at a coordinate wins; later ones are ignored.
     void PushHexByCoordinates(const Platform::Vector2Int& coordinates, FieldHex* hex);
-    void BakeGrid();
+    void BakeGrid(const std::string& source = "");
     const FieldHexGrid* Grid() const { return grid.get(); }
 
     // The cell's neighbours in slot order, computed once per cell and then returned as the very

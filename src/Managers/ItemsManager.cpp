@@ -10,6 +10,7 @@
 #include "Options/CommonOptions.h"
 #include "Options/Config.h"
 #include "Platform/Log.h"
+#include "Utils/SaturatingInt.h"
 #include "Platform/Random.h"
 
 namespace Hexhold {
@@ -50,11 +51,13 @@ void ItemsManager::AddItem(const ItemData& item) {
         }
         case ItemType::Coin: currencyManager->AddCurrency(CurrencyType::Coin, item.Amount); break;
         case ItemType::Meta: currencyManager->AddCurrency(CurrencyType::Meta, item.Amount); break;
-        case ItemType::BaseParts: progressManager->BaseParts += item.Amount; break;
+        case ItemType::BaseParts:
+            progressManager->BaseParts = SaturatingAdd(progressManager->BaseParts, item.Amount);
+            break;
         case ItemType::TowerParts: {
             TowerType tower{};
             if (TryParseTowerType(item.Data, tower))
-                progressManager->TowerParts[tower] += item.Amount;
+                progressManager->TowerParts[tower] = SaturatingAdd(progressManager->TowerParts[tower], item.Amount);
             else
                 Platform::Log::Error("ItemsManager: tower parts for \"" + ToText(item.Data) +
                                      "\", which is no tower type, were not granted");
@@ -69,13 +72,14 @@ void ItemsManager::RemoveItem(const ItemData& item) {
         case ItemType::Coin: currencyManager->RemoveCurrency(CurrencyType::Coin, item.Amount); break;
         case ItemType::Meta: currencyManager->RemoveCurrency(CurrencyType::Meta, item.Amount); break;
         case ItemType::BaseParts:
-            progressManager->BaseParts -= item.Amount;
+            progressManager->BaseParts = SaturatingAdd(progressManager->BaseParts, -static_cast<int64_t>(item.Amount));
             progressManager->SaveBasePartsInfo();
             break;
         case ItemType::TowerParts: {
             TowerType tower{};
             if (TryParseTowerType(item.Data, tower))
-                progressManager->TowerParts[tower] -= item.Amount;
+                progressManager->TowerParts[tower] =
+                    SaturatingAdd(progressManager->TowerParts[tower], -static_cast<int64_t>(item.Amount));
             else
                 Platform::Log::Error("ItemsManager: tower parts for \"" + ToText(item.Data) +
                                      "\", which is no tower type, were not taken");

@@ -3,12 +3,15 @@
 #include <cstdlib>
 #include <limits>
 
+#include "Options/Config.h"
 #include "Platform/Framework/Context.h"
+#include "Platform/JsonText.h"
 #include "Platform/KeyValueStore.h"
 #include "Platform/Log.h"
 #include "Platform/Services.h"
 #include "Utils/Debugger/Debugger.h"
 #include "Utils/JsonReader.h"
+#include "Utils/SaturatingInt.h"
 #include "Utils/Signals.h"
 
 namespace Hexhold {
@@ -58,14 +61,15 @@ bool ParseTreasureId(const std::string& text, int& out) {
 
 // Reads an object member whose keys are enumeration member names and whose values are integers.
 // `out` is only replaced when the member is present and sound.
+// Every value must lie from 0 to `highest(key)`: a count or a level is never negative.
 template <class E>
 void ReadEnumMap(JsonReader& reader, const json& record, const char* name, bool (*parse)(const std::string&, E&),
-                 const char* enumName, std::map<E, int>& out, bool& present) {
+                 const char* enumName, const std::function<int(E)>& highest, std::map<E, int>& out, bool& present) {
     present = false;
     if (!reader.ok() || !record.contains(name)) return;
     const json& value = record.at(name);
     if (!value.is_object()) {
-        reader.Fail(name, "expected an object, found " + value.dump());
+        reader.Fail(name, "expected an object, found " + Platform::ShortJson(value));
         return;
     }
     std::map<E, int> result;
@@ -77,7 +81,9 @@ void ReadEnumMap(JsonReader& reader, const json& record, const char* name, bool 
             break;
         }
         int amount = 0;
-        if (!reader.Read(value, item.key().c_str(), amount)) break;
+        if (!reader.Read(value, item.key().c_str(), amount) ||
+            !reader.CheckRange(item.key().c_str(), amount, 0, highest(key)))
+            break;
         result[key] = amount;
     }
     reader.Pop();
@@ -95,7 +101,7 @@ void ReadTowerList(JsonReader& reader, const json& record, const char* name, std
     reader.ReadList(record, name, [&](const json& item) {
         if (!item.is_number_integer() || item.get<long long>() < std::numeric_limits<int>::min() ||
             item.get<long long>() > std::numeric_limits<int>::max())
-            return reader.Fail("", "expected a tower type number, found " + item.dump());
+            return reader.Fail("", "expected a tower type number, found " + Platform::ShortJson(item));
         const int value = item.get<int>();
         if (!IsTowerType(value)) return reader.Fail("", std::to_string(value) + " is not a TowerType");
         result.push_back(static_cast<TowerType>(value));
@@ -136,6 +142,7 @@ ProgressManager::~ProgressManager() {
 }
 
 void ProgressManager::Inject(Platform::Framework::Injector& in) {
+    in(config);
     in(levelPassedSignal);
     in(tutorLevelFinishedSignal);
 }
@@ -204,7 +211,7 @@ void ProgressManager::LoadRecord(const char* key, const char* logName, const Rea
         return;
     }
     if (!record.is_object()) {
-        KeepCorruptRecord(key, std::string(key) + ": expected a JSON object, found " + record.dump());
+        KeepCorruptRecord(key, std::string(key) + ": expected a JSON object, found " + Platform::ShortJson(record));
         return;
     }
     if (!read(record, reader) || !reader.ok()) {
@@ -273,6 +280,8 @@ void ProgressManager::LoadLevelsInfo() {
         int levelsBeforeDebug = 0;
         reader.Read(record, "level", level);
         reader.Read(record, "levels_before_debug", levelsBeforeDebug);
+        reader.CheckRange("level", level, 0, MaxLevelNum);
+        reader.CheckRange("levels_before_debug", levelsBeforeDebug, -1, MaxLevelNum);
         if (!reader.ok()) return false;
         MaxPassedActualLevelNum = level;
         LevelsPassedBeforeDebug = levelsBeforeDebug;
@@ -293,8 +302,14 @@ void ProgressManager::LoadTowersInfo() {
         std::map<TowerType, int> levels, parts;
         std::vector<TowerType> shown, opened;
         bool hasLevels = false, hasParts = false, hasShown = false, hasOpened = false;
-        ReadEnumMap(reader, record, "towerLevels", &TryParse, "TowerType", levels, hasLevels);
-        ReadEnumMap(reader, record, "towerParts", &TryParse, "TowerType", parts, hasParts);
+        // A level beyond a kind's table would index past it; without the tables only the sign is known.
+        const std::function<int(TowerType)> highestLevel = [this](TowerType type) {
+            const TowerConfig* tower = config != nullptr ? config->BalanceConfig().GetTowerConfig(type) : nullptr;
+            return tower != nullptr ? std::max(0, tower->MaxLevel()) : std::numeric_limits<int>::max();
+        };
+        const std::function<int(TowerType)> anyCount = [](TowerType) { return std::numeric_limits<int>::max(); };
+        ReadEnumMap(reader, record, "towerLevels", &TryParse, "TowerType", highestLevel, levels, hasLevels);
+        ReadEnumMap(reader, record, "towerParts", &TryParse, "TowerType", anyCount, parts, hasParts);
         ReadTowerList(reader, record, "towersShownToken", shown, hasShown);
         ReadTowerList(reader, record, "towersOpenedToken", opened, hasOpened);
         if (!reader.ok()) return false;
@@ -319,7 +334,9 @@ void ProgressManager::LoadCurrenciesInfo() {
     LoadRecord(CURRENCIES_INFO, "CurrenciesInfo", [this](const json& record, JsonReader& reader) {
         std::map<CurrencyType, int> currencies;
         bool present = false;
-        ReadEnumMap(reader, record, "currencies", &ParseCurrency, "CurrencyType", currencies, present);
+        ReadEnumMap(reader, record, "currencies", &ParseCurrency, "CurrencyType",
+                    std::function<int(CurrencyType)>([](CurrencyType) { return std::numeric_limits<int>::max(); }),
+                    currencies, present);
         if (!reader.ok()) return false;
         if (present) Currencies = std::move(currencies);
         return true;
@@ -361,7 +378,7 @@ void ProgressManager::LoadTreasuresInfo() {
         if (!record.contains("treasures")) return true;
         std::vector<std::map<int, bool>> levels;
         reader.ReadList(record, "treasures", [&](const json& level) {
-            if (!level.is_object()) return reader.Fail("", "expected an object of treasure ids, found " + level.dump());
+            if (!level.is_object()) return reader.Fail("", "expected an object of treasure ids, found " + Platform::ShortJson(level));
             std::map<int, bool> treasures;
             for (const auto& item : level.items()) {
                 int id = 0;
@@ -426,7 +443,7 @@ void ProgressManager::SaveDontShowLobbyOnRestartInfo() {
 void ProgressManager::LoadBasePartsInfo() {
     LoadRecord(BASE_PARTS_INFO, "BasePartsInfo", [this](const json& record, JsonReader& reader) {
         int parts = 0;
-        if (!reader.Read(record, "baseParts", parts)) return false;
+        if (!reader.Read(record, "baseParts", parts) || !reader.CheckAtLeast("baseParts", parts, 0)) return false;
         BaseParts = parts;
         return true;
     });
@@ -441,7 +458,10 @@ void ProgressManager::SaveBasePartsInfo() {
 void ProgressManager::LoadBaseUpgradeLevelInfo() {
     LoadRecord(BASE_UPGRADE_LEVEL_INFO, "BaseUpgradeLevelInfo", [this](const json& record, JsonReader& reader) {
         int level = 0;
-        if (!reader.Read(record, "baseUpgradeLevel", level)) return false;
+        const int levels = config != nullptr ? static_cast<int>(config->BaseUpgradeConfig().Levels.size()) : 0;
+        const int highest = levels > 0 ? levels - 1 : std::numeric_limits<int>::max();
+        if (!reader.Read(record, "baseUpgradeLevel", level) || !reader.CheckRange("baseUpgradeLevel", level, 0, highest))
+            return false;
         BaseUpgradeLevel = level;
         return true;
     });
@@ -505,8 +525,7 @@ void ProgressManager::LevelPassed() {
     }
     // Only winning the newest level advances; winning an older one again changes nothing.
     if (MaxPassedActualLevelNum == ChosenLevelNumToPlay) {
-        ++MaxPassedActualLevelNum;
-        ++ChosenLevelNumToPlay;
+        MaxPassedActualLevelNum = ChosenLevelNumToPlay = SaturatingAdd(MaxPassedActualLevelNum, 1);
     }
     ClearTempProgression();
 }

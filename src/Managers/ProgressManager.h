@@ -17,6 +17,7 @@ class Injector;
 
 namespace Hexhold {
 
+class Config;
 class JsonReader;
 class LevelPassedSignal;
 class TutorLevelFinishedSignal;
@@ -40,6 +41,10 @@ public:
 
     // A record that cannot be read is copied under its key followed by this, and left in place.
     static constexpr const char* CorruptSuffix = "_CORRUPT";
+
+    // The highest level number a save may hold: far beyond any real play, and far enough below the
+    // int limit that no level arithmetic overflows. A record beyond it is damaged.
+    static constexpr int MaxLevelNum = 1'000'000;
 
     // Set by Init, for code that is not injected.
     static ProgressManager* Instance;
@@ -137,6 +142,7 @@ private:
     void KeepCorruptRecord(const char* key, const std::string& problem);
 
     const LevelsConfig* levelsConfig = nullptr;
+    Config* config = nullptr;  // the upgrade tables that bound saved levels; none in bare tests
     LevelPassedSignal* levelPassedSignal = nullptr;
     TutorLevelFinishedSignal* tutorLevelFinishedSignal = nullptr;
 };

@@ -18,6 +18,7 @@
 #include "Types/ShakeType.h"
 #include "Utils/Debugger/Debugger.h"
 #include "Utils/HapticFeedback.h"
+#include "Utils/SaturatingInt.h"
 #include "Views/FieldHex.h"
 #include "Views/TowersAndBullets/TowerView.h"
 
@@ -101,7 +102,8 @@ void TowersManager::OnNewPlayerSkillAcquired(std::type_index basicSkillInfoType)
 }
 
 void TowersManager::UpgradeLevelOfTowerType(TowerType towerType) {
-    ++progressManager->TowerLevels[towerType];
+    int& level = progressManager->TowerLevels[towerType];
+    level = SaturatingAdd(level, 1);
     progressManager->SaveTowersInfo();
 }
 

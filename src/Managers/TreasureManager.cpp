@@ -25,8 +25,11 @@ bool TreasureManager::CanSpawn(int treasureId) const {
         if (it != levels[static_cast<size_t>(level)].end()) return it->second;
     }
     // The level's treasure count in the configuration is stale: more treasure cells than it says.
-    Platform::Log::Error("TreasureManager: level " + std::to_string(level) + " has no treasure " +
-                         std::to_string(treasureId) + " in its treasure table; it is not placed");
+    const std::string map = "assets/Levels/" + progressManager->CurrentLevel().MapName + ".json";
+    Platform::Log::Error("TreasureManager: " + map + ": a cell holds treasure " + std::to_string(treasureId) +
+                         ", but level " + std::to_string(level) + " has no treasure " + std::to_string(treasureId) +
+                         " in its treasure table (assets/Config/LevelsConfig.json, member \"levels[" +
+                         std::to_string(level) + "].level_meta_info.treasures\"); it is not placed");
     return false;
 }
 

@@ -12,6 +12,7 @@
 #include "Platform/Camera.h"
 #include "Platform/Framework/Context.h"
 #include "Platform/Input.h"
+#include "Platform/NumberText.h"
 #include "Platform/PlayScript/PlayScript.h"
 #include "Platform/Transform.h"
 #include "Platform/UI/UiLookup.h"
@@ -24,16 +25,6 @@
 namespace Hexhold {
 
 namespace {
-bool ParseInt(const std::string& text, int& out) {
-    try {
-        size_t used = 0;
-        out = std::stoi(text, &used);
-        return used == text.size();
-    } catch (...) {
-        return false;
-    }
-}
-
 // Where the main camera shows the map cell at (column, row), in screen pixels; false with the
 // reason in `error` when the map has no cell there or it is off the screen.
 bool CellScreenPoint(int column, int row, Platform::Vector2& point, std::string& error) {
@@ -233,7 +224,7 @@ void RegisterGameScriptCommands() {
         [](const std::vector<std::string>& args, std::string& error) -> std::unique_ptr<Platform::ScriptCommand> {
             int column = 0;
             int row = 0;
-            if (args.size() != 3 || !ParseInt(args[1], column) || !ParseInt(args[2], row)) {
+            if (args.size() != 3 || !Platform::ParseInt(args[1], column) || !Platform::ParseInt(args[2], row)) {
                 error = "expected a column and a row, both whole numbers";
                 return nullptr;
             }
@@ -245,8 +236,8 @@ void RegisterGameScriptCommands() {
             TowerType towerType{};
             int column = 0;
             int row = 0;
-            if (args.size() != 4 || !TryParse(args[1], towerType) || !ParseInt(args[2], column) ||
-                !ParseInt(args[3], row)) {
+            if (args.size() != 4 || !TryParse(args[1], towerType) || !Platform::ParseInt(args[2], column) ||
+                !Platform::ParseInt(args[3], row)) {
                 error = "expected a tower kind (such as MachineGun), a column and a row, both whole numbers";
                 return nullptr;
             }
@@ -268,8 +259,8 @@ void RegisterGameScriptCommands() {
                 int slot = 0;
                 int column = 0;
                 int row = 0;
-                if (args.size() != 4 || !ParseInt(args[1], slot) || !ParseInt(args[2], column) ||
-                    !ParseInt(args[3], row) || slot < 0) {
+                if (args.size() != 4 || !Platform::ParseInt(args[1], slot) || !Platform::ParseInt(args[2], column) ||
+                    !Platform::ParseInt(args[3], row) || slot < 0) {
                     error = "expected a slot number (0 for the first slot), a column and a row, all whole numbers";
                     return nullptr;
                 }

@@ -10,6 +10,7 @@
 #include "Platform/GameObject.h"
 #include "Platform/Input.h"
 #include "Platform/Log.h"
+#include "Platform/NumberText.h"
 #include "Platform/PlayScript/PlayScript.h"
 #include "Platform/Rendering/RichText.h"
 #include "Platform/Transform.h"
@@ -34,16 +35,6 @@ constexpr float InkFraction = 0.05f;
 // letters above the baseline that every line of text inks.
 constexpr float Ascent = 0.797f;
 constexpr float SmallLettersLow = 0.15f, SmallLettersHigh = 0.4f;
-
-bool ParseFloat(const std::string& text, float& out) {
-    try {
-        size_t used = 0;
-        out = std::stof(text, &used);
-        return used == text.size();
-    } catch (...) {
-        return false;
-    }
-}
 
 std::string Hex(const Platform::Color& c) { return c.ToHex(); }
 
@@ -203,7 +194,7 @@ void RegisterInterfaceProbeCommands() {
         Vector2 offset{0.0f};
         const bool withOffset = args.size() == 4;
         if ((args.size() != 2 && !withOffset) ||
-            (withOffset && (!ParseFloat(args[2], offset.x) || !ParseFloat(args[3], offset.y)))) {
+            (withOffset && (!Platform::ParseFiniteFloat(args[2], offset.x) || !Platform::ParseFiniteFloat(args[3], offset.y)))) {
             error = "expected an object's name, then optionally an offset from its centre in canvas units (x and y)";
             return nullptr;
         }

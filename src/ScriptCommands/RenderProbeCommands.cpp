@@ -13,6 +13,7 @@
 #include "Platform/Framework/Context.h"
 #include "Platform/Input.h"
 #include "Platform/Log.h"
+#include "Platform/NumberText.h"
 #include "Platform/PlayScript/PlayScript.h"
 #include "Platform/Rendering/MeshRenderer.h"
 #include "Platform/Rendering/RenderList.h"
@@ -39,16 +40,6 @@ HexManager* Map(Platform::PlayScript& script, const std::string& command) {
         return nullptr;
     }
     return hexManager;
-}
-
-bool ParseInt(const std::string& text, int& out) {
-    try {
-        size_t used = 0;
-        out = std::stoi(text, &used);
-        return used == text.size();
-    } catch (...) {
-        return false;
-    }
 }
 
 std::string Hex(const Platform::Color& c) { return c.ToHex(); }
@@ -206,7 +197,7 @@ void RegisterRenderProbeCommands() {
         "highlight-cell", [](const std::vector<std::string>& args, std::string& error) -> Factory {
             int column = 0, row = 0;
             using Look = HighlightCellCommand::Look;
-            const bool valid = args.size() == 4 && ParseInt(args[1], column) && ParseInt(args[2], row) &&
+            const bool valid = args.size() == 4 && Platform::ParseInt(args[1], column) && Platform::ParseInt(args[2], row) &&
                                (args[3] == "accepts" || args[3] == "refused" || args[3] == "none");
             if (!valid) {
                 error = "expected a column, a row and \"accepts\", \"refused\" or \"none\"";
@@ -219,7 +210,7 @@ void RegisterRenderProbeCommands() {
         "expect-cell", [](const std::vector<std::string>& args, std::string& error) -> Factory {
             int column = 0, row = 0;
             HexVisibilityState state{};
-            if (args.size() != 4 || !ParseInt(args[1], column) || !ParseInt(args[2], row) ||
+            if (args.size() != 4 || !Platform::ParseInt(args[1], column) || !Platform::ParseInt(args[2], row) ||
                 !TryParse(args[3], state)) {
                 error = "expected a column, a row and a cell state (Closed, Visible, CanBePurchased or Purchased)";
                 return nullptr;

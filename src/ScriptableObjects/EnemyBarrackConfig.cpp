@@ -5,7 +5,7 @@ namespace Hexhold {
 bool EnemyBarrackConfig::FromJson(JsonReader& reader, const nlohmann::json& obj) {
     *this = EnemyBarrackConfig{};
     if (!reader.ExpectObject(obj)) return false;
-    reader.RejectUnknownMembers(obj, ToJson());
+    reader.WarnUnknownMembers(obj, ToJson());
     reader.ReadList(obj, "spawnWaves", [&](const nlohmann::json& item) {
         SpawnWave wave;
         if (wave.FromJson(reader, item)) SpawnWaves.push_back(std::move(wave));

@@ -5,7 +5,7 @@ namespace Hexhold {
 bool EnemyStage::FromJson(JsonReader& reader, const nlohmann::json& obj) {
     *this = EnemyStage{};
     if (!reader.ExpectObject(obj)) return false;
-    reader.RejectUnknownMembers(obj, ToJson());
+    reader.WarnUnknownMembers(obj, ToJson());
     reader.ReadEnum<Hexhold::UnitType>(obj, "unitType", UnitType, &TryParse, true);
     reader.Read(obj, "startDelay", StartDelay);
     reader.Read(obj, "spawnRate", SpawnRate);

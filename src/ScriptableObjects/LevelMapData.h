@@ -18,13 +18,17 @@ namespace Hexhold {
 //     "barracks": [ { "col": 1, "row": 1, "barrack_type": "EnemyBarack",
 //                     "wave_script": "Waves/EnemyBarack", "reactive_wave_script": "Waves/..." } ] }
 //
-// Members are matched exactly and unknown members are errors. A cell needs "col" and "row"; the
-// rest default as shown. "base" is required; "barracks" may be left out. A barrack needs "col",
-// "row" and "barrack_type"; its scripts are resource paths, both optional (a barrack without a
-// main script is reported when it is set up and takes no part in the level). The base and every
-// barrack must stand on a listed cell. Two cells may share a lattice point: the first one listed
-// is the one the map's grid holds, so that is the one "base" and "barracks" name.
+// Members are matched exactly; an unknown member is a warning and is ignored. A cell needs "col"
+// and "row" (each within MaxCoordinate of 0); the rest default as shown. "base" is required;
+// "barracks" may be left out. A barrack needs "col", "row" and "barrack_type"; its scripts are
+// resource paths, both optional (a barrack without a main script is reported when it is set up and
+// takes no part in the level). The base and every barrack must stand on a listed cell; no two
+// cells, and no two barracks, share a lattice point.
 struct LevelMapData {
+    // The farthest column or row from 0 a cell may stand on: far beyond any designed map, and near
+    // enough that every map fits the map's grid and its positions stay exact in single precision.
+    static constexpr int MaxCoordinate = 1000;
+
     struct Cell {
         int Col = 0;
         int Row = 0;
@@ -49,7 +53,7 @@ struct LevelMapData {
     int BaseRow = 0;
     std::vector<Barrack> Barracks;
 
-    // The index in Cells of the first cell listed at the lattice point, or -1.
+    // The index in Cells of the cell listed at the lattice point, or -1.
     int FindCell(int col, int row) const;
 
     // Reads a whole map file. On failure `out` is unchanged and `error` names the file, the member

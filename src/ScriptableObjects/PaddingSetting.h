@@ -7,6 +7,8 @@ namespace Hexhold {
 
 // Margins in world units. JSON: {"left": 1, "right": 1, "top": 2, "bottom": 1}.
 struct PaddingSetting {
+    static constexpr float MaxPadding = 100.0f;  // world units, far beyond any map
+
     float Left = 0.0f;
     float Right = 0.0f;
     float Top = 0.0f;

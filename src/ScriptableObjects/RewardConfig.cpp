@@ -46,6 +46,7 @@ bool RewardConfig::FromJson(JsonReader& reader, const nlohmann::json& obj) {
     TowerType tower{};
     if (GetItemType() == ItemType::TowerParts && !TryGetTowerType(tower))
         return reader.Fail("type", "Unknown tower type string: " + Type);
+    if (!reader.CheckAtLeast("min", Min, 0)) return false;
     if (Max < Min) return reader.Fail("max", fmt::format("{} is below \"min\" {}", Max, Min));
     if (Weight < 0) return reader.Fail("weight", fmt::format("must not be negative, found {}", Weight));
     return true;

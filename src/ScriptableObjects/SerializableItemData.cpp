@@ -21,6 +21,7 @@ bool SerializableItemData::Read(JsonReader& reader, const nlohmann::json& obj) {
     reader.Read(obj, "amount", Amount);
     reader.Read(obj, "info", Info);
     reader.Read(obj, "chest_id", ChestId);
+    reader.CheckAtLeast("amount", Amount, 0);
     TowerType tower{};
     // Caught here rather than when the reward is granted, long after the level was designed.
     if (reader.ok() && IsTowerPart() && !TryParseNameOrNumber(Info, tower))

@@ -5,7 +5,7 @@ namespace Hexhold {
 bool SpawnWave::FromJson(JsonReader& reader, const nlohmann::json& obj) {
     *this = SpawnWave{};
     if (!reader.ExpectObject(obj)) return false;
-    reader.RejectUnknownMembers(obj, ToJson());
+    reader.WarnUnknownMembers(obj, ToJson());
     reader.ReadList(
         obj, "enemyStages",
         [&](const nlohmann::json& item) {

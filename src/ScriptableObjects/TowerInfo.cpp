@@ -19,6 +19,11 @@ bool TowerInfo::Read(JsonReader& reader, const nlohmann::json& obj) {
     reader.Read(obj, "max_tesla_attacks", MaxTeslaAttacks);
     reader.Read(obj, "damage_reducing_per_enemy_in_percent", DamageReducingPerEnemyInPercent);
     reader.Read(obj, "jump_radius", JumpRadius);
+    // A negative price would pay the player; negative damage would heal the enemy.
+    reader.CheckAtLeast("upgrade_tower_parts_price", UpgradeTowerPartsPrice, 0);
+    reader.CheckAtLeast("upgrade_meta_price", UpgradeMetaPrice, 0);
+    reader.CheckAtLeast("tower_price", TowerPrice, 0);
+    reader.CheckAtLeast("damage", Damage, 0);
     return reader.ok();
 }
 

@@ -55,6 +55,7 @@
 #include "Views/Tutor/TutorObjectActivatorView.h"
 #include "Views/Tutor/TutorStepCompleterView.h"
 #include "Views/Tutor/TutorTipsView.h"
+#include "Views/Tutor/TutorialStages.h"
 #include "Views/Panels/GamePanelMediator.h"
 #include "Views/Panels/HomeLobbyPageView.h"
 #include "Views/Panels/LobbyPanelMediator.h"
@@ -78,6 +79,9 @@ namespace Hexhold {
 bool MainContext::MapBindings() {
     // Options first, so the configuration is bound before anything that reads it.
     if (optionsRoot == nullptr || !optionsRoot->BindOptions(*this)) return false;
+    // The tutorial's hints are configuration like the rest: a broken file stops start-up here
+    // rather than leaving a tutorial without hints.
+    if (!TutorialStages::ReadShipped()) return false;
     BindManagers();
     BindCommands();
     BindSignals();

@@ -20,7 +20,12 @@ void MainContextRoot::Awake() {
     context = std::make_unique<MainContext>(gameObject(), true, optionsRoot);
     Instance = this;
     started = context->Start();
-    if (!started) Platform::Application::Fail("Start-up stopped: the game's configuration could not be read.");
+    if (!started) {
+        // The first configuration error has been logged; a context without its bindings would only
+        // add a failed injection for every view of the scene after it.
+        context.reset();
+        Platform::Application::Fail("Start-up stopped: the game's configuration could not be read.");
+    }
 }
 
 void MainContextRoot::OnDestroy() {

@@ -4,32 +4,47 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
+
+#include "Platform/JsonText.h"
+#include "Platform/Log.h"
 
 namespace Hexhold {
 
 namespace {
-std::string Shown(const nlohmann::json& value) {
-    std::string text = value.dump();
-    return text.size() > 60 ? text.substr(0, 57) + "..." : text;
+std::string Shown(const nlohmann::json& value) { return Platform::ShortJson(value); }
+
+// A whole number written with or without a fraction of zero ("3" or "3.0"), in the int range.
+bool WholeNumber(const nlohmann::json& value, int& out) {
+    if (!value.is_number()) return false;
+    if (value.is_number_integer()) {
+        if (value.is_number_unsigned() ? value.get<unsigned long long>() > INT32_MAX
+                                       : value.get<long long>() < INT32_MIN || value.get<long long>() > INT32_MAX)
+            return false;
+        out = value.get<int>();
+        return true;
+    }
+    const double number = value.get<double>();
+    if (!(number >= INT32_MIN && number <= INT32_MAX) || std::trunc(number) != number) return false;
+    out = static_cast<int>(number);
+    return true;
+}
+
+// Why WholeNumber refused `value`.
+std::string IntegerProblem(const nlohmann::json& value) {
+    if (!value.is_number() || (value.is_number_float() && std::trunc(value.get<double>()) != value.get<double>()))
+        return "expected an integer, found " + Shown(value);
+    return "integer out of range: " + Shown(value);
 }
 }  // namespace
 
 bool JsonReader::Parse(const std::string& text, json& out) {
-    out = json::parse(text, nullptr, false);
-    if (out.is_discarded()) {
-        // Parse again with exceptions only to obtain the parser's position message.
-        try {
-            const json reparsed = json::parse(text);
-            (void)reparsed;
-        } catch (const json::parse_error& e) {
-            error = file + ": not valid JSON (" + e.what() + ")";
-            return false;
-        }
-        error = file + ": not valid JSON";
-        return false;
-    }
-    return true;
+    std::string problem;
+    if (Platform::ParseJsonText(text, out, problem)) return true;
+    error = file + ": " + (problem.rfind("is not valid JSON", 0) == 0 ? problem.substr(3) : problem);
+    return false;
 }
 
 std::string JsonReader::MemberPath(const std::string& member) const {
@@ -70,10 +85,7 @@ const nlohmann::json* JsonReader::Find(const json& obj, const char* name, bool r
 bool JsonReader::Read(const json& obj, const char* name, int& out, bool required) {
     const json* v = Find(obj, name, required);
     if (v == nullptr) return ok();
-    if (!v->is_number_integer()) return Fail(name, "expected an integer, found " + Shown(*v));
-    const auto value = v->get<long long>();
-    if (value < INT32_MIN || value > INT32_MAX) return Fail(name, "integer out of range: " + Shown(*v));
-    out = static_cast<int>(value);
+    if (!WholeNumber(*v, out)) return Fail(name, IntegerProblem(*v));
     return true;
 }
 
@@ -81,7 +93,11 @@ bool JsonReader::Read(const json& obj, const char* name, float& out, bool requir
     const json* v = Find(obj, name, required);
     if (v == nullptr) return ok();
     if (!v->is_number()) return Fail(name, "expected a number, found " + Shown(*v));
-    out = v->get<float>();
+    // Beyond a float's range the conversion is undefined, and no field means such a number.
+    const double value = v->get<double>();
+    if (!(std::fabs(value) <= std::numeric_limits<float>::max()))
+        return Fail(name, "number out of range for a float: " + Shown(*v));
+    out = static_cast<float>(value);
     return true;
 }
 
@@ -130,10 +146,9 @@ bool JsonReader::Read(const json& obj, const char* name, std::vector<int>& out, 
     for (size_t i = 0; i < v->size(); ++i) {
         const json& item = (*v)[i];
         const std::string where = std::string(name) + "[" + std::to_string(i) + "]";
-        if (!item.is_number_integer()) return Fail(where, "expected an integer, found " + Shown(item));
-        const auto value = item.get<long long>();
-        if (value < INT32_MIN || value > INT32_MAX) return Fail(where, "integer out of range: " + Shown(item));
-        values.push_back(static_cast<int>(value));
+        int value = 0;
+        if (!WholeNumber(item, value)) return Fail(where, IntegerProblem(item));
+        values.push_back(value);
     }
     out = std::move(values);
     return true;
@@ -165,8 +180,10 @@ bool JsonReader::ReadObject(const json& obj, const char* name, const std::functi
     return ok();
 }
 
-bool JsonReader::RejectUnknownMembers(const json& obj, const std::vector<std::string>& known) {
-    if (!ok() || !obj.is_object()) return ok();
+std::vector<std::pair<std::string, std::string>> JsonReader::UnknownMembers(const json& obj,
+                                                                        const std::vector<std::string>& known) const {
+    std::vector<std::pair<std::string, std::string>> unknown;
+    if (!obj.is_object()) return unknown;
     for (const auto& item : obj.items()) {
         if (std::find(known.begin(), known.end(), item.key()) != known.end()) continue;
         std::string hint;
@@ -178,9 +195,33 @@ bool JsonReader::RejectUnknownMembers(const json& obj, const std::vector<std::st
                 same = std::tolower(static_cast<unsigned char>(k[i])) == std::tolower(static_cast<unsigned char>(u[i]));
             if (same) hint = " (members are matched exactly: did you mean \"" + k + "\"?)";
         }
-        return Fail(item.key(), "is not a known member" + hint + "; its value is " + Shown(item.value()));
+        unknown.emplace_back(item.key(), "is not a known member" + hint + "; its value is " + Shown(item.value()));
     }
-    return true;
+    return unknown;
+}
+
+bool JsonReader::RejectUnknownMembers(const json& obj, const std::vector<std::string>& known) {
+    if (!ok()) return false;
+    const auto unknown = UnknownMembers(obj, known);
+    return unknown.empty() || Fail(unknown.front().first, unknown.front().second);
+}
+
+void JsonReader::WarnUnknownMembers(const json& obj, const std::vector<std::string>& known) {
+    if (!ok()) return;
+    for (const auto& [member, problem] : UnknownMembers(obj, known))
+        Platform::Log::Warning(file + ": member \"" + MemberPath(member) + "\" " + problem + "; it is ignored");
+}
+
+bool JsonReader::CheckAtLeast(const char* name, double value, double min) {
+    if (!ok()) return false;
+    if (value >= min) return true;
+    return Fail(name, fmt::format("must be at least {}, found {}", min, value));
+}
+
+bool JsonReader::CheckRange(const char* name, double value, double min, double max) {
+    if (!ok()) return false;
+    if (value >= min && value <= max) return true;
+    return Fail(name, fmt::format("must be from {} to {}, found {}", min, max, value));
 }
 
 double JsonFloat(float value) {

@@ -76,10 +76,20 @@ public:
     // The same, with the keys of an object written by the record's own ToJson.
     template <class WrittenJson>
     bool RejectUnknownMembers(const json& obj, const WrittenJson& written) {
-        std::vector<std::string> known;
-        for (const auto& item : written.items()) known.push_back(item.key());
-        return RejectUnknownMembers(obj, known);
+        return RejectUnknownMembers(obj, KeysOf(written));
     }
+    // Designer files that may carry members of their own (notes, members of a later version): each
+    // unknown member is a warning naming the file and the member, and is ignored.
+    void WarnUnknownMembers(const json& obj, const std::vector<std::string>& known);
+    template <class WrittenJson>
+    void WarnUnknownMembers(const json& obj, const WrittenJson& written) {
+        WarnUnknownMembers(obj, KeysOf(written));
+    }
+
+    // Range checks of a value already read from member `name`: false, with the member and the value
+    // named, when it lies outside. Designer data and saves are refused this way rather than used.
+    bool CheckAtLeast(const char* name, double value, double min);
+    bool CheckRange(const char* name, double value, double min, double max);
 
     // Enters a nested object for the paths of later messages.
     void Push(const std::string& segment) { path.push_back(segment); }
@@ -91,6 +101,15 @@ public:
     const std::string& File() const { return file; }
 
 private:
+    template <class WrittenJson>
+    static std::vector<std::string> KeysOf(const WrittenJson& written) {
+        std::vector<std::string> keys;
+        for (const auto& item : written.items()) keys.push_back(item.key());
+        return keys;
+    }
+    // (member, what is wrong) for each member of `obj` not among `known`.
+    std::vector<std::pair<std::string, std::string>> UnknownMembers(const json& obj,
+                                                                    const std::vector<std::string>& known) const;
     std::string MemberPath(const std::string& member) const;
     const json* Find(const json& obj, const char* name, bool required);
 

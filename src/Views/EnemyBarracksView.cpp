@@ -116,17 +116,19 @@ void EnemyBarracksView::StopListening() {
 
 std::string EnemyBarracksView::Name() const { return gameObject() != nullptr ? gameObject()->name : "?"; }
 
+std::string EnemyBarracksView::InFile() const { return sourceFile.empty() ? "" : sourceFile + ": "; }
+
 // ---- Set-up ----
 
 void EnemyBarracksView::Init() {
     if (isSetUp) return;
     const std::string name = Name();
     if (configFile == nullptr) {
-        Platform::Log::Error("Missing config file on " + name + " barrack!");
+        Platform::Log::Error(InFile() + "Missing config file on " + name + " barrack!");
         return;
     }
     if (configFile->text.empty()) {
-        Platform::Log::Error(configFile->name + " config file on " + name + " barrack is empty!");
+        Platform::Log::Error(InFile() + configFile->name + " config file on " + name + " barrack is empty!");
         return;
     }
     Debugger::Log(name + " barrack, attempt to load config file... " + configFile->name, LogsCategory::Log);
@@ -344,13 +346,16 @@ Platform::Routine EnemyBarracksView::WaveRoutine() {
     if (wavesManager != nullptr) wavesManager->CheckForEndOfWave();
 }
 
-Platform::Routine EnemyBarracksView::SpawnStage(EnemyStage stage, float amountMultiplier, float hpMultiplier) {
+Platform::Routine EnemyBarracksView::SpawnStage(EnemyStage stage, float amountMultiplier, float hpMultiplier,
+                                                bool reactive) {
     if (stage.StartDelay > 0) co_await Platform::WaitForSeconds(stage.StartDelay);
     const int count = static_cast<int>(std::ceil(amountMultiplier * static_cast<float>(stage.AmountToSpawn)));
     if (count > 0 && stage.SpawnRate <= 0) {
         // A rate of 0 would wait forever after the first unit: the designer must give one.
-        Platform::Log::Error(Name() + " barrack: a stage of " + ToString(stage.UnitType) +
-                             " units has no spawn rate; the stage is skipped");
+        const auto& script = reactive ? reactiveWaveConfigFile : configFile;
+        Platform::Log::Error(InFile() + "wave script " + (script != nullptr ? script->name : "?") + ": " + Name() +
+                             " barrack: a stage of " + ToString(stage.UnitType) + " units has no spawn rate (" +
+                             Number(stage.SpawnRate) + "); the stage is skipped");
         co_return;
     }
     const float interval = count > 0 ? 1.0f / stage.SpawnRate : 0.0f;
@@ -371,7 +376,7 @@ Platform::Routine EnemyBarracksView::ReactiveWaveRoutine() {
     IsCurrentlySpawningWave = true;
     Debugger::Log(Name() + " launches its reactive wave", LogsCategory::Log);
     const SpawnWave wave = *reactiveWave;
-    for (const EnemyStage& stage : wave.enemyStages) co_await SpawnStage(stage, 1.0f, 1.0f);
+    for (const EnemyStage& stage : wave.enemyStages) co_await SpawnStage(stage, 1.0f, 1.0f, true);
     IsCurrentlySpawningWave = false;
 }
 

@@ -56,6 +56,7 @@ public:
     BarrackType type = BarrackType::EnemyBarack;
     std::shared_ptr<Platform::TextAsset> configFile;              // the main wave script
     std::shared_ptr<Platform::TextAsset> reactiveWaveConfigFile;  // optional
+    std::string sourceFile;  // the map file that placed the barrack, for its messages; empty in a scene
     // Parts switched on as the barrack is revealed, started or completed; any may be missing.
     Platform::GameObject* towerMesh = nullptr;
     Platform::GameObject* barrackMesh = nullptr;
@@ -163,7 +164,7 @@ private:
     Platform::Routine WaveRoutine();
     Platform::Routine ReactiveWaveRoutine();
     Platform::Routine ChallengeRoutine();
-    Platform::Routine SpawnStage(EnemyStage stage, float amountMultiplier, float hpMultiplier);
+    Platform::Routine SpawnStage(EnemyStage stage, float amountMultiplier, float hpMultiplier, bool reactive = false);
     Platform::Routine ExperienceRoutine();
     void Pulse(float duration);
 
@@ -172,6 +173,7 @@ private:
     static void SetShown(Platform::GameObject* part, bool shown);
     // Log lines name the barrack by its object.
     std::string Name() const;
+    std::string InFile() const;  // "<map file>: " before a message, or nothing
 
     Config* config = nullptr;
     PlayerXPManager* playerXPManager = nullptr;

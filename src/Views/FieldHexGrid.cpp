@@ -12,7 +12,7 @@ namespace {
 constexpr int64_t MaxSlots = 16 * 1024 * 1024;
 }
 
-FieldHexGrid::FieldHexGrid(const HexesByCoordinates& hexesByCoordinates) {
+FieldHexGrid::FieldHexGrid(const HexesByCoordinates& hexesByCoordinates, const std::string& source) {
     if (hexesByCoordinates.empty()) return;
     Platform::Vector2Int min(std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max());
     Platform::Vector2Int max(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::min());
@@ -24,7 +24,7 @@ FieldHexGrid::FieldHexGrid(const HexesByCoordinates& hexesByCoordinates) {
     const int64_t rows = static_cast<int64_t>(max.y) - min.y + 1;
     const bool offsetFits = min.x != std::numeric_limits<int32_t>::min() && min.y != std::numeric_limits<int32_t>::min();
     if (columns * rows > MaxSlots || !offsetFits) {
-        Platform::Log::Error("FieldHexGrid: the cells span columns " + std::to_string(min.x) + ".." +
+        Platform::Log::Error("FieldHexGrid: " + (source.empty() ? "" : source + ": ") + "the cells span columns " + std::to_string(min.x) + ".." +
                              std::to_string(max.x) + " and rows " + std::to_string(min.y) + ".." +
                              std::to_string(max.y) + ", too large a map; no grid was built");
         return;

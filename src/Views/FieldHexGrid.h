@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -24,7 +25,9 @@ using HexesByCoordinates = std::unordered_map<Platform::Vector2Int, FieldHex*, H
 // Built once per level; read-only afterwards.
 class FieldHexGrid {
 public:
-    explicit FieldHexGrid(const HexesByCoordinates& hexesByCoordinates);
+    // `source` (the map's file, when it came from one) names the map in the message of a map too
+    // large to hold.
+    explicit FieldHexGrid(const HexesByCoordinates& hexesByCoordinates, const std::string& source = "");
 
     // None outside the stored rectangle and at a spot inside it that holds no cell.
     FieldHex* Get(int xCoords, int yCoords) const {

@@ -51,7 +51,7 @@ void HexMapView::Start() {
         hexManager->PushHexByCoordinates(coordinates, cell);
         cell->SetCoordinates(coordinates.x, coordinates.y);
     }
-    hexManager->BakeGrid();
+    hexManager->BakeGrid(sourceFile);
     registeredBaseHex = baseHex;
     const std::vector<EnemyBarracksView*> barracks = gameObject()->GetComponentsInChildren<EnemyBarracksView>();
     hexManager->OnNewMapCreated(cells, baseHex);

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "Platform/Framework/Mediator.h"
 #include "Platform/Framework/View.h"
 #include "Platform/Math.h"
@@ -19,6 +21,8 @@ public:
     static constexpr float HEX_SHIFT = 0.5f;
 
     void Inject(Platform::Framework::Injector& in) override;
+
+    std::string sourceFile;  // the map file the map was built from, for messages; empty in a scene
 
     // (column, row) of the lattice point nearest to a world position. Single precision, halves to
     // the even integer; the row is not divided by HEX_INTERVAL_Y (which is 1).

@@ -2,6 +2,7 @@
 
 #include "Managers/ProgressManager.h"
 #include "Managers/ScenesLoader.h"
+#include "Platform/Application.h"
 #include "Platform/Framework/Context.h"
 #include "Platform/GameObject.h"
 #include "Platform/Log.h"
@@ -19,6 +20,7 @@ void LevelBuilderView::Inject(Platform::Framework::Injector& in) {
 
 void LevelBuilderView::Start() {
     if (progressManager == nullptr || levelStartedSignal == nullptr) {
+        if (Platform::Application::QuitRequested()) return;  // start-up stopped at an error already logged
         Platform::Log::Error("LevelBuilderView: no level can be built without the game's context");
         return;
     }

@@ -185,7 +185,7 @@ std::shared_ptr<Platform::Prefab> LevelMapLoader::FromText(const std::string& fi
 Platform::GameObject* LevelMapLoader::Build(const LevelMapData& data, const std::string& mapName,
                                             const std::string& fileName, Platform::Transform* parent) {
     Platform::GameObject* root = Platform::GameObject::Create(mapName, parent);
-    root->AddComponent<HexMapView>();
+    root->AddComponent<HexMapView>()->sourceFile = fileName;
     const int cellLayer = Platform::LayerMask::NameToLayer(Constants::HexString);
     std::vector<Platform::GameObject*> cells;
     cells.reserve(data.Cells.size());
@@ -206,6 +206,7 @@ Platform::GameObject* LevelMapLoader::Build(const LevelMapData& data, const std:
             std::string(ToString(barrack.Type)) + " " + Point(barrack.Col, barrack.Row), cell);
         auto* view = go->AddComponent<EnemyBarracksView>();
         view->type = barrack.Type;
+        view->sourceFile = fileName;
         const std::string member = "barracks[" + std::to_string(i) + "]";
         view->configFile = LoadScript(barrack.WaveScript, fileName, member + ".wave_script");
         view->reactiveWaveConfigFile =

@@ -97,3 +97,12 @@ TEST_F(BarrackFixture, ABarrackWithoutAReadableScriptTakesNoPart) {
     Run(1.0f);
     EXPECT_TRUE(spawns.empty());
 }
+
+TEST_F(BarrackFixture, AStageWithoutASpawnRateIsSkippedNamingItsScript) {
+    LoadLevel(CorridorWithBarrack(), {ScriptJson({{{"Brute", 0, -0.5f, 2}, {"Normal", 0, 2, 1}}})});
+    StartWave();
+    Run(1.0f);
+    EXPECT_TRUE(tw->Logged("wave script Barrack0.json: " + barracks[0]->gameObject()->name +
+                           " barrack: a stage of Brute units has no spawn rate (-0.5); the stage is skipped"));
+    ASSERT_EQ(spawns.size(), 1u) << "the next stage plays";
+}

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "Platform/Log.h"
 #include "ScriptableObjects/EnemyBarrackConfig.h"
 #include "ScriptableObjects/SpawnWave.h"
 #include "Types/UnitType.h"
@@ -178,7 +180,7 @@ TEST(WaveScript, MalformedScriptsNameFileMemberAndValue) {
     }
 }
 
-TEST(WaveScript, MembersAreMatchedExactly) {
+TEST(WaveScript, UnknownMembersAreWarningsNamingTheMemberAndTheScriptStillReads) {
     const struct {
         const char* text;
         const char* member;
@@ -186,14 +188,37 @@ TEST(WaveScript, MembersAreMatchedExactly) {
     } cases[] = {
         {R"({"SpawnWaves": []})", "SpawnWaves", "spawnWaves"},
         {R"({"startHP": 10})", "startHP", "startHp"},
-        {R"({"spawnWaves": [{"EnemyStages": []}]})", "spawnWaves[0].EnemyStages", "enemyStages"},
-        {R"({"spawnWaves": [{"enemyStages": [{"UnitType": "Brute"}]}]})", "spawnWaves[0].enemyStages[0].UnitType",
-         "unitType"},
+        {R"({"spawnWaves": [{"enemyStages": [], "EnemyStages": []}]})", "spawnWaves[0].EnemyStages", "enemyStages"},
+        {R"({"spawnWaves": [{"enemyStages": [{"unitType": "Brute", "UnitType": "Brute"}]}]})",
+         "spawnWaves[0].enemyStages[0].UnitType", "unitType"},
     };
     for (const auto& c : cases) {
+        std::vector<std::string> warnings;
+        const int listener = Platform::Log::AddListener([&](const std::string& m, const std::string&, Platform::LogType t) {
+            if (t == Platform::LogType::Warning) warnings.push_back(m);
+        });
         std::string error;
         ReadScript(c.text, &error);
-        EXPECT_THAT(error, HasSubstr(std::string("member \"") + c.member + "\": is not a known member")) << c.text;
-        EXPECT_THAT(error, HasSubstr(std::string("did you mean \"") + c.suggestion + "\"")) << c.text;
+        Platform::Log::RemoveListener(listener);
+        EXPECT_EQ(error, "") << c.text;
+        ASSERT_EQ(warnings.size(), 1u) << c.text;
+        EXPECT_THAT(warnings[0], HasSubstr(std::string("Waves/Test.json: member \"") + c.member + "\" is not a known member"));
+        EXPECT_THAT(warnings[0], HasSubstr(std::string("did you mean \"") + c.suggestion + "\""));
+        EXPECT_THAT(warnings[0], HasSubstr("it is ignored"));
     }
+}
+
+TEST(WaveScript, WholeNumbersMayBeWrittenWithAZeroFraction) {
+    EnemyBarrackConfig config;
+    std::string error;
+    ASSERT_TRUE(EnemyBarrackConfig::FromText(
+        "Waves/Test.json",
+        R"({"waveNumberToStart": 2.0, "destroyReward": 30.0, "spawnWaves": [{"enemyStages": [{"unitType": "Brute", "amountToSpawn": 3.0}]}]})",
+        config, error))
+        << error;
+    EXPECT_EQ(config.waveNumberToStart, 2);
+    EXPECT_EQ(config.destroyReward, 30);
+    EXPECT_EQ(config.SpawnWaves[0].enemyStages[0].AmountToSpawn, 3);
+    EXPECT_FALSE(EnemyBarrackConfig::FromText("Waves/Test.json", R"({"destroyReward": 30.5})", config, error));
+    EXPECT_THAT(error, HasSubstr("member \"destroyReward\": expected an integer, found 30.5"));
 }

@@ -217,3 +217,24 @@ TEST(SerializableItems, ARewardEntryHandsItsItemTheDataItsKindReads) {
     meta.itemType = ItemType::Meta;
     EXPECT_EQ(ToText(meta.GetItemData()), "0");
 }
+
+TEST_F(ItemsFixture, AmountsAtTheIntLimitStopThereInsteadOfWrapping) {
+    constexpr int Max = 2147483647;
+    progress->Currencies[CurrencyType::Meta] = Max;
+    progress->BaseParts = Max - 1;
+    progress->TowerParts[TowerType::Tesla] = Max;
+    SetCoins(Max - 10);
+    items->AddItem(Item(ItemType::Meta, 50));  // the meta reward of a won level
+    items->AddItem(Item(ItemType::BaseParts, 5));
+    items->AddItem(Item(ItemType::TowerParts, 7, TowerType::Tesla));
+    items->AddItem(Item(ItemType::Coin, 100));
+    EXPECT_EQ(Balance(CurrencyType::Meta), Max);
+    EXPECT_EQ(progress->BaseParts, Max);
+    EXPECT_EQ(progress->TowerParts[TowerType::Tesla], Max);
+    EXPECT_EQ(Coins(), Max);
+    EXPECT_NE(store.GetString(ProgressManager::CURRENCIES_INFO).find("\"Meta\": 2147483647"), std::string::npos);
+
+    progress->BaseParts = -Max;
+    items->RemoveItem(Item(ItemType::BaseParts, 10));
+    EXPECT_EQ(progress->BaseParts, -Max - 1);
+}

@@ -55,20 +55,23 @@ TEST_F(MapFixture, TheLoaderPlacesEveryCellAtItsLatticePointWithItsColliderOnThe
     EXPECT_EQ(cells[2]->MeshRenderer.Material, cells[2]->greyMaterial) << "and its look";
 }
 
-TEST_F(MapFixture, TwoCellsAtOneLatticePointAreBothOnTheMapAndTheFirstIsInTheGrid) {
-    LoadMap(R"({
-  "cells": [{"col": 0, "row": 0}, {"col": 0, "row": 1}, {"col": 0, "row": 1, "kind": "Hole"}, {"col": 0, "row": 2}],
-  "base": {"col": 0, "row": 0}
+TEST_F(MapFixture, UnknownMembersAreWarningsNamingFileAndMemberAndTheMapIsBuilt) {
+    const size_t before = tw->lines.size();
+    const auto prefab = LevelMapLoader::FromText("assets/Levels/Notes.json", "Notes", R"({
+  "cells": [{"col": 0, "row": 0, "Kind": "Hole"}, {"col": 0, "row": 1}],
+  "base": {"col": 0, "row": 0}, "designer_note": "first draft"
 })");
-    ASSERT_EQ(hexManager->AllHexes.size(), 4u);
-    FieldHex* first = hexManager->AllHexes[1];
-    FieldHex* second = hexManager->AllHexes[2];
-    EXPECT_EQ(Cell(0, 1), first);
-    EXPECT_EQ(second->SpawnHexType(), HexType::Hole);
-    EXPECT_EQ(second->CoordinatesX, 0);
-    EXPECT_EQ(second->CoordinatesY, 1);
-    EXPECT_EQ(first->VisibilityState(), HexVisibilityState::Purchased) << "the grid's cell is the base's neighbour";
-    EXPECT_EQ(second->VisibilityState(), HexVisibilityState::Closed);
+    ASSERT_NE(prefab, nullptr);
+    std::vector<std::string> warnings;
+    for (size_t i = before; i < tw->lines.size(); ++i) {
+        EXPECT_EQ(tw->lines[i].first, Platform::LogType::Warning) << tw->lines[i].second;
+        warnings.push_back(tw->lines[i].second);
+    }
+    EXPECT_EQ(warnings, (std::vector<std::string>{
+                            "assets/Levels/Notes.json: member \"designer_note\" is not a known member; its value is "
+                            "\"first draft\"; it is ignored",
+                            "assets/Levels/Notes.json: member \"cells[0].Kind\" is not a known member (members are "
+                            "matched exactly: did you mean \"kind\"?); its value is \"Hole\"; it is ignored"}));
 }
 
 TEST_F(MapFixture, ABarrackWithAMissingScriptIsSkippedAndTheOthersAreSetUp) {
@@ -84,7 +87,7 @@ TEST_F(MapFixture, ABarrackWithAMissingScriptIsSkippedAndTheOthersAreSetUp) {
     {"col": 0, "row": -1, "barrack_type": "EnemyBarack", "wave_script": "Waves/EnemyBarack"}
   ]
 })");
-    EXPECT_EQ(tw->CountLogged("Missing config file on EnemyBarack (0, 3) barrack!"), 1);
+    EXPECT_EQ(tw->CountLogged("assets/Levels/Test.json: Missing config file on EnemyBarack (0, 3) barrack!"), 1);
     EXPECT_EQ(tw->CountLogged("Missing config file on EnemyBarack (0, 4) barrack!"), 1);
     EXPECT_TRUE(
         tw->Logged("assets/Levels/Test.json: member \"barracks[1].wave_script\": no wave script "
@@ -120,9 +123,22 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedMap{"UnknownKind",
                      R"({"cells": [{"col": 0, "row": 0, "kind": "Lava"}], "base": {"col": 0, "row": 0}})",
                      "assets/Levels/Broken.json: member \"cells[0].kind\": \"Lava\" is not a known value"},
-        MalformedMap{"LetterCase", R"({"cells": [{"Col": 0, "row": 0}], "base": {"col": 0, "row": 0}})",
-                     "assets/Levels/Broken.json: member \"cells[0].Col\": is not a known member (members are matched "
-                     "exactly: did you mean \"col\"?); its value is 0"},
+        MalformedMap{"TwoCellsOnOnePoint",
+                     R"({"cells": [{"col": 0, "row": 0}, {"col": 0, "row": 1}, {"col": 0, "row": 1, "kind": "Hole"}],
+                         "base": {"col": 0, "row": 0}})",
+                     "assets/Levels/Broken.json: member \"cells[2]\": stands on (0, 1), where cells[1] stands already"},
+        MalformedMap{"OneBarrackListedTwice",
+                     R"({"cells": [{"col": 0, "row": 0}, {"col": 0, "row": 1}], "base": {"col": 0, "row": 0},
+                         "barracks": [{"col": 0, "row": 1, "barrack_type": "EnemyBarack"},
+                                      {"col": 0, "row": 1, "barrack_type": "EnemyBarack"}]})",
+                     "assets/Levels/Broken.json: member \"barracks[1]\": stands on (0, 1), where barracks[0] stands already"},
+        MalformedMap{"ExtremeColumn", R"({"cells": [{"col": 2147483647, "row": 0}], "base": {"col": 0, "row": 0}})",
+                     "assets/Levels/Broken.json: member \"cells[0].col\": must be from -1000 to 1000, found 2147483647"},
+        MalformedMap{"FarRow", R"({"cells": [{"col": 0, "row": -1001}], "base": {"col": 0, "row": 0}})",
+                     "assets/Levels/Broken.json: member \"cells[0].row\": must be from -1000 to 1000, found -1001"},
+        MalformedMap{"HugeNumber", R"({"cells": [{"col": 0, "row": 1e400}], "base": {"col": 0, "row": 0}})",
+                     "assets/Levels/Broken.json: holds a number out of range ([json.exception.out_of_range.406] number "
+                     "overflow parsing '1e400')"},
         MalformedMap{"MissingRow", R"({"cells": [{"col": 0}], "base": {"col": 0, "row": 0}})",
                      "assets/Levels/Broken.json: member \"cells[0].row\": is missing"},
         MalformedMap{"BaseOffTheMap", R"({"cells": [{"col": 0, "row": 0}], "base": {"col": 3, "row": 0}})",

@@ -97,14 +97,12 @@ TEST(LevelCheck, AWellFormedMapHasNoProblemsAndIsCounted) {
     const std::string map = Map(
         {{{1, 0}, "GoldMine"}, {{3, 0}, "GoldMine"}, {{1, 2}, "Treasure"}, {{3, 3}, "Challenge"}},
         R"({"col": 2, "row": 3, "barrack_type": "EnemyBarack", "wave_script": "Waves/Ok", "reactive_wave_script": "Waves/Reactive"},
-               {"col": 3, "row": 3, "barrack_type": "Challenge", "wave_script": "Waves/Ok"})",
-        R"(, {"col": 1, "row": 2, "kind": "Treasure", "treasure_id": 2})");
-    EXPECT_THAT(CheckMapText(map, content), ::testing::ElementsAre(HasSubstr("both on lattice point (1, 2)")));
+               {"col": 3, "row": 3, "barrack_type": "Challenge", "wave_script": "Waves/Ok"})");
+    EXPECT_THAT(CheckMapText(map, content), ::testing::IsEmpty());
     LevelMapData data;
     std::string error;
     ASSERT_TRUE(LevelMapData::FromText("Test.json", map, data, error)) << error;
-    // Every listed cell counts, the second one on a lattice point too.
-    EXPECT_EQ(LevelCheck::CollectMetaInfo(data), (LevelMetaInfo{2, 2, 1, 13, 2}));
+    EXPECT_EQ(LevelCheck::CollectMetaInfo(data), (LevelMetaInfo{2, 2, 1, 12, 1}));
 }
 
 TEST(LevelCheck, EachBrokenMapGivesItsOneProblem) {
@@ -130,7 +128,7 @@ TEST(LevelCheck, EachBrokenMapGivesItsOneProblem) {
         {"two cells on one point",
          Map({}, "", R"(, {"col": 3, "row": 1})"),
          {},
-         "cells[9] and cells[12] are both on lattice point (3, 1)"},
+         "member \"cells[12]\": stands on (3, 1), where cells[9] stands already"},
         {"base on a hole", Map({{{2, 0}, "Hole"}}), {}, "the base stands on a cell of kind Hole at (2, 0)"},
         {"second base cell",
          Map({{{1, 0}, "PlayerBase"}}),
@@ -152,7 +150,7 @@ TEST(LevelCheck, EachBrokenMapGivesItsOneProblem) {
          Map({}, R"({"col": 2, "row": 3, "barrack_type": "EnemyBarack", "wave_script": "Waves/Ok"},
                     {"col": 2, "row": 3, "barrack_type": "EnemyBarack", "wave_script": "Waves/Ok"})"),
          {},
-         "barracks[1] at (2, 3) shares its cell with barracks[0]"},
+         "member \"barracks[1]\": stands on (2, 3), where barracks[0] stands already"},
         {"no wave script",
          Map({}, R"({"col": 2, "row": 3, "barrack_type": "EnemyBarack"})"),
          {},
@@ -192,7 +190,7 @@ TEST(LevelCheck, EachBrokenMapGivesItsOneProblem) {
          Map({},
              R"({"col": 2, "row": 3, "barrack_type": "EnemyBarack", "wave_script": "Waves/Ok", "reactive_wave_script": "Waves/Ok"})"),
          {},
-         "assets/Waves/Ok.json: level 1 (map Test): member \"spawnWaves\": is not a known member"},
+         "assets/Waves/Ok.json: level 1 (map Test): member \"enemyStages\": is missing"},
         {"reactive wave on a portal",
          Map({{{2, 3}, "Challenge"}},
              R"({"col": 2, "row": 3, "barrack_type": "Challenge", "wave_script": "Waves/Ok", "reactive_wave_script": "Waves/Reactive"})"),

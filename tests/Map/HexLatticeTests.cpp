@@ -273,3 +273,13 @@ TEST(HexUtils, WorldDistanceOnTheCubeLatticeOfSizePointNine) {
     FieldHex* b = map.AddCellAt(centre(-2, 1));
     EXPECT_EQ(HexUtils::GetHexDistance(a, b), 2);
 }
+
+TEST(FieldHexGridSize, AMapTooLargeToHoldNamesItsFile) {
+    TestWorld tw;
+    Hexhold::HexesByCoordinates cells;
+    cells[{-5000, 0}] = nullptr;
+    cells[{5000, 5000}] = nullptr;
+    const Hexhold::FieldHexGrid grid(cells, "assets/Levels/Wide.json");
+    EXPECT_EQ(grid.Width(), 0);
+    EXPECT_TRUE(tw.Logged("FieldHexGrid: assets/Levels/Wide.json: the cells span columns -5000..5000"));
+}

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "Platform/KeyValueStore.h"
 #include "Platform/Log.h"
@@ -12,6 +19,44 @@ using namespace Platform;
 namespace fs = std::filesystem;
 
 namespace {
+
+// While alive, the process reads files as an ordinary user would: root's override of file
+// permissions is dropped from the effective capabilities (and given back afterwards).
+class WithoutPermissionOverride {
+public:
+    WithoutPermissionOverride() {
+        syscall(SYS_capget, &header, saved);
+        __user_cap_data_struct lowered[2] = {saved[0], saved[1]};
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        syscall(SYS_capset, &header, lowered);
+    }
+    ~WithoutPermissionOverride() { syscall(SYS_capset, &header, saved); }
+
+private:
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved[2]{};
+};
+
+// While alive, no file of the process grows beyond `bytes`, as on a nearly full disk: a write past
+// it fails (with the signal that would end the process ignored).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+
+private:
+    rlimit saved{};
+    void (*previousHandler)(int) = nullptr;
+};
 
 // A fresh directory for one test (removed afterwards) and the log written meanwhile.
 class StoreTest : public ::testing::Test {
@@ -208,4 +253,122 @@ TEST_F(StoreTest, InstanceIsInMemoryUntilOneIsSet) {
     EXPECT_EQ(KeyValueStore::Instance().GetInt("DEFAULT_ONLY"), 1);
     EXPECT_TRUE(KeyValueStore::Instance().Save());
     KeyValueStore::Instance().DeleteAll();
+}
+
+TEST_F(StoreTest, NumbersBeyondADoubleAndDeepNestingAreUnreadableTextNotACrash) {
+    const std::string deep = std::string(11000, '[') + std::string(11000, ']');
+    struct Case {
+        std::string text;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {R"({"A": 1, "B": 1e400})", "holds a number out of range"},
+        {R"({"A": [-1e400]})", "holds a number out of range"},
+        {"{\"A\": " + deep + "}", "nests arrays and objects deeper than 64 levels"},
+        {deep, "is not a JSON object but an array"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        fs::remove_all(dir);
+        errors.clear();
+        Write(c.text);
+        KeyValueStore store;
+        EXPECT_FALSE(store.Open(dir.string()));
+        EXPECT_TRUE(store.Keys().empty()) << "members read before the fault are not trusted";
+        EXPECT_TRUE(ErrorLogged(c.logged));
+        EXPECT_EQ(Read("store.json.corrupt"), c.text);
+        for (const auto& e : errors) EXPECT_LT(e.size(), 400u) << "no message carries the whole value";
+        EXPECT_TRUE(store.Save()) << "kept aside, so the next save may replace it";
+    }
+}
+
+TEST_F(StoreTest, AStoreThatCannotBeReadIsNeverWrittenOver) {
+    // No read permission (even for root, whose permission override is dropped meanwhile), or a
+    // directory where the file belongs.
+    struct Case {
+        const char* name;
+        const char* logged;
+    };
+    const Case cases[] = {{"no permission", "cannot be read (Permission denied)"},
+                          {"a directory", "is a directory, not a file"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        errors.clear();
+        const bool directory = std::string(c.name) == "a directory";
+        if (directory) {
+            fs::create_directories(File());
+        } else {
+            Write(R"({"LEVELS_INFO": "{\"level\": 9}"})");
+            fs::permissions(File(), fs::perms::none);
+        }
+        {
+            WithoutPermissionOverride asUser;
+            KeyValueStore store;
+            EXPECT_FALSE(store.Open(dir.string()));
+            EXPECT_TRUE(store.SavingHeld());
+            EXPECT_TRUE(ErrorLogged(c.logged));
+            EXPECT_TRUE(ErrorLogged("nothing is saved until it is restarted"));
+            const size_t told = errors.size();
+            store.SetString("LEVELS_INFO", "{\"level\": 0}");  // the game plays on in memory
+            EXPECT_EQ(store.GetString("LEVELS_INFO"), "{\"level\": 0}");
+            EXPECT_FALSE(store.Save());
+            EXPECT_FALSE(store.Save());
+            EXPECT_EQ(errors.size(), told) << "the player is told once";
+        }
+        EXPECT_FALSE(fs::exists(File("store.json.tmp")));
+        if (directory) {
+            EXPECT_TRUE(fs::is_directory(File()));
+        } else {
+            fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
+            EXPECT_EQ(Read(), R"({"LEVELS_INFO": "{\"level\": 9}"})");
+        }
+    }
+}
+
+TEST_F(StoreTest, ACopyAsideThatDoesNotFitIsNeitherLeftCutNorClaimed) {
+    // A damaged store of 40 KB on a disk with room for 8 KB more: the copy cannot be made whole.
+    const std::string damaged = "{\"LEVELS_INFO\": \"" + std::string(40000, 'x') + "\", ";
+    Write(damaged);
+    {
+        FileSizeLimit nearlyFull(8192);
+        KeyValueStore store;
+        EXPECT_FALSE(store.Open(dir.string()));
+        EXPECT_TRUE(ErrorLogged("could not be copied aside"));
+        EXPECT_FALSE(ErrorLogged("kept a copy"));
+        EXPECT_TRUE(store.SavingHeld());
+        store.SetInt("A", 1);
+        EXPECT_FALSE(store.Save());
+    }
+    for (const auto& entry : fs::directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename(), "store.json") << "no cut copy or temporary file is left";
+    EXPECT_EQ(Read(), damaged) << "the damaged original is kept until a whole copy exists";
+
+    KeyValueStore roomy;  // with room again, the copy is made and the store may be replaced
+    EXPECT_FALSE(roomy.Open(dir.string()));
+    EXPECT_EQ(Read("store.json.corrupt"), damaged);
+    EXPECT_TRUE(roomy.Save());
+}
+
+TEST_F(StoreTest, AStoreOfManyMembersIsWrittenAsTheJsonLibraryIndentsIt) {
+    // The save writes member by member (a bench measures it against building the JSON object first).
+    KeyValueStore store;
+    ASSERT_TRUE(store.Open(dir.string()));
+    nlohmann::ordered_json reference = nlohmann::ordered_json::object();
+    for (int i = 0; i < 2000; ++i) {
+        const std::string key = "K" + std::to_string(i);
+        if (i % 3 == 0) {
+            store.SetInt(key, -i);
+            reference[key] = -i;
+        } else {
+            const std::string value = "\"quoted\"\n\\ é " + std::to_string(i);
+            store.SetString(key, value);
+            reference[key] = value;
+        }
+    }
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(Read(), reference.dump(2) + "\n");
+    store.DeleteAll();
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(Read(), "{}\n");
 }

@@ -225,6 +225,8 @@ TEST_F(ProgressTest, PartialRecordsLoadWhatIsThere) {
              EXPECT_EQ(p.ChosenLevelNumToPlay, 5);
              EXPECT_EQ(p.LevelsPassedBeforeDebug, 0);
          }},
+        {"LEVELS_INFO", R"({"level": 6.0})",  // a whole number may be written with a zero fraction
+         [](const ProgressManager& p) { EXPECT_EQ(p.MaxPassedActualLevelNum, 6); }},
         {"LEVELS_INFO", R"({"levels_before_debug": 3})",
          [](const ProgressManager& p) {
              EXPECT_EQ(p.MaxPassedActualLevelNum, 0);
@@ -280,11 +282,27 @@ TEST_F(ProgressTest, PartialRecordsLoadWhatIsThere) {
 TEST_F(ProgressTest, CorruptRecordIsKeptAsideAndTheRestLoads) {
     struct Case {
         const char* key;
-        const char* text;
+        std::string text;
         const char* problem;
     };
+    const std::string deep = std::string(11000, '[') + std::string(11000, ']');
     const Case cases[] = {
         {"LEVELS_INFO", "{\"level\": 5", "LEVELS_INFO: not valid JSON"},
+        {"LEVELS_INFO", R"({"level": 1e400})", "LEVELS_INFO: holds a number out of range"},
+        {"TOWERS_INFO", R"({"towerParts": {"Tesla": -1e400}})", "TOWERS_INFO: holds a number out of range"},
+        {"LEVELS_INFO", "{\"level\": 1, \"note\": " + deep + "}",
+         "LEVELS_INFO: nests arrays and objects deeper than 64 levels"},
+        {"LEVELS_INFO", R"({"level": 2147483647})", "LEVELS_INFO: member \"level\": must be from 0 to 1000000, found 2147483647"},
+        {"LEVELS_INFO", R"({"level": -3})", "LEVELS_INFO: member \"level\": must be from 0 to 1000000, found -3"},
+        {"LEVELS_INFO", R"({"level": 4, "levels_before_debug": -2})",
+         "LEVELS_INFO: member \"levels_before_debug\": must be from -1 to 1000000, found -2"},
+        {"TOWERS_INFO", R"({"towerParts": {"Tesla": -1}})",
+         "TOWERS_INFO: member \"towerParts.Tesla\": must be from 0 to 2147483647, found -1"},
+        {"TOWERS_INFO", R"({"towerLevels": {"Tesla": -1}})",
+         "TOWERS_INFO: member \"towerLevels.Tesla\": must be from 0 to 2147483647, found -1"},
+        {"CURRENCIES_INFO", R"({"currencies": {"Coin": 1, "Meta": -50}})",
+         "CURRENCIES_INFO: member \"currencies.Meta\": must be from 0 to 2147483647, found -50"},
+        {"BASE_PARTS_INFO", R"({"baseParts": -1})", "BASE_PARTS_INFO: member \"baseParts\": must be at least 0, found -1"},
         {"LEVELS_INFO", "[1, 2]", "LEVELS_INFO: expected a JSON object, found [1,2]"},
         {"LEVELS_INFO", R"({"level": "5"})", "LEVELS_INFO: member \"level\": expected an integer, found \"5\""},
         {"LEVELS_INFO", R"({"level": 2.5})", "LEVELS_INFO: member \"level\": expected an integer"},
@@ -316,7 +334,7 @@ TEST_F(ProgressTest, CorruptRecordIsKeptAsideAndTheRestLoads) {
         {"BASE_PARTS_INFO", R"({"baseParts": 99999999999})", "BASE_PARTS_INFO: member \"baseParts\": integer out of range"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.key) + " = " + c.text);
+        SCOPED_TRACE(std::string(c.key) + " = " + c.text.substr(0, 80));
         store.DeleteAll();
         lines.clear();
         for (const Record& r : Records) store.SetString(r.key, "{}");

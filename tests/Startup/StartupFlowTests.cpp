@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 #include "Managers/PauseManager.h"
 #include "Managers/ScenesLoader.h"
+#include "Managers/TreasureManager.h"
 #include "Platform/Time.h"
 
 #include <filesystem>
@@ -126,22 +127,62 @@ TEST_F(GameFixture, TheLoadingSceneRestartsTheFlowAroundThePersistentContext) {
 
 TEST_F(GameFixture, ABrokenConfigurationFileStopsStartUpWithOneClearError) {
     namespace fs = std::filesystem;
+    struct Case {
+        const char* file;
+        std::string text;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"PanelsConfig", R"({"panels_configs": [{"scene_type": "NoSuchPanel", "pause_on_open": true}]})", "NoSuchPanel"},
+        {"TutorialStages", R"({"main_stages": [)", "not valid JSON"},
+        {"BalanceConfig", R"({"unit_infos": [{"hp": 1e400}]})", "holds a number out of range"},
+        {"LevelsConfig", "{\"levels\": " + std::string(11000, '[') + std::string(11000, ']') + "}",
+         "nests arrays and objects deeper than 64 levels"},
+    };
     const fs::path assets = fs::temp_directory_path() / "hexhold-broken-assets";
-    fs::remove_all(assets);
-    fs::copy(Platform::Resources::Root(), assets, fs::copy_options::recursive);
-    {
-        std::ofstream broken(assets / "Config" / "PanelsConfig.json");
-        broken << R"({"panels_configs": [{"scene_type": "NoSuchPanel", "pause_on_open": true}]})";
-    }
     const std::string root = Platform::Resources::Root();
-    Platform::Resources::SetRoot(assets.string());
-    Boot();
-    world->Frames(10);
-    Platform::Resources::SetRoot(root);
-    EXPECT_TRUE(Platform::Application::QuitRequested());
-    EXPECT_EQ(Platform::Application::ExitCode(), 1);
-    EXPECT_EQ(world->CountLogged("Configuration error: assets/Config/PanelsConfig.json"), 1);
-    EXPECT_TRUE(world->Logged("NoSuchPanel"));
-    EXPECT_FALSE(world->Logged("Game successfully Inited"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        fs::remove_all(assets);
+        fs::copy(root, assets, fs::copy_options::recursive);
+        std::ofstream(assets / "Config" / (std::string(c.file) + ".json")) << c.text;
+        Platform::Application::ResetQuit();
+        Platform::Resources::SetRoot(assets.string());
+        Boot();
+        world->Frames(10);
+        Platform::Resources::SetRoot(root);
+        EXPECT_TRUE(Platform::Application::QuitRequested());
+        EXPECT_EQ(Platform::Application::ExitCode(), 1);
+        EXPECT_EQ(world->CountLogged("Configuration error: assets/Config/" + std::string(c.file) + ".json"), 1);
+        EXPECT_TRUE(world->Logged(c.problem));
+        EXPECT_FALSE(world->Logged("Game successfully Inited"));
+        int errors = 0;
+        for (const auto& [type, message] : world->lines) errors += type == Platform::LogType::Error ? 1 : 0;
+        EXPECT_EQ(errors, 2) << "the error and the stop, nothing after them";
+        world.reset();
+    }
     fs::remove_all(assets);
+}
+
+TEST_F(GameFixture, SavedLevelsBeyondTheUpgradeTablesAreKeptAsideWhenLoaded) {
+    store.SetString("LEVELS_INFO", R"({"level": 1})");
+    store.SetString("BASE_UPGRADE_LEVEL_INFO", R"({"baseUpgradeLevel": 2147483647})");
+    store.SetString("TOWERS_INFO", R"({"towerLevels": {"MachineGun": 2147483647}})");
+    BootUntilInited();
+    const auto* progress = Get<ProgressManager>();
+    EXPECT_EQ(progress->BaseUpgradeLevel, 0);
+    EXPECT_EQ(progress->TowerLevels.at(TowerType::MachineGun), 0);
+    EXPECT_TRUE(world->Logged("BASE_UPGRADE_LEVEL_INFO: member \"baseUpgradeLevel\": must be from 0 to "));
+    EXPECT_TRUE(world->Logged("TOWERS_INFO: member \"towerLevels.MachineGun\": must be from 0 to "));
+    EXPECT_EQ(store.GetString("BASE_UPGRADE_LEVEL_INFO_CORRUPT"), R"({"baseUpgradeLevel": 2147483647})");
+}
+
+TEST_F(GameFixture, ATreasureMissingFromItsLevelsTableNamesTheMapAndTheTable) {
+    store.SetString("LEVELS_INFO", R"({"level": 1})");
+    BootUntilInited();
+    EXPECT_FALSE(Get<TreasureManager>()->CanSpawn(99));
+    const std::string map = Get<ProgressManager>()->CurrentLevel().MapName;
+    EXPECT_TRUE(world->Logged("TreasureManager: assets/Levels/" + map +
+                              ".json: a cell holds treasure 99, but level 0 has no treasure 99 in its treasure table "
+                              "(assets/Config/LevelsConfig.json, member \"levels[0].level_meta_info.treasures\")"));
 }

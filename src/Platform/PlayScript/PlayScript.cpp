@@ -1,5 +1,6 @@
 #include "Platform/PlayScript/PlayScript.h"
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -8,6 +9,7 @@
 #include "Platform/Application.h"
 #include "Platform/Input.h"
 #include "Platform/Log.h"
+#include "Platform/NumberText.h"
 #include "Platform/UI/UiLookup.h"
 
 namespace Platform {
@@ -20,15 +22,9 @@ struct PlayScript::LogBuffer {
 namespace {
 std::map<std::string, PlayScript::Factory>& Factories();
 
-bool ParseFloat(const std::string& text, float& out) {
-    try {
-        size_t used = 0;
-        out = std::stof(text, &used);
-        return used == text.size();
-    } catch (...) {
-        return false;
-    }
-}
+// The longest a script may wait in one command: a day of game time is beyond any scenario, and a
+// wait that never ends would keep a headless run from exiting.
+constexpr float MaxSeconds = 86400.0f;
 
 bool ParseFloats(const std::vector<std::string>& args, size_t from, size_t count, float* out, std::string& error) {
     if (args.size() < from + count) {
@@ -36,11 +32,19 @@ bool ParseFloats(const std::vector<std::string>& args, size_t from, size_t count
         return false;
     }
     for (size_t i = 0; i < count; ++i)
-        if (!ParseFloat(args[from + i], out[i])) {
-            error = "\"" + args[from + i] + "\" is not a number";
+        if (!ParseFiniteFloat(args[from + i], out[i])) {
+            error = "\"" + args[from + i] + "\" is not a finite number";
             return false;
         }
     return true;
+}
+
+// A duration in seconds: a finite number from 0 to MaxSeconds.
+bool ParseSeconds(const std::vector<std::string>& args, size_t at, float& out, std::string& error) {
+    if (!ParseFloats(args, at, 1, &out, error)) return false;
+    if (out >= 0.0f && out <= MaxSeconds) return true;
+    error = "\"" + args[at] + "\" seconds is out of range (0 to " + std::to_string(static_cast<int>(MaxSeconds)) + ")";
+    return false;
 }
 
 class WaitCommand : public ScriptCommand {
@@ -184,7 +188,7 @@ std::map<std::string, PlayScript::Factory>& Factories() {
         std::map<std::string, PlayScript::Factory> f;
         f["wait"] = [](const std::vector<std::string>& a, std::string& e) -> std::unique_ptr<ScriptCommand> {
             float s = 0;
-            if (!ParseFloats(a, 1, 1, &s, e)) return nullptr;
+            if (!ParseSeconds(a, 1, s, e)) return nullptr;
             return std::make_unique<WaitCommand>(s);
         };
         f["until"] = [](const std::vector<std::string>& a, std::string& e) -> std::unique_ptr<ScriptCommand> {
@@ -193,7 +197,7 @@ std::map<std::string, PlayScript::Factory>& Factories() {
                 return nullptr;
             }
             float s = 60.0f;
-            if (a.size() > 2 && !ParseFloats(a, 2, 1, &s, e)) return nullptr;
+            if (a.size() > 2 && !ParseSeconds(a, 2, s, e)) return nullptr;
             return std::make_unique<UntilCommand>(a[1], s);
         };
         for (const char* name : {"expect", "expect-not"}) {
@@ -214,7 +218,7 @@ std::map<std::string, PlayScript::Factory>& Factories() {
         };
         f["drag"] = [](const std::vector<std::string>& a, std::string& e) -> std::unique_ptr<ScriptCommand> {
             float p[5] = {0, 0, 0, 0, 0.3f};
-            if (!ParseFloats(a, 1, a.size() > 5 ? 5 : 4, p, e)) return nullptr;
+            if (!ParseFloats(a, 1, 4, p, e) || (a.size() > 5 && !ParseSeconds(a, 5, p[4], e))) return nullptr;
             return std::make_unique<PointerCommand>(PlayScript::ToScreen(p[0], p[1]), PlayScript::ToScreen(p[2], p[3]),
                                                     p[4]);
         };
@@ -233,9 +237,12 @@ std::map<std::string, PlayScript::Factory>& Factories() {
             return std::make_unique<KeyCommand>(KeyCode::Space);
         };
         f["quit"] = [](const std::vector<std::string>& a, std::string& e) -> std::unique_ptr<ScriptCommand> {
-            float code = 0;
-            if (a.size() > 1 && !ParseFloats(a, 1, 1, &code, e)) return nullptr;
-            return std::make_unique<QuitCommand>(static_cast<int>(code));
+            int code = 0;
+            if (a.size() > 1 && (!ParseInt(a[1], code) || code < 0 || code > 255)) {
+                e = "\"" + a[1] + "\" is not an exit code (a whole number from 0 to 255)";
+                return nullptr;
+            }
+            return std::make_unique<QuitCommand>(code);
         };
         return f;
     }();
@@ -286,6 +293,11 @@ void PlayScript::RegisterCommand(const std::string& name, Factory factory) { Fac
 Vector2 PlayScript::ToScreen(float x, float y) { return Vector2(x, static_cast<float>(Input::screenHeight()) - y); }
 
 bool PlayScript::LoadFile(const std::string& path, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = path + ": is a directory, not a script";
+        return false;
+    }
     std::ifstream in(path);
     if (!in) {
         error = path + ": cannot open the script";

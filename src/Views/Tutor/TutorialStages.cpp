@@ -93,20 +93,36 @@ namespace {
 struct ShippedStages {
     TutorialStages stages;
     std::string error;
-    ShippedStages() {
+    bool read = false;
+
+    void Read() {
+        read = true;
+        error.clear();
+        stages = TutorialStages();
         if (!Config::ReadAssetFile(TutorialStages::AssetName, stages, error)) {
             Platform::Log::Error("Configuration error: " + error);
             stages = TutorialStages();
         }
     }
 };
-const ShippedStages& LoadShipped() {
-    static const ShippedStages shipped;
+ShippedStages& State() {
+    static ShippedStages shipped;
+    return shipped;
+}
+ShippedStages& Loaded() {
+    ShippedStages& shipped = State();
+    if (!shipped.read) shipped.Read();
     return shipped;
 }
 }  // namespace
 
-const TutorialStages& TutorialStages::Shipped() { return LoadShipped().stages; }
-const std::string& TutorialStages::ShippedError() { return LoadShipped().error; }
+const TutorialStages& TutorialStages::Shipped() { return Loaded().stages; }
+const std::string& TutorialStages::ShippedError() { return Loaded().error; }
+
+bool TutorialStages::ReadShipped() {
+    ShippedStages& shipped = State();
+    shipped.Read();
+    return shipped.error.empty();
+}
 
 }  // namespace Hexhold

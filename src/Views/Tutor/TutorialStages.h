@@ -52,6 +52,9 @@ public:
     // and the hints stay empty.
     static const TutorialStages& Shipped();
     static const std::string& ShippedError();
+    // Reads the shipped asset again (each start of the game reads its configuration); false, with
+    // the error logged, when it cannot be read.
+    static bool ReadShipped();
 
 private:
     static bool ReadStages(JsonReader& reader, const nlohmann::json& root, const char* name,
