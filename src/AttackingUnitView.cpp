@@ -58,7 +58,8 @@ template <class Skill>
 const Skill* HeldSkill(const SkillsManager* skills) {
     if (skills == nullptr) return nullptr;
     for (const auto& skill : skills->PlayerAcquiredSkills)
-        if (skill != nullptr && typeid(*skill) == typeid(Skill)) return static_cast<const Skill*>(skill.get());
+        if (const auto* held = skill.get(); held != nullptr && typeid(*held) == typeid(Skill))
+            return static_cast<const Skill*>(held);
     return nullptr;
 }
 

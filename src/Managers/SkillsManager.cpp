@@ -26,8 +26,9 @@ float SkillsManager::ModifyValueBySkillsIfPossible(float data, std::type_index s
     const BasicSkillInfo* held = nullptr;
     int sameClassCount = 0;
     for (const auto& skill : PlayerAcquiredSkills) {
-        if (skill == nullptr || std::type_index(typeid(*skill)) != skillInfoType) continue;
-        if (held == nullptr) held = skill.get();
+        const BasicSkillInfo* info = skill.get();
+        if (info == nullptr || std::type_index(typeid(*info)) != skillInfoType) continue;
+        if (held == nullptr) held = info;
         ++sameClassCount;
     }
     if (held == nullptr) return data;

@@ -30,7 +30,8 @@ public:
     template <class T>
     const T* GetPlayerSkill() const {
         for (const auto& skill : PlayerAcquiredSkills)
-            if (skill != nullptr && typeid(*skill) == typeid(T)) return static_cast<const T*>(skill.get());
+            if (const auto* held = skill.get(); held != nullptr && typeid(*held) == typeid(T))
+                return static_cast<const T*>(held);
         return nullptr;
     }
 

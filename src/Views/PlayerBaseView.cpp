@@ -41,7 +41,8 @@ template <class T>
 const T* FirstConfigured(const Config* config) {
     if (config == nullptr) return nullptr;
     for (const auto& skill : config->BalanceConfig().AllSkills)
-        if (skill != nullptr && typeid(*skill) == typeid(T)) return static_cast<const T*>(skill.get());
+        if (const auto* held = skill.get(); held != nullptr && typeid(*held) == typeid(T))
+            return static_cast<const T*>(held);
     return nullptr;
 }
 
