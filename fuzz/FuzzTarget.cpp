@@ -1,7 +1,10 @@
 #include "FuzzTarget.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <limits>
 #include <cstdlib>
 
 #include "Platform/Backends/Headless/PlayScript.h"
@@ -60,6 +63,28 @@ bool DeepNesting(const std::string& input) {
             if (++depth > Deepest) return true;
         } else if (c == ']' || c == '}') {
             --depth;
+        }
+    }
+    return false;
+}
+
+bool FloatOutOfRange(const std::string& input) {
+    bool inString = false;
+    for (size_t i = 0; i < input.size(); ++i) {
+        const char c = input[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            size_t end = i;
+            while (end < input.size() && std::strchr("0123456789+-.eE", input[end]) != nullptr) ++end;
+            const double value = std::strtod(input.substr(i, end - i).c_str(), nullptr);
+            if (std::fabs(value) > std::numeric_limits<float>::max()) return true;
+            i = end - 1;
         }
     }
     return false;

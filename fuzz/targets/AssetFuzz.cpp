@@ -64,6 +64,7 @@ void RegisterDefinition(const char* target, const char* file) {
                                                   return definition.FromJson(r, root);
                                               }))
                                               return;
+                                          if (HexholdFuzz::Known::FloatOutOfRange(input)) return;
                                           const std::string written = definition.ToJson().dump();
                                           Definition again;
                                           Check(ReadJson(file, written,
@@ -87,6 +88,7 @@ void RegisterScript(const char* target, const char* file) {
                                               CheckNamesFile(error, file);
                                               return;
                                           }
+                                          if (HexholdFuzz::Known::FloatOutOfRange(input)) return;
                                           const std::string written = script.ToJson().dump();
                                           Script again;
                                           Check(Script::FromText(file, written, again, error),

@@ -213,6 +213,17 @@ std::string KeepAside(const fs::path& file, const std::string& bytes) {
     return target.string();
 }
 
+// A save stopped before its rename (a crash, a kill) leaves its temporary file; store.json is
+// still the last completed save, so the unfinished one is of no use and would only pile up.
+void RemoveUnfinishedSave(const std::string& tempPath) {
+    std::error_code ec;
+    if (!fs::is_regular_file(tempPath, ec)) return;
+    if (fs::remove(tempPath, ec))
+        Log::Warning("KeyValueStore: removed " + tempPath + ", a save that did not finish");
+    else
+        Fail(tempPath, "an unfinished save cannot be removed (" + ec.message() + ")");
+}
+
 }  // namespace
 
 KeyValueStore& KeyValueStore::Instance() {
@@ -233,6 +244,7 @@ bool KeyValueStore::Open(const std::string& dir) {
         Fail(filePath, "its directory cannot be created (" + ec.message() + ")");
         return false;
     }
+    RemoveUnfinishedSave(filePath + ".tmp");
     if (!fs::exists(filePath, ec)) {
         if (!ec) return true;  // a fresh install
         Fail(filePath, "cannot be checked (" + ec.message() + ")");

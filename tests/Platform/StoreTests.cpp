@@ -188,6 +188,33 @@ TEST_F(StoreTest, AnInterruptedSaveLeavesThePreviousFileWhole) {
     EXPECT_EQ(reopened.GetInt("EXTRA"), 9);
 }
 
+TEST_F(StoreTest, AnUnfinishedSaveLeftByACrashIsRemovedWhenTheStoreOpens) {
+    struct Case {
+        const char* name;
+        const char* store;  // nullptr: no store.json yet (the first save was the one cut short)
+        const char* temp;
+    };
+    const Case cases[] = {
+        {"torn temporary file beside the store", "{\"LEVELS_INFO\": \"{\\\"level\\\": 1}\"}", "{\"LEVELS_INFO\": \"{\\\"le"},
+        {"whole temporary file beside the store", "{\"LEVELS_INFO\": \"{\\\"level\\\": 1}\"}", "{\"LEVELS_INFO\": \"{}\"}"},
+        {"temporary file of a first save", nullptr, "{\"LEVELS_INFO\": \"{}\"}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        if (c.store != nullptr) Write(c.store);
+        Write(c.temp, "store.json.tmp");
+        KeyValueStore store;
+        EXPECT_TRUE(store.Open(dir.string()));
+        EXPECT_FALSE(fs::exists(File("store.json.tmp")));
+        EXPECT_EQ(store.GetString("LEVELS_INFO"), c.store != nullptr ? "{\"level\": 1}" : "");
+        if (c.store != nullptr) {
+            EXPECT_EQ(Read(), c.store);  // the last completed save is left as it was
+        }
+        EXPECT_TRUE(errors.empty());
+    }
+}
+
 TEST_F(StoreTest, AFailedWriteIsReportedNotClaimed) {
     KeyValueStore store;
     ASSERT_TRUE(store.Open(dir.string()));
