@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "FuzzTarget.h"
+#include "Managers/ProgressManager.h"
 #include "Platform/KeyValueStore.h"
 
 namespace fs = std::filesystem;
@@ -76,6 +77,22 @@ void RunStore(const std::string& input) {
         for (const auto& entry : fs::directory_iterator(dir))
             if (entry.path() != file && ReadFile(entry.path()) == input) kept = true;
         Check(kept, "a store that could not be read was not copied aside");
+    }
+
+    // The records in it, as the game loads them at start-up: a record that cannot be read is
+    // reported by its key and kept aside in the store.
+    {
+        Platform::KeyValueStore::SetInstance(&store);
+        HexholdFuzz::ErrorLog log;
+        Hexhold::ProgressManager progress;
+        progress.LoadAll();
+        Platform::KeyValueStore::SetInstance(nullptr);
+        for (const std::string& error : log.Errors()) {
+            bool namesRecord = false;
+            for (const std::string& key : store.Keys())
+                if (error.find(key) != std::string::npos) namesRecord = true;
+            Check(namesRecord, "an error of a record names no record: " + error);
+        }
     }
 
     // What was read is written and read back the same.
