@@ -47,7 +47,8 @@ TEST(SkillList, EachElementKeepsItsOwnClass) {
     EXPECT_EQ(boost->Name, "Sharp");
     EXPECT_TRUE(boost->Positive);
     EXPECT_FALSE(boost->IsActive);
-    EXPECT_EQ(std::type_index(typeid(*skills[0])), std::type_index(typeid(DamageBoostInfo)));
+    const BasicSkillInfo& first = *skills[0];
+    EXPECT_EQ(std::type_index(typeid(first)), std::type_index(typeid(DamageBoostInfo)));
 
     const auto* shield = dynamic_cast<const BaseShieldInfo*>(skills[1].get());
     ASSERT_NE(shield, nullptr);

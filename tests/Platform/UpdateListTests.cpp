@@ -31,9 +31,13 @@ private:
     void LateUpdate() override {}
 };
 struct Inherits final : ProtectedLateUpdate {};
+// An Update of another signature, hiding the hook on purpose.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
 struct OverloadOnly : Component {
     void Update(int) {}
 };
+#pragma GCC diagnostic pop
 
 // Records its hooks; `onUpdate` lets a test act in the middle of the frame.
 struct Recorder : Component {
