@@ -7,7 +7,7 @@
 #include <limits>
 #include <cstdlib>
 
-#include "Platform/Backends/Headless/PlayScript.h"
+#include "Platform/PlayScript/PlayScript.h"
 #include "Platform/Log.h"
 
 namespace HexholdFuzz {

@@ -18,9 +18,9 @@
 #include "ScriptableObjects/SpawnWave.h"
 #include "ScriptableObjects/TreasureConfig.h"
 #include "ScriptableObjects/TreasuresConfig.h"
-#include "Utils/Debugger/LogsCategory.h"
+#include "Utils/Debugger/LogsCategorySetting.h"
 #include "Utils/JsonReader.h"
-#include "Utils/LevelCheck.h"
+#include "LevelCheck.h"
 #include "Views/Tutor/TutorialStages.h"
 
 namespace {

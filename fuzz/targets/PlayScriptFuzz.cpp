@@ -1,7 +1,7 @@
 // Play scripts (--script FILE) as the game reads them, with the game's own commands registered.
 #include "FuzzTarget.h"
-#include "Platform/Backends/Headless/PlayScript.h"
-#include "Startup/GameScriptCommands.h"
+#include "Platform/PlayScript/PlayScript.h"
+#include "ScriptCommands/GameScriptCommands.h"
 
 namespace {
 
