@@ -46,9 +46,10 @@ ErrorLog::~ErrorLog() { Platform::Log::RemoveListener(listener); }
 
 namespace Known {
 
-bool DeepNesting(const std::string& input) {
-    constexpr int Deepest = 200;
-    int depth = 0;
+// Calls `visit(i)` for each character of a JSON text that is not inside a string; `visit` returns
+// true to stop, and may move `i` past what it has read.
+template <class Visit>
+bool AnyOutsideStrings(const std::string& input, Visit visit) {
     bool inString = false;
     for (size_t i = 0; i < input.size(); ++i) {
         const char c = input[i];
@@ -59,35 +60,32 @@ bool DeepNesting(const std::string& input) {
                 inString = false;
         } else if (c == '"') {
             inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > Deepest) return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
+        } else if (visit(i)) {
+            return true;
         }
     }
     return false;
 }
 
+bool DeepNesting(const std::string& input) {
+    constexpr int Deepest = 200;
+    int depth = 0;
+    return AnyOutsideStrings(input, [&](size_t& i) {
+        if (input[i] == '[' || input[i] == '{') return ++depth > Deepest;
+        if (input[i] == ']' || input[i] == '}') --depth;
+        return false;
+    });
+}
+
 bool FloatOutOfRange(const std::string& input) {
-    bool inString = false;
-    for (size_t i = 0; i < input.size(); ++i) {
-        const char c = input[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '-' || (c >= '0' && c <= '9')) {
-            size_t end = i;
-            while (end < input.size() && std::strchr("0123456789+-.eE", input[end]) != nullptr) ++end;
-            const double value = std::strtod(input.substr(i, end - i).c_str(), nullptr);
-            if (std::fabs(value) > std::numeric_limits<float>::max()) return true;
-            i = end - 1;
-        }
-    }
-    return false;
+    return AnyOutsideStrings(input, [&](size_t& i) {
+        if (input[i] != '-' && (input[i] < '0' || input[i] > '9')) return false;
+        size_t end = i;
+        while (end < input.size() && std::strchr("0123456789+-.eE", input[end]) != nullptr) ++end;
+        const double value = std::strtod(input.substr(i, end - i).c_str(), nullptr);
+        i = end - 1;
+        return std::fabs(value) > std::numeric_limits<float>::max();
+    });
 }
 
 bool QuitCodeOutOfRange(const std::string& script) {
