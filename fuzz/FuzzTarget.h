@@ -45,19 +45,6 @@ private:
     int listener = 0;
 };
 
-// Inputs that hit faults being mended elsewhere (noted in fuzz/README.md): the targets skip them
-// instead of reporting them again and again. Each returns true for such an input.
-namespace Known {
-// JSON nested deeper than any format needs: dumping such a value into a message overflows the
-// stack. (A number beyond a double's range is let pass by RunInput.)
-bool DeepNesting(const std::string& input);
-// A JSON number beyond a float's range (1e39) read into a float member: it becomes infinite
-// unchecked, and is written back as null.
-bool FloatOutOfRange(const std::string& input);
-// A play script's "quit CODE" with a code no exit status holds (1e10, nan): converted to int unchecked.
-bool QuitCodeOutOfRange(const std::string& script);
-}  // namespace Known
-
 }  // namespace HexholdFuzz
 
 #define HEXHOLD_FUZZ_CONCAT2(a, b) a##b

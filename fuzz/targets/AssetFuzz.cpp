@@ -46,7 +46,6 @@ template <class Asset>
 void RegisterAsset(const char* target, const char* assetName) {
     const std::string file = std::string("assets/Config/") + assetName + ".json";
     HexholdFuzz::Targets().push_back({target, [file](const std::string& input) {
-                                          if (HexholdFuzz::Known::DeepNesting(input)) return;
                                           Asset asset;
                                           ReadJson(file, input, [&](JsonReader& r, const nlohmann::json& root) {
                                               return asset.Read(r, root);
@@ -58,13 +57,11 @@ void RegisterAsset(const char* target, const char* assetName) {
 template <class Definition>
 void RegisterDefinition(const char* target, const char* file) {
     HexholdFuzz::Targets().push_back({target, [file](const std::string& input) {
-                                          if (HexholdFuzz::Known::DeepNesting(input)) return;
                                           Definition definition;
                                           if (!ReadJson(file, input, [&](JsonReader& r, const nlohmann::json& root) {
                                                   return definition.FromJson(r, root);
                                               }))
                                               return;
-                                          if (HexholdFuzz::Known::FloatOutOfRange(input)) return;
                                           const std::string written = definition.ToJson().dump();
                                           Definition again;
                                           Check(ReadJson(file, written,
@@ -81,14 +78,12 @@ void RegisterDefinition(const char* target, const char* file) {
 template <class Script>
 void RegisterScript(const char* target, const char* file) {
     HexholdFuzz::Targets().push_back({target, [file](const std::string& input) {
-                                          if (HexholdFuzz::Known::DeepNesting(input)) return;
                                           Script script;
                                           std::string error;
                                           if (!Script::FromText(file, input, script, error)) {
                                               CheckNamesFile(error, file);
                                               return;
                                           }
-                                          if (HexholdFuzz::Known::FloatOutOfRange(input)) return;
                                           const std::string written = script.ToJson().dump();
                                           Script again;
                                           Check(Script::FromText(file, written, again, error),
@@ -99,7 +94,6 @@ void RegisterScript(const char* target, const char* file) {
 
 // A level's map file, read and then checked as the level checker checks a level.
 void RunMap(const std::string& input) {
-    if (HexholdFuzz::Known::DeepNesting(input)) return;
     const std::string file = "assets/Levels/Fuzzed.json";
     Hexhold::LevelMapData map;
     std::string error;
@@ -127,7 +121,6 @@ void RunMap(const std::string& input) {
     RegisterAsset<Hexhold::CommonConfig>("config_common", "CommonConfig");
     RegisterAsset<Hexhold::TutorialStages>("config_tutorial_stages", "TutorialStages");
     HexholdFuzz::Targets().push_back({"config_logs_categories", [](const std::string& input) {
-                                          if (HexholdFuzz::Known::DeepNesting(input)) return;
                                           Hexhold::LogsCategorySettings settings;
                                           ReadJson("assets/Config/LogsCategorySettings.json", input,
                                                    [&](JsonReader& r, const nlohmann::json& root) {

@@ -11,7 +11,6 @@ void RunPlayScript(const std::string& input) {
         return true;
     }();
     (void)commands;
-    if (HexholdFuzz::Known::QuitCodeOutOfRange(input)) return;
     const std::string file = "fuzzed.script";
     Platform::PlayScript script;
     std::string error;

@@ -38,7 +38,6 @@ struct Loaded {
 };
 
 void RunRecord(const Record& record, const std::string& input) {
-    if (HexholdFuzz::Known::DeepNesting(input)) return;
     const std::string corruptKey = std::string(record.key) + ProgressManager::CorruptSuffix;
     std::string firstSave;
     {

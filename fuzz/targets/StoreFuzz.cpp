@@ -52,7 +52,6 @@ std::vector<std::pair<std::string, std::string>> Contents(const Platform::KeyVal
 
 void RunStore(const std::string& input) {
     using HexholdFuzz::Check;
-    if (HexholdFuzz::Known::DeepNesting(input)) return;
     const fs::path& dir = SaveDir();
     for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
     const fs::path file = dir / "store.json";
@@ -75,10 +74,11 @@ void RunStore(const std::string& input) {
     }
     // A damaged store is the player's progress all the same: it must still be on disk, whole.
     Check(ReadFile(file) == input, "opening the store changed store.json");
-    // A copy aside that fails (once in millions of runs here, not again when the input is run
-    // alone: a signal of the fuzzer's timer interrupting the copy, it seems) lets the next save
-    // replace the damaged store: a known fault of the copy aside.
-    if (copyFailed) return;
+    // A store that could not be copied aside is never written over: saving is held back.
+    if (copyFailed) {
+        Check(!store.Save() && ReadFile(file) == input, "a store that could not be copied aside was written over");
+        return;
+    }
     if (!opened) {
         bool kept = false;
         for (const auto& entry : fs::directory_iterator(dir))
