@@ -69,7 +69,8 @@ void RunStore(const std::string& input) {
         Check(opened == log.Errors().empty(), "Open's result and the errors it logged disagree");
         for (const std::string& error : log.Errors()) {
             Check(error.find(file.string()) != std::string::npos, "an error of the store names no file: " + error);
-            copyFailed = copyFailed || error.find("could not be copied aside") != std::string::npos;
+            // The store's own message, not a member name of the input that says the same.
+            copyFailed = copyFailed || error.rfind("KeyValueStore: " + file.string() + ": could not be copied aside", 0) == 0;
         }
     }
     // A damaged store is the player's progress all the same: it must still be on disk, whole.
