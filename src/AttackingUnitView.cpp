@@ -93,7 +93,7 @@ public:
     void Clear(const HexManager* hexManager) {
         entries.clear();
         cachedFor = hexManager;
-        gridVersion = hexManager != nullptr ? hexManager->GridVersion() : 0;
+        gridVersion = hexManager->GridVersion();
         walkabilityVersion = FieldHex::WalkabilityVersion();
     }
 
@@ -242,7 +242,7 @@ void AttackingUnitView::Init(const UnitInfo& info, const std::vector<FieldHex*>&
 
     // Without the progress manager (tools) the level's multipliers are the defaults.
     static const LevelInfo noLevel;
-    const LevelInfo& level = progressManager != nullptr ? progressManager->CurrentLevel() : noLevel;
+    const LevelInfo& level = progressManager->CurrentLevel();
     startHP = level.HPMultiplier * (static_cast<float>(info.HP) * hpMultiplier);
     currentHP = startHP;
     currentSpeed = info.Speed * level.EnemySpeedMultiplier;
@@ -260,7 +260,7 @@ void AttackingUnitView::Init(const UnitInfo& info, const std::vector<FieldHex*>&
         Platform::Log::Warning("AttackingUnitView: " + gameObject()->name +
                                " was given no path; it stands where it is placed");
     // A new life may reuse the place in the list of the unit that went before, unseen by its length.
-    if (enemiesManager != nullptr) enemiesManager->Units().Invalidate();
+    enemiesManager->Units().Invalidate();
     currentFieldHex = path.empty() ? nullptr : path.front();
     SetPath(path);
 
@@ -335,7 +335,7 @@ void AttackingUnitView::Moving() {
 
     if (d < ArrivalDistance) {
         if (static_cast<size_t>(currentPoint) + 1 >= currentPath.size()) {
-            if (damagePlayerBaseSignal != nullptr) damagePlayerBaseSignal->Dispatch(currentDamage);
+            damagePlayerBaseSignal->Dispatch(currentDamage);
             CallDeath(true);
         } else {
             ++currentPoint;
@@ -349,7 +349,7 @@ void AttackingUnitView::Moving() {
 void AttackingUnitView::StandOnCell(FieldHex* hex) {
     if (hex == currentFieldHex) return;
     currentFieldHex = hex;
-    if (enemiesManager != nullptr) enemiesManager->Units().OnUnitMoved(*this);
+    enemiesManager->Units().OnUnitMoved(*this);
 }
 
 Platform::Quaternion AttackingUnitView::HeadingRotation(const Platform::Vector3& direction) {
@@ -390,7 +390,7 @@ void AttackingUnitView::ScaleToVisibility(bool visible, bool animate) {
 // ---- Re-planning ----
 
 void AttackingUnitView::RebuildPath() {
-    if (origin == nullptr || hexManager == nullptr || pathfindingManager == nullptr || currentFieldHex == nullptr) {
+    if (origin == nullptr || currentFieldHex == nullptr) {
         SetPath({});
         return;
     }
@@ -413,7 +413,7 @@ void AttackingUnitView::ProcessTowerBuilded(TowerView* tower) {
 void AttackingUnitView::ProcessTowerDestroyed(TowerView*) { ReplanFreeUnit(); }
 
 void AttackingUnitView::ReplanFreeUnit() {
-    if (hexManager == nullptr || pathfindingManager == nullptr || currentFieldHex == nullptr) {
+    if (currentFieldHex == nullptr) {
         SetPath({});
         return;
     }
@@ -431,10 +431,8 @@ void AttackingUnitView::ListenToPathSignals(bool listen) {
             origin->OnPathChangedSignal.AddListener(this, &AttackingUnitView::RebuildPath);
             listeningToOrigin = true;
         } else {
-            if (onTowerBuildedSignal != nullptr)
-                onTowerBuildedSignal->AddListener(this, &AttackingUnitView::ProcessTowerBuilded);
-            if (onTowerDestroyedSignal != nullptr)
-                onTowerDestroyedSignal->AddListener(this, &AttackingUnitView::ProcessTowerDestroyed);
+            onTowerBuildedSignal->AddListener(this, &AttackingUnitView::ProcessTowerBuilded);
+            onTowerDestroyedSignal->AddListener(this, &AttackingUnitView::ProcessTowerDestroyed);
             listeningToTowers = true;
         }
         return;
@@ -444,10 +442,8 @@ void AttackingUnitView::ListenToPathSignals(bool listen) {
         origin->OnPathChangedSignal.RemoveListener(this, &AttackingUnitView::RebuildPath);
     listeningToOrigin = false;
     if (listeningToTowers) {
-        if (onTowerBuildedSignal != nullptr)
-            onTowerBuildedSignal->RemoveListener(this, &AttackingUnitView::ProcessTowerBuilded);
-        if (onTowerDestroyedSignal != nullptr)
-            onTowerDestroyedSignal->RemoveListener(this, &AttackingUnitView::ProcessTowerDestroyed);
+        onTowerBuildedSignal->RemoveListener(this, &AttackingUnitView::ProcessTowerBuilded);
+        onTowerDestroyedSignal->RemoveListener(this, &AttackingUnitView::ProcessTowerDestroyed);
     }
     listeningToTowers = false;
 }

@@ -248,8 +248,7 @@ float HexManager::CurrentHexPrice() const {
     const int64_t price = static_cast<int64_t>(balance.StartPriceForHex) +
                           static_cast<int64_t>(BoughtHexesCount) * balance.IncreasingPriceOfHex;
     const float p = static_cast<float>(price);
-    return skillsManager != nullptr ? skillsManager->ModifyValueBySkillsIfPossible(p, typeid(HexUnlockDiscountInfo))
-                                    : p;
+    return skillsManager->ModifyValueBySkillsIfPossible(p, typeid(HexUnlockDiscountInfo));
 }
 
 void HexManager::StartSequence(Platform::Routine routine) {

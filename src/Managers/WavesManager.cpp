@@ -88,7 +88,7 @@ void WavesManager::ProcessEnemyDeath(AttackingUnitView* unit) {
 void WavesManager::CheckForChallengeCompletion(EnemyBarracksView* portal) {
     if (portal == nullptr || portal->HasMoreChallengeEnemies()) return;
     portal->EnableEndingChallengeParticle();
-    if (onChallengeWaveCompletedSignal != nullptr) onChallengeWaveCompletedSignal->Dispatch(portal);
+    onChallengeWaveCompletedSignal->Dispatch(portal);
 }
 
 }  // namespace Hexhold

@@ -108,7 +108,7 @@ void FieldHex::OnTowerRemoved(Hexhold::TowerView*) {
 }
 
 void FieldHex::AcquireRandomSkill() {
-    if (skillsManager == nullptr || Config::Instance == nullptr) {
+    if (Config::Instance == nullptr) {
         Platform::Log::Error("FieldHex: a cell cannot draw a skill without the skills manager and the configuration");
         return;
     }
@@ -125,7 +125,7 @@ void FieldHex::AcquireRandomSkill() {
     acquiredSkill = skillsManager->GetWeightedRandomSkill(pool);
     if (acquiredSkill == nullptr) return;
     if (!acquiredSkill->Positive) skillsManager->NegativeHexCooldown = balance.NegativeHexCooldown;
-    if (onHexSkillAcquiredSignal != nullptr) onHexSkillAcquiredSignal->Dispatch(acquiredSkill.get(), this);
+    onHexSkillAcquiredSignal->Dispatch(acquiredSkill.get(), this);
 }
 
 void FieldHex::Flip() {
