@@ -54,14 +54,6 @@ bool IsIdentityChain(const Platform::Transform* parent) {
     return true;
 }
 
-template <class Skill>
-const Skill* HeldSkill(const SkillsManager* skills) {
-    if (skills == nullptr) return nullptr;
-    for (const auto& skill : skills->PlayerAcquiredSkills)
-        if (skill != nullptr && typeid(*skill) == typeid(Skill)) return static_cast<const Skill*>(skill.get());
-    return nullptr;
-}
-
 // The re-join searches shared by the units of a barrack. An answer is a function of the unit's cell,
 // the barrack's path and the map (its cells, their links and what can be walked), so it is kept
 // while the map is the same bake and nothing walkable has changed, and is looked up by the path's
@@ -222,7 +214,7 @@ void AttackingUnitView::Awake() {
 void AttackingUnitView::OnDestroy() {
     ListenToPathSignals(false);
     damageTween.Kill();
-    scallingByVisibilityOfHexTween.Kill();
+    scalingByVisibilityOfHexTween.Kill();
 }
 
 // ---- A new life ----
@@ -264,7 +256,7 @@ void AttackingUnitView::Init(const UnitInfo& info, const std::vector<FieldHex*>&
     currentFieldHex = path.empty() ? nullptr : path.front();
     SetPath(path);
 
-    scallingByVisibilityOfHexTween.Kill();
+    scalingByVisibilityOfHexTween.Kill();
     if (animator != nullptr) animator->SetBool(DeathParameter, false);
     SetAnimatorSpeed(1);
 
@@ -379,10 +371,10 @@ void AttackingUnitView::TurnTowards(const Platform::Vector3& direction, float dt
 }
 
 void AttackingUnitView::ScaleToVisibility(bool visible, bool animate) {
-    scallingByVisibilityOfHexTween.Kill();
+    scalingByVisibilityOfHexTween.Kill();
     const float scale = visible ? startLocalScale : 0.0f;
     if (animate)
-        scallingByVisibilityOfHexTween = Platform::Tweens::DOScale(transform(), scale, ScaleByVisibilityDuration);
+        scalingByVisibilityOfHexTween = Platform::Tweens::DOScale(transform(), scale, ScaleByVisibilityDuration);
     else
         transform()->localScale = Platform::Vector3(scale);
 }
@@ -454,11 +446,11 @@ void AttackingUnitView::ApplyDamage(float damage) {
     // Shots still in flight when the unit died reach a body that is already falling.
     if (isDying) return;
 
-    if (const auto* bonus = HeldSkill<BonusDamageToFullHPEnemiesInfo>(skillsManager);
+    if (const auto* bonus = skillsManager->GetPlayerSkill<BonusDamageToFullHPEnemiesInfo>();
         bonus != nullptr && startHP - currentHP <= std::numeric_limits<float>::denorm_min())
         damage = static_cast<float>(bonus->Percent) / 100.0f * damage + damage;
 
-    if (const auto* stun = HeldSkill<StunChanceInfo>(skillsManager); stun != nullptr) {
+    if (const auto* stun = skillsManager->GetPlayerSkill<StunChanceInfo>(); stun != nullptr) {
         // A stun of no time would never end.
         if (Platform::Random::Range(0, 100) < stun->Percent && stun->Time > 0) {
             stunningTime = stun->Time;

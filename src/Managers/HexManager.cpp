@@ -81,11 +81,11 @@ void HexManager::PushHexByCoordinates(const Platform::Vector2Int& coordinates, F
                              std::to_string(coordinates.y) + ")");
         return;
     }
-    hexesByCoordinats.try_emplace(coordinates, hex);
+    hexesByCoordinates.try_emplace(coordinates, hex);
 }
 
 void HexManager::BakeGrid(const std::string& source) {
-    grid = std::make_unique<FieldHexGrid>(hexesByCoordinats, source);
+    grid = std::make_unique<FieldHexGrid>(hexesByCoordinates, source);
     RenumberCells();
 }
 
@@ -230,7 +230,7 @@ void HexManager::Reset() {
 
 void HexManager::ForgetMap() {
     ++mapGeneration;
-    hexesByCoordinats.clear();
+    hexesByCoordinates.clear();
     grid.reset();
     AllHexes.clear();
     PlayerBaseHex = nullptr;

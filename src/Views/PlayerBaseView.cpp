@@ -39,9 +39,7 @@ namespace {
 // numbers from the configured list, not from the entry the player picked.
 template <class T>
 const T* FirstConfigured(const Config* config) {
-    for (const auto& skill : config->BalanceConfig().AllSkills)
-        if (skill != nullptr && typeid(*skill) == typeid(T)) return static_cast<const T*>(skill.get());
-    return nullptr;
+    return FirstSkillOfClass<T>(config->BalanceConfig().AllSkills);
 }
 
 void ReportMissingConfiguredSkill(const char* skillClass) {
