@@ -54,15 +54,6 @@ bool IsIdentityChain(const Platform::Transform* parent) {
     return true;
 }
 
-template <class Skill>
-const Skill* HeldSkill(const SkillsManager* skills) {
-    if (skills == nullptr) return nullptr;
-    for (const auto& skill : skills->PlayerAcquiredSkills)
-        if (const auto* held = skill.get(); held != nullptr && typeid(*held) == typeid(Skill))
-            return static_cast<const Skill*>(held);
-    return nullptr;
-}
-
 // The re-join searches shared by the units of a barrack. An answer is a function of the unit's cell,
 // the barrack's path and the map (its cells, their links and what can be walked), so it is kept
 // while the map is the same bake and nothing walkable has changed, and is looked up by the path's
@@ -94,7 +85,7 @@ public:
     void Clear(const HexManager* hexManager) {
         entries.clear();
         cachedFor = hexManager;
-        gridVersion = hexManager != nullptr ? hexManager->GridVersion() : 0;
+        gridVersion = hexManager->GridVersion();
         walkabilityVersion = FieldHex::WalkabilityVersion();
     }
 
@@ -223,7 +214,7 @@ void AttackingUnitView::Awake() {
 void AttackingUnitView::OnDestroy() {
     ListenToPathSignals(false);
     damageTween.Kill();
-    scallingByVisibilityOfHexTween.Kill();
+    scalingByVisibilityOfHexTween.Kill();
 }
 
 // ---- A new life ----
@@ -243,7 +234,7 @@ void AttackingUnitView::Init(const UnitInfo& info, const std::vector<FieldHex*>&
 
     // Without the progress manager (tools) the level's multipliers are the defaults.
     static const LevelInfo noLevel;
-    const LevelInfo& level = progressManager != nullptr ? progressManager->CurrentLevel() : noLevel;
+    const LevelInfo& level = progressManager->CurrentLevel();
     startHP = level.HPMultiplier * (static_cast<float>(info.HP) * hpMultiplier);
     currentHP = startHP;
     currentSpeed = info.Speed * level.EnemySpeedMultiplier;
@@ -261,11 +252,11 @@ void AttackingUnitView::Init(const UnitInfo& info, const std::vector<FieldHex*>&
         Platform::Log::Warning("AttackingUnitView: " + gameObject()->name +
                                " was given no path; it stands where it is placed");
     // A new life may reuse the place in the list of the unit that went before, unseen by its length.
-    if (enemiesManager != nullptr) enemiesManager->Units().Invalidate();
+    enemiesManager->Units().Invalidate();
     currentFieldHex = path.empty() ? nullptr : path.front();
     SetPath(path);
 
-    scallingByVisibilityOfHexTween.Kill();
+    scalingByVisibilityOfHexTween.Kill();
     if (animator != nullptr) animator->SetBool(DeathParameter, false);
     SetAnimatorSpeed(1);
 
@@ -336,7 +327,7 @@ void AttackingUnitView::Moving() {
 
     if (d < ArrivalDistance) {
         if (static_cast<size_t>(currentPoint) + 1 >= currentPath.size()) {
-            if (damagePlayerBaseSignal != nullptr) damagePlayerBaseSignal->Dispatch(currentDamage);
+            damagePlayerBaseSignal->Dispatch(currentDamage);
             CallDeath(true);
         } else {
             ++currentPoint;
@@ -350,7 +341,7 @@ void AttackingUnitView::Moving() {
 void AttackingUnitView::StandOnCell(FieldHex* hex) {
     if (hex == currentFieldHex) return;
     currentFieldHex = hex;
-    if (enemiesManager != nullptr) enemiesManager->Units().OnUnitMoved(*this);
+    enemiesManager->Units().OnUnitMoved(*this);
 }
 
 Platform::Quaternion AttackingUnitView::HeadingRotation(const Platform::Vector3& direction) {
@@ -380,10 +371,10 @@ void AttackingUnitView::TurnTowards(const Platform::Vector3& direction, float dt
 }
 
 void AttackingUnitView::ScaleToVisibility(bool visible, bool animate) {
-    scallingByVisibilityOfHexTween.Kill();
+    scalingByVisibilityOfHexTween.Kill();
     const float scale = visible ? startLocalScale : 0.0f;
     if (animate)
-        scallingByVisibilityOfHexTween = Platform::Tweens::DOScale(transform(), scale, ScaleByVisibilityDuration);
+        scalingByVisibilityOfHexTween = Platform::Tweens::DOScale(transform(), scale, ScaleByVisibilityDuration);
     else
         transform()->localScale = Platform::Vector3(scale);
 }
@@ -391,7 +382,7 @@ void AttackingUnitView::ScaleToVisibility(bool visible, bool animate) {
 // ---- Re-planning ----
 
 void AttackingUnitView::RebuildPath() {
-    if (origin == nullptr || hexManager == nullptr || pathfindingManager == nullptr || currentFieldHex == nullptr) {
+    if (origin == nullptr || currentFieldHex == nullptr) {
         SetPath({});
         return;
     }
@@ -414,7 +405,7 @@ void AttackingUnitView::ProcessTowerBuilded(TowerView* tower) {
 void AttackingUnitView::ProcessTowerDestroyed(TowerView*) { ReplanFreeUnit(); }
 
 void AttackingUnitView::ReplanFreeUnit() {
-    if (hexManager == nullptr || pathfindingManager == nullptr || currentFieldHex == nullptr) {
+    if (currentFieldHex == nullptr) {
         SetPath({});
         return;
     }
@@ -432,10 +423,8 @@ void AttackingUnitView::ListenToPathSignals(bool listen) {
             origin->OnPathChangedSignal.AddListener(this, &AttackingUnitView::RebuildPath);
             listeningToOrigin = true;
         } else {
-            if (onTowerBuildedSignal != nullptr)
-                onTowerBuildedSignal->AddListener(this, &AttackingUnitView::ProcessTowerBuilded);
-            if (onTowerDestroyedSignal != nullptr)
-                onTowerDestroyedSignal->AddListener(this, &AttackingUnitView::ProcessTowerDestroyed);
+            onTowerBuildedSignal->AddListener(this, &AttackingUnitView::ProcessTowerBuilded);
+            onTowerDestroyedSignal->AddListener(this, &AttackingUnitView::ProcessTowerDestroyed);
             listeningToTowers = true;
         }
         return;
@@ -445,10 +434,8 @@ void AttackingUnitView::ListenToPathSignals(bool listen) {
         origin->OnPathChangedSignal.RemoveListener(this, &AttackingUnitView::RebuildPath);
     listeningToOrigin = false;
     if (listeningToTowers) {
-        if (onTowerBuildedSignal != nullptr)
-            onTowerBuildedSignal->RemoveListener(this, &AttackingUnitView::ProcessTowerBuilded);
-        if (onTowerDestroyedSignal != nullptr)
-            onTowerDestroyedSignal->RemoveListener(this, &AttackingUnitView::ProcessTowerDestroyed);
+        onTowerBuildedSignal->RemoveListener(this, &AttackingUnitView::ProcessTowerBuilded);
+        onTowerDestroyedSignal->RemoveListener(this, &AttackingUnitView::ProcessTowerDestroyed);
     }
     listeningToTowers = false;
 }
@@ -459,11 +446,11 @@ void AttackingUnitView::ApplyDamage(float damage) {
     // Shots still in flight when the unit died reach a body that is already falling.
     if (isDying) return;
 
-    if (const auto* bonus = HeldSkill<BonusDamageToFullHPEnemiesInfo>(skillsManager);
+    if (const auto* bonus = skillsManager->GetPlayerSkill<BonusDamageToFullHPEnemiesInfo>();
         bonus != nullptr && startHP - currentHP <= std::numeric_limits<float>::denorm_min())
         damage = static_cast<float>(bonus->Percent) / 100.0f * damage + damage;
 
-    if (const auto* stun = HeldSkill<StunChanceInfo>(skillsManager); stun != nullptr) {
+    if (const auto* stun = skillsManager->GetPlayerSkill<StunChanceInfo>(); stun != nullptr) {
         // A stun of no time would never end.
         if (Platform::Random::Range(0, 100) < stun->Percent && stun->Time > 0) {
             stunningTime = stun->Time;

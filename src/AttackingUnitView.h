@@ -182,7 +182,7 @@ protected:
     bool enableSpeedOnEndingStun = false;
     bool deathByAttackingBase = false;
     bool isDying = false;
-    Platform::Tween scallingByVisibilityOfHexTween;
+    Platform::Tween scalingByVisibilityOfHexTween;
     Platform::GameObject* stunFx = nullptr;
 
 private:

@@ -1,10 +1,10 @@
 #include "ChestView.h"
 
 #include "ChestData.h"
+#include "Managers/ProgressManager.h"
 #include "Platform/Animator.h"
 #include "Platform/DateTime.h"
 #include "Platform/GameObject.h"
-#include "Managers/ProgressManager.h"
 #include "Platform/UI/Text.h"
 
 namespace Hexhold {
@@ -12,7 +12,7 @@ namespace Hexhold {
 void ChestView::OnEnable() { Init(Data()); }
 
 ChestData* ChestView::Data() const {
-    if (progressManager == nullptr || chestIndex < 0) return nullptr;
+    if (chestIndex < 0) return nullptr;
     std::vector<ChestData>& held = progressManager->Chests;
     return static_cast<size_t>(chestIndex) < held.size() ? &held[static_cast<size_t>(chestIndex)] : nullptr;
 }
@@ -21,7 +21,7 @@ void ChestView::Init(ChestData* chest) {
     StopCoroutine(timerRoutine);
     timerRoutine = {};
     chestIndex = -1;
-    if (chest != nullptr && progressManager != nullptr) {
+    if (chest != nullptr) {
         const std::vector<ChestData>& held = progressManager->Chests;
         for (size_t i = 0; i < held.size(); ++i)
             if (&held[i] == chest) chestIndex = static_cast<int>(i);
@@ -73,7 +73,7 @@ void ChestView::UpdateTimer() {
     if (remaining < 0.0) {
         remaining = 0.0;
         SetState(ChestState::Ready);
-        if (chestTimerEndedSignal != nullptr) chestTimerEndedSignal->Dispatch();
+        chestTimerEndedSignal->Dispatch();
     }
     const long long seconds = static_cast<long long>(remaining);
     const long long hours = seconds / 3600 % 24;

@@ -3,6 +3,7 @@
 // the class up), its fields say how much. Skills are configuration objects shared by reference:
 // holding a skill means holding the configured entry itself.
 #include <memory>
+#include <typeinfo>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -285,6 +286,14 @@ public:
 #undef HEXHOLD_SKILL_INFO
 
 using SkillList = std::vector<std::shared_ptr<BasicSkillInfo>>;
+
+// The first skill of exactly the class T in the list; none when it holds no skill of that class.
+template <class T>
+const T* FirstSkillOfClass(const SkillList& skills) {
+    for (const auto& skill : skills)
+        if (skill != nullptr && typeid(*skill) == typeid(T)) return static_cast<const T*>(skill.get());
+    return nullptr;
+}
 
 // The class names a skill list may use, in catalogue order.
 const std::vector<std::string>& SkillClassNames();

@@ -34,7 +34,7 @@ void FloatingCoinsTextView::Inject(Platform::Framework::Injector& in) { in(progr
 void FloatingCoinsTextView::Init() {
     initialPos = transform()->localPosition;
     // The first level teaches the map; coin texts come with the second.
-    const bool firstLevel = progressManager != nullptr && progressManager->MaxPassedActualLevelNum == 0;
+    const bool firstLevel = progressManager->MaxPassedActualLevelNum == 0;
     gameObject()->SetActive(!firstLevel);
 }
 

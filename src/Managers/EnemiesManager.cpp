@@ -19,10 +19,8 @@ int EnemiesManager::BarracksCount() const {
 void EnemiesManager::Init() {
     if (isInited) return;
     isInited = true;
-    if (onChallengeWaveCompletedSignal != nullptr)
-        onChallengeWaveCompletedSignal->AddListener(this, &EnemiesManager::OnChallengeWaveCompleted);
-    if (onAllFreeUnitsKilledSignal != nullptr)
-        onAllFreeUnitsKilledSignal->AddListener(this, &EnemiesManager::OnAllFreeUnitsKilled);
+    onChallengeWaveCompletedSignal->AddListener(this, &EnemiesManager::OnChallengeWaveCompleted);
+    onAllFreeUnitsKilledSignal->AddListener(this, &EnemiesManager::OnAllFreeUnitsKilled);
 }
 
 void EnemiesManager::Reset() {
@@ -34,7 +32,7 @@ void EnemiesManager::Reset() {
 
 void EnemiesManager::OnEnemyBarrackDestroyed(EnemyBarracksView* barrack) {
     std::erase(EnemyBarracks, barrack);
-    if (wavesManager != nullptr) wavesManager->CheckForEndOfWave();
+    wavesManager->CheckForEndOfWave();
     CheckWinLevelConditions();
 }
 
@@ -61,7 +59,7 @@ Platform::Routine EnemiesManager::AnnounceWin(uint64_t level) {
     co_await Platform::WaitForSeconds(WinDelay);
     if (level != levelGeneration) co_return;
     winPending = false;
-    if (winLevelSignal != nullptr) winLevelSignal->Dispatch();
+    winLevelSignal->Dispatch();
 }
 
 }  // namespace Hexhold

@@ -81,11 +81,11 @@ void HexManager::PushHexByCoordinates(const Platform::Vector2Int& coordinates, F
                              std::to_string(coordinates.y) + ")");
         return;
     }
-    hexesByCoordinats.try_emplace(coordinates, hex);
+    hexesByCoordinates.try_emplace(coordinates, hex);
 }
 
 void HexManager::BakeGrid(const std::string& source) {
-    grid = std::make_unique<FieldHexGrid>(hexesByCoordinats, source);
+    grid = std::make_unique<FieldHexGrid>(hexesByCoordinates, source);
     RenumberCells();
 }
 
@@ -230,7 +230,7 @@ void HexManager::Reset() {
 
 void HexManager::ForgetMap() {
     ++mapGeneration;
-    hexesByCoordinats.clear();
+    hexesByCoordinates.clear();
     grid.reset();
     AllHexes.clear();
     PlayerBaseHex = nullptr;
@@ -241,16 +241,14 @@ void HexManager::ForgetMap() {
     RenumberCells();
 }
 
-float HexManager::WaveTime() const { return config != nullptr ? config->BalanceConfig().WaveTime : 0.0f; }
+float HexManager::WaveTime() const { return config->BalanceConfig().WaveTime; }
 
 float HexManager::CurrentHexPrice() const {
-    if (config == nullptr) return 0.0f;
     const BalanceConfig& balance = config->BalanceConfig();
     const int64_t price = static_cast<int64_t>(balance.StartPriceForHex) +
                           static_cast<int64_t>(BoughtHexesCount) * balance.IncreasingPriceOfHex;
     const float p = static_cast<float>(price);
-    return skillsManager != nullptr ? skillsManager->ModifyValueBySkillsIfPossible(p, typeid(HexUnlockDiscountInfo))
-                                    : p;
+    return skillsManager->ModifyValueBySkillsIfPossible(p, typeid(HexUnlockDiscountInfo));
 }
 
 void HexManager::StartSequence(Platform::Routine routine) {
@@ -300,21 +298,21 @@ void HexManager::PrepareHexTypes() {
     for (FieldHex* hex : AllHexes) {
         hex->Init(this);
         if (hex->SpawnHexType() == HexType::GoldMine) {
-            Platform::GameObject* mine = place(commonOptions != nullptr ? commonOptions->GoldMineView : nullptr, hex);
+            Platform::GameObject* mine = place(commonOptions->GoldMineView, hex);
             if (GoldMineView* view = mine != nullptr ? mine->GetComponentInChildren<GoldMineView>(true) : nullptr)
                 view->Init(hex);
         } else if (hex->SpawnHexType() == HexType::Treasure) {
             hex->SetLocalTreasureId(treasureCounter++);
-            if (treasureManager != nullptr && treasureManager->CanSpawn(hex->LocalTreasureId()))
-                place(commonOptions != nullptr ? commonOptions->TreasureView : nullptr, hex);
+            if (treasureManager->CanSpawn(hex->LocalTreasureId()))
+                place(commonOptions->TreasureView, hex);
         }
     }
 }
 
 void HexManager::CheckForBuyingHex() {
-    if ((touchManager != nullptr && touchManager->IsDragging()) || blockHexBuying) return;
+    if (touchManager->IsDragging() || blockHexBuying) return;
     Platform::Camera* camera = Platform::Camera::main();
-    if (camera == nullptr || touchManager == nullptr) return;
+    if (camera == nullptr) return;
     const Platform::Vector3 screen = touchManager->ScreenTouchPosition;
     const Platform::Ray ray = camera->ScreenPointToRay(Platform::Vector2(screen.x, screen.y));
     Platform::RaycastHit hit;

@@ -156,7 +156,7 @@ private:
     // Counts the maps this manager has held; a sequence started on one map ends when it changes.
     uint64_t mapGeneration = 0;
 
-    HexesByCoordinates hexesByCoordinats;
+    HexesByCoordinates hexesByCoordinates;
     std::unique_ptr<FieldHexGrid> grid;
     std::vector<FieldHex*> indexedHexes;
     std::vector<Platform::Vector3> indexedPositions;

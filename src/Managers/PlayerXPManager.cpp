@@ -5,9 +5,9 @@
 namespace Hexhold {
 
 void PlayerXPManager::AddXp(float xpAmount) {
-    if (progressManager == nullptr || progressManager->MaxPassedActualLevelNum == 0) return;
+    if (progressManager->MaxPassedActualLevelNum == 0) return;
     progressManager->CollectedXp += xpAmount;
-    if (onPlayerXPUpdatedSignal != nullptr) onPlayerXPUpdatedSignal->Dispatch();
+    onPlayerXPUpdatedSignal->Dispatch();
 }
 
 }  // namespace Hexhold

@@ -50,11 +50,7 @@ float SkillsManager::ModifyValueBySkillsIfPossible(float data, std::type_index s
 }
 
 bool SkillsManager::RollHexSkill() const {
-    if (Config::Instance == nullptr) {
-        Platform::Log::Error("SkillsManager: a hex skill roll needs the configuration");
-        return false;
-    }
-    return Platform::Random::Range(0, 100) < Config::Instance->BalanceConfig().UniqueHexChance;
+    return Platform::Random::Range(0, 100) < config->BalanceConfig().UniqueHexChance;
 }
 
 }  // namespace Hexhold

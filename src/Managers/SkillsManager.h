@@ -4,13 +4,18 @@
 #include <typeinfo>
 
 #include "InGameSkills.h"
+#include "Platform/Framework/Context.h"
 
 namespace Hexhold {
+
+class Config;
 
 // Keeps the player's skills, draws offers and hex skills, and answers what a held skill makes of
 // a value.
 class SkillsManager {
 public:
+    void Inject(Platform::Framework::Injector& in) { in(config); }
+
     // The player's skills of the running level, in order of acquisition: the configured entries
     // themselves, shared by reference.
     SkillList PlayerAcquiredSkills;
@@ -29,10 +34,7 @@ public:
     // when the player holds no skill of that class.
     template <class T>
     const T* GetPlayerSkill() const {
-        for (const auto& skill : PlayerAcquiredSkills)
-            if (const auto* held = skill.get(); held != nullptr && typeid(*held) == typeid(T))
-                return static_cast<const T*>(held);
-        return nullptr;
+        return FirstSkillOfClass<T>(PlayerAcquiredSkills);
     }
 
     // `data` as the first held skill of exactly the class `skillInfoType` changes it; unchanged
@@ -41,6 +43,9 @@ public:
 
     // True when an integer drawn from [0, 100) is below the balance's UniqueHexChance.
     bool RollHexSkill() const;
+
+private:
+    Config* config = nullptr;
 };
 
 }  // namespace Hexhold

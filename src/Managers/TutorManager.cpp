@@ -15,9 +15,8 @@ const char* TypeName(TutorStageInfo::Type type) { return type == TutorStageInfo:
 void TutorManager::Init() {
     if (inited) return;
     inited = true;
-    if (onSceneViewLoadedSignal != nullptr)
-        onSceneViewLoadedSignal->AddListener(this, &TutorManager::ProcessSceneLoaded);
-    if (onMapCreatedSignal != nullptr) onMapCreatedSignal->AddListener(this, &TutorManager::ProcessMapCreated);
+    onSceneViewLoadedSignal->AddListener(this, &TutorManager::ProcessSceneLoaded);
+    onMapCreatedSignal->AddListener(this, &TutorManager::ProcessMapCreated);
 }
 
 void TutorManager::ProcessSceneLoaded(const SceneInfo* info) {
@@ -37,13 +36,13 @@ void TutorManager::ProcessMapCreated() {
 }
 
 void TutorManager::CheckForMainTutorStart() {
-    if (progressManager == nullptr || !progressManager->IsTutorLevel()) return;
+    if (!progressManager->IsTutorLevel()) return;
     if (mapCreated && gamePanelLoaded) StartMainTutor();
 }
 
 void TutorManager::StartMainTutor() {
     // The game's time stands still until the first tower stands (stage 3).
-    if (gamePauseWithDelaySignal != nullptr) gamePauseWithDelaySignal->Dispatch(true, 0.0f);
+    gamePauseWithDelaySignal->Dispatch(true, 0.0f);
     CurrentStageInfo.StageNum = TutorStageRules::FirstStage(TutorStageInfo::Type::Main);
     CurrentStageInfo.TutorType = TutorStageInfo::Type::Main;
     CurrentStageInfo.CurrentState = TutorStageInfo::State::Started;
@@ -51,7 +50,6 @@ void TutorManager::StartMainTutor() {
 }
 
 void TutorManager::CheckForLobbyTutorStart() {
-    if (progressManager == nullptr || itemsManager == nullptr) return;
     if (!progressManager->ShownLobbyTutor && itemsManager->CanUpgradeTurrets()) StartLobbyTutor();
 }
 
@@ -66,14 +64,12 @@ void TutorManager::CompleteStage(int stageNum) {
     CompleteAllPrevious(stageNum);
     const TutorStageRule* rule = TutorStageRules::Find(CurrentStageInfo.TutorType, stageNum);
     if (rule != nullptr && rule->EndsLobbyTutorWhenCompleted) {
-        if (progressManager != nullptr) {
-            progressManager->ShownLobbyTutor = true;
-            progressManager->SaveShownLobbyTutorInfo();
-        }
+        progressManager->ShownLobbyTutor = true;
+        progressManager->SaveShownLobbyTutorInfo();
     } else if (rule != nullptr && rule->ResumesGameWhenCompleted) {
-        if (gamePauseWithDelaySignal != nullptr) gamePauseWithDelaySignal->Dispatch(false, 0.0f);
+        gamePauseWithDelaySignal->Dispatch(false, 0.0f);
     }
-    if (tutorialStageCompletedSignal != nullptr) tutorialStageCompletedSignal->Dispatch(stageNum);
+    tutorialStageCompletedSignal->Dispatch(stageNum);
     StartNextStage();
 }
 
@@ -82,14 +78,14 @@ void TutorManager::CompleteAllPrevious(int completeInd) {
     for (int i = 0; i <= completeInd; ++i) {
         CurrentStageInfo.CurrentState = TutorStageInfo::State::Completed;
         CurrentStageInfo.StageNum = i;
-        if (onTutorStageChangeSignal != nullptr) onTutorStageChangeSignal->Dispatch(&CurrentStageInfo);
+        onTutorStageChangeSignal->Dispatch(&CurrentStageInfo);
     }
 }
 
 void TutorManager::ProcessEvent(TutorEvent event) {
     const TutorStageRule* rule = CurrentRule();
     if (rule == nullptr) return;
-    if (rule->Tutor == TutorStageInfo::Type::Main && (progressManager == nullptr || !progressManager->IsTutorLevel()))
+    if (rule->Tutor == TutorStageInfo::Type::Main && !progressManager->IsTutorLevel())
         return;
     if (event == TutorEvent::TowerDropFailed) {
         if (rule->FailedDropReturnsTo >= 0) ReturnToPreviousStep(rule->FailedDropReturnsTo);
@@ -120,7 +116,7 @@ void TutorManager::AnnounceStarted() {
     Debugger::Log(std::string("Tutorial ") + TypeName(CurrentStageInfo.TutorType) + " stage " +
                       std::to_string(CurrentStageInfo.StageNum) + " started",
                   LogsCategory::Log);
-    if (onTutorStageChangeSignal != nullptr) onTutorStageChangeSignal->Dispatch(&CurrentStageInfo);
+    onTutorStageChangeSignal->Dispatch(&CurrentStageInfo);
 }
 
 }  // namespace Hexhold

@@ -4,9 +4,6 @@
 
 namespace Hexhold {
 
-// How build slot 0 looks while a main-tutorial stage runs.
-enum class TutorSlotLook : int { Unchanged = 0, Dark = 1, Lit = 2 };
-
 // One stage of a tutorial: what it allows while it runs and what completes it. Besides these events
 // a stage is completed by the step-completer buttons that name it and, in the tutorial level, by
 // buying a cell whose purchase stage it is.

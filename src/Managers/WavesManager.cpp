@@ -21,8 +21,8 @@ bool IsRegular(const EnemyBarracksView* barrack) {
 void WavesManager::Init() {
     if (isInited) return;
     isInited = true;
-    if (startNewWaveSignal != nullptr) startNewWaveSignal->AddListener(this, &WavesManager::ProcessStartNewWave);
-    if (onEnemyDeadSignal != nullptr) onEnemyDeadSignal->AddListener(this, &WavesManager::ProcessEnemyDeath);
+    startNewWaveSignal->AddListener(this, &WavesManager::ProcessStartNewWave);
+    onEnemyDeadSignal->AddListener(this, &WavesManager::ProcessEnemyDeath);
 }
 
 void WavesManager::Reset() {
@@ -36,7 +36,6 @@ void WavesManager::ProcessStartNewWave() {
 }
 
 void WavesManager::CheckForEndOfWave() {
-    if (enemiesManager == nullptr) return;
     const std::vector<EnemyBarracksView*>& barracks = enemiesManager->EnemyBarracks;
     for (const EnemyBarracksView* barrack : barracks)
         if (IsRegular(barrack) && barrack->IsCurrentlySpawningWave) return;
@@ -64,18 +63,18 @@ void WavesManager::CheckForEndOfWave() {
     isWaveCurrentlyGoing = false;
     Debugger::Log("Wave " + std::to_string(endedWave) + " ended; next wave " + std::to_string(currentWave),
                   LogsCategory::Log);
-    if (onWaveEndedSignal != nullptr) onWaveEndedSignal->Dispatch();
+    onWaveEndedSignal->Dispatch();
 
-    if (tutorManager != nullptr) tutorManager->ProcessEvent(TutorEvent::WaveEnded);
+    tutorManager->ProcessEvent(TutorEvent::WaveEnded);
 }
 
 void WavesManager::ProcessEnemyDeath(AttackingUnitView* unit) {
-    if (unit == nullptr || enemiesManager == nullptr) return;
+    if (unit == nullptr) return;
     EnemyBarracksView* origin = unit->Origin();
     if (origin == nullptr) {
         const std::vector<AttackingUnitView*>& alive = enemiesManager->AttackingUnits;
         if (std::all_of(alive.begin(), alive.end(), [](const AttackingUnitView* u) { return u->Origin() != nullptr; }))
-            if (onAllFreeUnitsKilledSignal != nullptr) onAllFreeUnitsKilledSignal->Dispatch();
+            onAllFreeUnitsKilledSignal->Dispatch();
         return;
     }
     origin->ProcessUnitDeath();
@@ -89,7 +88,7 @@ void WavesManager::ProcessEnemyDeath(AttackingUnitView* unit) {
 void WavesManager::CheckForChallengeCompletion(EnemyBarracksView* portal) {
     if (portal == nullptr || portal->HasMoreChallengeEnemies()) return;
     portal->EnableEndingChallengeParticle();
-    if (onChallengeWaveCompletedSignal != nullptr) onChallengeWaveCompletedSignal->Dispatch(portal);
+    onChallengeWaveCompletedSignal->Dispatch(portal);
 }
 
 }  // namespace Hexhold

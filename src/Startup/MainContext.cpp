@@ -82,32 +82,40 @@ bool MainContext::MapBindings() {
     // The tutorial's hints are configuration like the rest: a broken file stops start-up here
     // rather than leaving a tutorial without hints.
     if (!TutorialStages::ReadShipped()) return false;
-    BindManagers();
+    BindManagers(*this);
     BindCommands();
     BindSignals();
     BindMediators();
     return true;
 }
 
-void MainContext::BindManagers() {
-    BindSingleton<ProgressManager>().SetLevelsConfig(&Get<Config>()->LevelsConfig());
-    BindSingleton<ScenesLoader>();
-    BindSingleton<PositionsHelper>();
-    BindSingleton<CurrencyManager>();
-    BindSingleton<SoundManager>();
-    BindSingleton<PauseManager>();
-    BindSingleton<PrefabsManager>();
-    BindSingleton<PathfindingManager>();
-    BindSingleton<TouchManager>();
-    BindSingleton<WavesManager>();
-    BindSingleton<TowersManager>();
-    BindSingleton<PlayerXPManager>();
-    BindSingleton<EnemiesManager>();
-    BindSingleton<HexManager>();
-    BindSingleton<SkillsManager>();
-    BindSingleton<ItemsManager>();
-    BindSingleton<TutorManager>();
-    BindSingleton<TreasureManager>();
+namespace {
+template <class T>
+T& BindOnce(Platform::Framework::Context& context) {
+    return context.IsBound<T>() ? *context.Get<T>() : context.BindSingleton<T>();
+}
+}  // namespace
+
+void MainContext::BindManagers(Platform::Framework::Context& context) {
+    if (!context.IsBound<ProgressManager>())
+        context.BindSingleton<ProgressManager>().SetLevelsConfig(&context.Get<Config>()->LevelsConfig());
+    BindOnce<ScenesLoader>(context);
+    BindOnce<PositionsHelper>(context);
+    BindOnce<CurrencyManager>(context);
+    BindOnce<SoundManager>(context);
+    BindOnce<PauseManager>(context);
+    BindOnce<PrefabsManager>(context);
+    BindOnce<PathfindingManager>(context);
+    BindOnce<TouchManager>(context);
+    BindOnce<WavesManager>(context);
+    BindOnce<TowersManager>(context);
+    BindOnce<PlayerXPManager>(context);
+    BindOnce<EnemiesManager>(context);
+    BindOnce<HexManager>(context);
+    BindOnce<SkillsManager>(context);
+    BindOnce<ItemsManager>(context);
+    BindOnce<TutorManager>(context);
+    BindOnce<TreasureManager>(context);
 }
 
 void MainContext::BindCommands() {
@@ -117,56 +125,7 @@ void MainContext::BindCommands() {
     BindCommand<LoseLevelSignal, LoseLevelCommand>();
 }
 
-void MainContext::BindSignals() {
-    BindSingleton<OnTouchBeganSignal>();
-    BindSingleton<OnTouchMovedSignal>();
-    BindSingleton<OnTouchEndSignal>();
-    BindSingleton<OnSceneViewLoadedSignal>();
-    BindSingleton<OnSceneViewUnloadedSignal>();
-    BindSingleton<PanelHiddenSignal>();
-    BindSingleton<ShakeCameraSignal>();
-    BindSingleton<SavesLoadedSignal>();
-    BindSingleton<OnCurrencyAmountUpdatedSignal>();
-    BindSingleton<GamePauseWithDelaySignal>();
-    BindSingleton<BlockInputSignal>();
-    BindSingleton<ReviveSignal>();
-    BindSingleton<SpawnEnemySignal>();
-    BindSingleton<StartEnemySpawningSignal>();
-    BindSingleton<TowerShootSignal>();
-    BindSingleton<DamageUnitSignal>();
-    BindSingleton<SpawnEffectSignal>();
-    BindSingleton<OnPlayerXPUpdatedSignal>();
-    BindSingleton<OnTowerBuildedSignal>();
-    BindSingleton<OnPlayerSkillAcquiredSignal>();
-    BindSingleton<OnEnemyDeadSignal>();
-    BindSingleton<DamagePlayerBaseSignal>();
-    BindSingleton<OnChestRewardReceivedSignal>();
-    BindSingleton<OnBaseUpgradedSignal>();
-    BindSingleton<OnMapCreatedSignal>();
-    BindSingleton<StartNewWaveSignal>();
-    BindSingleton<OnWaveEndedSignal>();
-    BindSingleton<MapVisibilityChangedSignal>();
-    BindSingleton<SetStatusForBarrackAlarmPointerSignal>();
-    BindSingleton<EnemyBarrackDiedSignal>();
-    BindSingleton<LevelStartedSignal>();
-    BindSingleton<OnChallengeWaveStartedSignal>();
-    BindSingleton<OnChallengeWaveCompletedSignal>();
-    BindSingleton<OnHexSkillAcquiredSignal>();
-    BindSingleton<OnTutorStageChangeSignal>();
-    BindSingleton<OnItemAmountUpdatedSignal>();
-    BindSingleton<OnAllFreeUnitsKilledSignal>();
-    BindSingleton<OnTowerDestroyedSignal>();
-    BindSingleton<PlayLevelUpEffectSignal>();
-    BindSingleton<PlayerBaseDestroyedSignal>();
-    BindSingleton<UpdateLevelChooserButtonsSignal>();
-    BindSingleton<ChestTimerEndedSignal>();
-    BindSingleton<OnUpgradeLobbyPageLoadedSignal>();
-    BindSingleton<LevelPassedSignal>();
-    BindSingleton<CurrencyAddedSignal>();
-    BindSingleton<CurrencyRemovedSignal>();
-    BindSingleton<TutorLevelFinishedSignal>();
-    BindSingleton<TutorialStageCompletedSignal>();
-}
+void MainContext::BindSignals() { Hexhold::BindSignals(*this); }
 
 void MainContext::BindMediators() {
     BindMediator<BillboardBehaviorView, BillboardBehaviorMediator>();

@@ -15,12 +15,15 @@ public:
     MainContext(Platform::GameObject* view, bool autoStartup, OptionsRoot* optionsRoot)
         : view(view), autoStartup(autoStartup), optionsRoot(optionsRoot) {}
 
+    // The manager singletons in the game's order, each unless the context binds one already (the
+    // configuration must be bound first). Test contexts that stand up part of the game use it too.
+    static void BindManagers(Platform::Framework::Context& context);
+
 protected:
     bool MapBindings() override;
     void Launch() override;
 
 private:
-    void BindManagers();
     void BindCommands();
     void BindSignals();
     void BindMediators();

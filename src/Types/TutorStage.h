@@ -33,4 +33,7 @@ enum class TutorEvent : int {
     UpgradePageOpened = 6,  // the lobby's upgrade page
 };
 
+// How build slot 0 looks while a main-tutorial stage runs.
+enum class TutorSlotLook : int { Unchanged = 0, Dark = 1, Lit = 2 };
+
 }  // namespace Hexhold

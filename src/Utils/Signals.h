@@ -13,7 +13,10 @@
 
 namespace Platform {
 class GameObject;
+namespace Framework {
+class Context;
 }
+}  // namespace Platform
 
 namespace Hexhold {
 
@@ -102,5 +105,26 @@ class OnBaseUpgradedSignal : public Signal<> {};
 // Tutorial
 class OnTutorStageChangeSignal : public Signal<TutorStageInfo*> {};
 class TutorialStageCompletedSignal : public Signal<int> {};
+
+template <class... Signals>
+struct SignalList {};
+
+// The signals the context binds as singletons, in the order it binds them. The four that run
+// commands (start, game inited, win, lose) are bound with their commands; BuyHexSignal is never bound.
+using BoundSignals = SignalList<
+    OnTouchBeganSignal, OnTouchMovedSignal, OnTouchEndSignal, OnSceneViewLoadedSignal, OnSceneViewUnloadedSignal,
+    PanelHiddenSignal, ShakeCameraSignal, SavesLoadedSignal, OnCurrencyAmountUpdatedSignal, GamePauseWithDelaySignal,
+    BlockInputSignal, ReviveSignal, SpawnEnemySignal, StartEnemySpawningSignal, TowerShootSignal, DamageUnitSignal,
+    SpawnEffectSignal, OnPlayerXPUpdatedSignal, OnTowerBuildedSignal, OnPlayerSkillAcquiredSignal, OnEnemyDeadSignal,
+    DamagePlayerBaseSignal, OnChestRewardReceivedSignal, OnBaseUpgradedSignal, OnMapCreatedSignal, StartNewWaveSignal,
+    OnWaveEndedSignal, MapVisibilityChangedSignal, SetStatusForBarrackAlarmPointerSignal, EnemyBarrackDiedSignal,
+    LevelStartedSignal, OnChallengeWaveStartedSignal, OnChallengeWaveCompletedSignal, OnHexSkillAcquiredSignal,
+    OnTutorStageChangeSignal, OnItemAmountUpdatedSignal, OnAllFreeUnitsKilledSignal, OnTowerDestroyedSignal,
+    PlayLevelUpEffectSignal, PlayerBaseDestroyedSignal, UpdateLevelChooserButtonsSignal, ChestTimerEndedSignal,
+    OnUpgradeLobbyPageLoadedSignal, LevelPassedSignal, CurrencyAddedSignal, CurrencyRemovedSignal,
+    TutorLevelFinishedSignal, TutorialStageCompletedSignal>;
+
+// Binds every signal of BoundSignals that is not bound yet.
+void BindSignals(Platform::Framework::Context& context);
 
 }  // namespace Hexhold

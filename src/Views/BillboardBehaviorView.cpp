@@ -21,7 +21,7 @@ void BillboardBehaviorView::Refresh(const Platform::Vector3& cameraForward) {
 void BillboardBehaviorMediator::Inject(Platform::Framework::Injector& in) { in(positionsHelper); }
 
 void BillboardBehaviorMediator::LateUpdate() {
-    if (view != nullptr && positionsHelper != nullptr) view->Refresh(positionsHelper->CameraForward);
+    if (view != nullptr) view->Refresh(positionsHelper->CameraForward);
 }
 
 }  // namespace Hexhold

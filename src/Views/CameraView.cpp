@@ -57,15 +57,15 @@ void CameraView::Inject(Platform::Framework::Injector& in) {
 
 void CameraView::Start() {
     SubscribeToCallbacks(true);
-    if (positionHelper != nullptr && root != nullptr) positionHelper->SetCameraTransform(root);
-    if (hexManager != nullptr && hexManager->PlayerBaseHex != nullptr) SetMapSettings();
+    if (root != nullptr) positionHelper->SetCameraTransform(root);
+    if (hexManager->PlayerBaseHex != nullptr) SetMapSettings();
 }
 
 void CameraView::OnDestroy() {
     SubscribeToCallbacks(false);
     glide.Kill();
     // The next scene's camera publishes itself when it starts; until then there is none.
-    if (positionHelper != nullptr && root != nullptr && positionHelper->CameraTransform == root)
+    if (root != nullptr && positionHelper->CameraTransform == root)
         positionHelper->SetCameraTransform(nullptr);
 }
 
@@ -73,21 +73,20 @@ void CameraView::SubscribeToCallbacks(bool subscribe) {
     if (subscribe == subscribed) return;
     subscribed = subscribe;
     if (subscribe) {
-        if (shakeCameraSignal != nullptr && cameraShaker != nullptr)
+        if (cameraShaker != nullptr)
             shakeCameraSignal->AddListener(cameraShaker, &CameraShaker::Shake);
-        if (dragSignal != nullptr) dragSignal->AddListener(this, &CameraView::OnDragSignal);
-        if (onMapCreatedSignal != nullptr) onMapCreatedSignal->AddListener(this, &CameraView::SetMapSettings);
-        if (playerBaseDestroyedSignal != nullptr)
-            playerBaseDestroyedSignal->AddListener(this, &CameraView::ProcessPlayerBaseDestroyed);
-        if (reviveSignal != nullptr) reviveSignal->AddListener(this, &CameraView::ProcessRevive);
+        dragSignal->AddListener(this, &CameraView::OnDragSignal);
+        onMapCreatedSignal->AddListener(this, &CameraView::SetMapSettings);
+        playerBaseDestroyedSignal->AddListener(this, &CameraView::ProcessPlayerBaseDestroyed);
+        reviveSignal->AddListener(this, &CameraView::ProcessRevive);
         return;
     }
-    if (shakeCameraSignal != nullptr && cameraShaker != nullptr)
+    if (cameraShaker != nullptr)
         shakeCameraSignal->RemoveListener(cameraShaker, &CameraShaker::Shake);
-    if (dragSignal != nullptr) dragSignal->RemoveAllListeners(this);
-    if (onMapCreatedSignal != nullptr) onMapCreatedSignal->RemoveAllListeners(this);
-    if (playerBaseDestroyedSignal != nullptr) playerBaseDestroyedSignal->RemoveAllListeners(this);
-    if (reviveSignal != nullptr) reviveSignal->RemoveAllListeners(this);
+    dragSignal->RemoveAllListeners(this);
+    onMapCreatedSignal->RemoveAllListeners(this);
+    playerBaseDestroyedSignal->RemoveAllListeners(this);
+    reviveSignal->RemoveAllListeners(this);
 }
 
 Platform::Camera* CameraView::ViewCamera() const {
@@ -127,11 +126,11 @@ void CameraView::FrameMap(float minX, float maxX, float viewportRow) {
 }
 
 void CameraView::SetMapSettings() {
-    if (hexManager == nullptr || hexManager->AllHexes.empty()) return;
+    if (hexManager->AllHexes.empty()) return;
     const auto [maxXMinZ, minXMaxZ] = hexManager->GetMapLimits();
     const float minX = minXMaxZ.x, maxX = maxXMinZ.x, minZ = maxXMinZ.z, maxZ = minXMaxZ.z;
     PaddingSetting padding;
-    if (config != nullptr) padding = config->CommonConfig().CameraPadding;
+    padding = config->CommonConfig().CameraPadding;
     mapMinX = std::min(minX - padding.Left, maxX + padding.Right);
     mapMaxX = std::max(minX - padding.Left, maxX + padding.Right);
     mapMinZ = std::min(minZ - padding.Bottom, maxZ + padding.Top);
@@ -185,7 +184,7 @@ void CameraView::ClampToArea() {
 }
 
 void CameraView::OnDragSignal() {
-    if (blockDrag || touchManager == nullptr) return;
+    if (blockDrag) return;
     const Platform::Vector3& d = touchManager->ScreenTouchDelta;
     velocity.x -= d.x * dragSpeed;
     velocity.z -= d.y * dragSpeed;
@@ -199,13 +198,13 @@ void CameraView::Update() {
     transform()->SetPosition(transform()->position() + velocity * dt);
     ClampToArea();
     velocity -= velocity * std::clamp(dt * damping, 0.0f, 1.0f);
-    if (positionHelper != nullptr && root != nullptr) positionHelper->RefreshCamera(root->forward());
+    if (root != nullptr) positionHelper->RefreshCamera(root->forward());
 }
 
 void CameraView::ProcessPlayerBaseDestroyed() {
     blockDrag = true;
     velocity = Platform::Vector3(0.0f);
-    const FieldHex* base = hexManager != nullptr ? hexManager->PlayerBaseHex : nullptr;
+    const FieldHex* base = hexManager->PlayerBaseHex;
     if (base == nullptr) return;
     glide.Kill();
     glide = Platform::Tweens::DOMove(transform(), base->transform()->position() + startOfset, BaseGlideDuration)

@@ -71,7 +71,7 @@ void EnemyBarracksView::OnDestroy() {
     if (Platform::Framework::Context::Current() == nullptr) return;
     SubscribeToCallbacks(false);
     // The lists must not keep a barrack whose object is gone.
-    if (enemiesManager != nullptr) std::erase(enemiesManager->EnemyBarracks, this);
+    std::erase(enemiesManager->EnemyBarracks, this);
 }
 
 void EnemyBarracksView::SubscribeToCallbacks(bool subscribe) {
@@ -157,8 +157,8 @@ void EnemyBarracksView::Init() {
     reactiveWave = std::move(reactive);
     isSetUp = true;
     ListenToCell(true);
-    if (enemiesManager != nullptr) enemiesManager->EnemyBarracks.push_back(this);
-    const float hpMultiplier = progressManager != nullptr ? progressManager->CurrentLevel().HPMultiplier : 1.0f;
+    enemiesManager->EnemyBarracks.push_back(this);
+    const float hpMultiplier = progressManager->CurrentLevel().HPMultiplier;
     hp = BarrackConfig.startHp * hpMultiplier;
     // The hit-point bar measures against the level's value.
     BarrackConfig.startHp = hp;
@@ -172,8 +172,7 @@ void EnemyBarracksView::Init() {
 
 void EnemyBarracksView::RebuildPath() {
     if (!isSetUp) return;
-    if (pathfindingManager != nullptr && hexManager != nullptr)
-        PathToPlayerBase = pathfindingManager->FindPath(fieldHex, hexManager->PlayerBaseHex);
+    PathToPlayerBase = pathfindingManager->FindPath(fieldHex, hexManager->PlayerBaseHex);
     EnableShowingAlarmPointerOfBarrack();
     UpdateShowingNonAnimatedPath();
     OnPathChangedSignal.Dispatch();
@@ -200,7 +199,6 @@ void EnemyBarracksView::ProcessTowerDestroyed(TowerView*) { RebuildPath(); }
 
 void EnemyBarracksView::EnableShowingAlarmPointerOfBarrack() {
     if (!isSetUp || isDead || type == BarrackType::Challenge) return;
-    if (wavesManager == nullptr || setStatusForBarrackAlarmPointerSignal == nullptr) return;
     if (wavesManager->CurrentWave() >= BarrackConfig.waveNumberToStart)
         setStatusForBarrackAlarmPointerSignal->Dispatch(this, true);
 }
@@ -254,7 +252,7 @@ void EnemyBarracksView::StartChallenge() {
         for (const EnemyStage& stage : wave.enemyStages) planned += stage.AmountToSpawn;
     Debugger::Log(Name() + " challenge started: " + std::to_string(planned) + " units", LogsCategory::Log);
     waveRoutine = StartCoroutine(ChallengeRoutine());
-    if (onChallengeWaveStartedSignal != nullptr) onChallengeWaveStartedSignal->Dispatch(this);
+    onChallengeWaveStartedSignal->Dispatch(this);
 }
 
 void EnemyBarracksView::ProcessUnitSpawned() {
@@ -280,8 +278,8 @@ void EnemyBarracksView::EnableEndingChallengeParticle() { SetShown(endingEffect,
 
 // The routine stops with the barrack's object, so the income lasts while the portal is enabled.
 Platform::Routine EnemyBarracksView::ExperienceRoutine() {
-    const float cooldown = config != nullptr ? config->BalanceConfig().ChallengeCooldown : 0.0f;
-    const float income = config != nullptr ? config->BalanceConfig().ChallengeXpIncome : 0.0f;
+    const float cooldown = config->BalanceConfig().ChallengeCooldown;
+    const float income = config->BalanceConfig().ChallengeXpIncome;
     float total = 0;
     bool shownOnce = false;
     while (true) {
@@ -290,7 +288,7 @@ Platform::Routine EnemyBarracksView::ExperienceRoutine() {
         const int whole = static_cast<int>(total);
         if (whole <= 0) continue;
         total -= static_cast<float>(whole);
-        if (playerXPManager != nullptr) playerXPManager->AddXp(static_cast<float>(whole));
+        playerXPManager->AddXp(static_cast<float>(whole));
         // The first pop-up plays by switching its object on.
         if (floatingXpText != nullptr) floatingXpText->Play(whole, !shownOnce);
         shownOnce = true;
@@ -313,7 +311,7 @@ void EnemyBarracksView::Pulse(float duration) {
 // ---- Waves ----
 
 void EnemyBarracksView::ProcessStartNewWave() {
-    if (!isSetUp || isDead || type != BarrackType::EnemyBarack || wavesManager == nullptr) return;
+    if (!isSetUp || isDead || type != BarrackType::EnemyBarack) return;
     if (BarrackConfig.waveNumberToStart > wavesManager->CurrentWave()) return;
     waveRoutine = StartCoroutine(WaveRoutine());
 }
@@ -343,7 +341,7 @@ Platform::Routine EnemyBarracksView::WaveRoutine() {
     }
     IsCurrentlySpawningWave = false;
     HidePathWhenUnitsAreGone();
-    if (wavesManager != nullptr) wavesManager->CheckForEndOfWave();
+    wavesManager->CheckForEndOfWave();
 }
 
 Platform::Routine EnemyBarracksView::SpawnStage(EnemyStage stage, float amountMultiplier, float hpMultiplier,
@@ -360,7 +358,7 @@ Platform::Routine EnemyBarracksView::SpawnStage(EnemyStage stage, float amountMu
     }
     const float interval = count > 0 ? 1.0f / stage.SpawnRate : 0.0f;
     for (int i = 0; i < count; ++i) {
-        if (spawnEnemySignal != nullptr) spawnEnemySignal->Dispatch(stage.UnitType, PathToPlayerBase, hpMultiplier, this);
+        spawnEnemySignal->Dispatch(stage.UnitType, PathToPlayerBase, hpMultiplier, this);
         if (type == BarrackType::Challenge && animator != nullptr) animator->SetTrigger(PortalSpawnTrigger);
         co_await Platform::WaitForSeconds(interval);
     }
@@ -392,7 +390,7 @@ Platform::Routine EnemyBarracksView::ChallengeRoutine() {
     if (challengeEnemiesLeft > 0) co_return;
     CompleteChallenge();
     HidePathWhenUnitsAreGone();
-    if (wavesManager != nullptr) wavesManager->CheckForChallengeCompletion(this);
+    wavesManager->CheckForChallengeCompletion(this);
 }
 
 // ---- Damage and death ----
@@ -406,7 +404,7 @@ void EnemyBarracksView::TakeDamage(float damage) {
     hp -= damage;
     SetHitpointsProgress(BarrackConfig.startHp > 0 ? hp / BarrackConfig.startHp : 0.0f, true);
     if (animator != nullptr) animator->SetTrigger(WoundTrigger);
-    if (wavesManager != nullptr && wavesManager->CurrentWave() < BarrackConfig.waveNumberToStart) {
+    if (wavesManager->CurrentWave() < BarrackConfig.waveNumberToStart) {
         const bool going = wavesManager->IsWaveCurrentlyGoing();
         // Joins the running wave at once, or else the next one.
         BarrackConfig.waveNumberToStart = going ? wavesManager->CurrentWave() : wavesManager->CurrentWave() + 1;
@@ -427,9 +425,9 @@ void EnemyBarracksView::Die() {
     Debugger::Log(Name() + " destroyed", LogsCategory::Log);
     OnBarrackDestroyedSignal.Dispatch();
     const int reward = BarrackConfig.destroyReward;
-    if (currencyManager != nullptr) currencyManager->AddCurrency(CurrencyType::Coin, reward);
-    if (enemiesManager != nullptr) enemiesManager->OnEnemyBarrackDestroyed(this);
-    if (enemyBarrackDiedSignal != nullptr) enemyBarrackDiedSignal->Dispatch(this);
+    currencyManager->AddCurrency(CurrencyType::Coin, reward);
+    enemiesManager->OnEnemyBarrackDestroyed(this);
+    enemyBarrackDiedSignal->Dispatch(this);
     if (animator != nullptr) animator->SetTrigger(DeathTrigger);
     ShowHitpoints(false);
     if (floatingCoinsText != nullptr) {
@@ -437,7 +435,7 @@ void EnemyBarracksView::Die() {
         // The pop-up outlives the barrack.
         floatingCoinsText->transform()->SetParent(nullptr, true);
     }
-    if (setStatusForBarrackAlarmPointerSignal != nullptr) setStatusForBarrackAlarmPointerSignal->Dispatch(this, false);
+    setStatusForBarrackAlarmPointerSignal->Dispatch(this, false);
     HapticFeedback::Play(HapticFeedback::BarrackDestroyed);
     StopCoroutine(waveRoutine);
     StopCoroutine(reactiveWaveRoutine);

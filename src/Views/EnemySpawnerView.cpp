@@ -48,20 +48,19 @@ void EnemySpawnerView::Start() {
         }
         unitsPool[type] = std::make_unique<SimplePool<AttackingUnitView>>(row->Prefab, transform());
     }
-    if (spawnEnemySignal != nullptr) spawnEnemySignal->AddListener(this, &EnemySpawnerView::SpawnEnemy);
-    if (damageUnitSignal != nullptr) damageUnitSignal->AddListener(this, &EnemySpawnerView::OnUnitDamaged);
-    if (progressManager != nullptr) levelInfo = progressManager->CurrentLevel();
+    spawnEnemySignal->AddListener(this, &EnemySpawnerView::SpawnEnemy);
+    damageUnitSignal->AddListener(this, &EnemySpawnerView::OnUnitDamaged);
+    levelInfo = progressManager->CurrentLevel();
 }
 
 void EnemySpawnerView::OnDestroy() {
     // The signals and managers are the context's: once it has gone there is nothing to leave.
     if (Platform::Framework::Context::Current() == nullptr) return;
-    if (spawnEnemySignal != nullptr) spawnEnemySignal->RemoveAllListeners(this);
-    if (damageUnitSignal != nullptr) damageUnitSignal->RemoveAllListeners(this);
+    spawnEnemySignal->RemoveAllListeners(this);
+    damageUnitSignal->RemoveAllListeners(this);
     // The units go with the spawner: the enemy manager must not keep them.
-    if (enemiesManager != nullptr)
-        std::erase_if(enemiesManager->AttackingUnits,
-                      [this](AttackingUnitView* unit) { return unitsByInstanceId.count(unit->gameObject()->GetInstanceID()) != 0; });
+    std::erase_if(enemiesManager->AttackingUnits,
+                  [this](AttackingUnitView* unit) { return unitsByInstanceId.count(unit->gameObject()->GetInstanceID()) != 0; });
     unitsByInstanceId.clear();
 }
 
@@ -72,7 +71,7 @@ void EnemySpawnerView::SpawnEnemy(UnitType type, const std::vector<FieldHex*>& p
         Platform::Log::Error(std::string("EnemySpawnerView: no unit template for ") + ToString(type));
         return;
     }
-    const UnitInfo* info = config != nullptr ? config->BalanceConfig().GetUnitInfo(type) : nullptr;
+    const UnitInfo* info = config->BalanceConfig().GetUnitInfo(type);
     if (info == nullptr) {
         Platform::Log::Error(std::string("EnemySpawnerView: the balance configuration has no unit info for ") +
                              ToString(type));
@@ -88,7 +87,7 @@ void EnemySpawnerView::SpawnEnemy(UnitType type, const std::vector<FieldHex*>& p
     unit->Init(*info, path, hpMultiplier, origin);
     if (origin != nullptr) origin->ProcessUnitSpawned();
     unit->OnUnitDiedSignal.AddListener(this, &EnemySpawnerView::OnUnitDead);  // once per unit object
-    if (enemiesManager != nullptr) enemiesManager->AttackingUnits.push_back(unit);
+    enemiesManager->AttackingUnits.push_back(unit);
     unitsByInstanceId[unit->gameObject()->GetInstanceID()] = unit;
     unit->transform()->SetPosition(path[0]->transform()->position());
 }
@@ -110,22 +109,18 @@ const SimplePool<AttackingUnitView>* EnemySpawnerView::Pool(UnitType type) const
 void EnemySpawnerView::OnUnitDead(AttackingUnitView* unit, bool isDeadByAttackingBase) {
     if (unit == nullptr) return;
     const BalanceConfig* balance = config != nullptr ? &config->BalanceConfig() : nullptr;
-    if (balance != nullptr && currencyManager != nullptr) {
+    if (balance != nullptr) {
         float coins = static_cast<float>(balance->CurrencyFromEnemyDead);
-        if (skillsManager != nullptr)
-            coins = skillsManager->ModifyValueBySkillsIfPossible(coins, std::type_index(typeid(ExtraCoinsOnKillInfo)));
+        coins = skillsManager->ModifyValueBySkillsIfPossible(coins, std::type_index(typeid(ExtraCoinsOnKillInfo)));
         currencyManager->AddCurrency(CurrencyType::Coin, static_cast<int>(coins));
     }
-    if (!isDeadByAttackingBase && balance != nullptr && playerXPManager != nullptr) {
+    if (!isDeadByAttackingBase && balance != nullptr) {
         float xp = levelInfo.EXPMultiplier * static_cast<float>(balance->ExpFromEnemyDead);
-        if (skillsManager != nullptr)
-            xp = skillsManager->ModifyValueBySkillsIfPossible(xp, std::type_index(typeid(ExtraExpOnKillInfo)));
+        xp = skillsManager->ModifyValueBySkillsIfPossible(xp, std::type_index(typeid(ExtraExpOnKillInfo)));
         playerXPManager->AddXp(xp);
     }
-    if (enemiesManager != nullptr) {
-        auto& units = enemiesManager->AttackingUnits;
-        if (const auto it = std::find(units.begin(), units.end(), unit); it != units.end()) units.erase(it);
-    }
+    auto& units = enemiesManager->AttackingUnits;
+    if (const auto it = std::find(units.begin(), units.end(), unit); it != units.end()) units.erase(it);
     unitsByInstanceId.erase(unit->gameObject()->GetInstanceID());
     Debugger::Log(std::string(ToString(unit->UnitType())) +
                       (isDeadByAttackingBase ? " unit reached the player base" : " unit killed"),
@@ -134,7 +129,7 @@ void EnemySpawnerView::OnUnitDead(AttackingUnitView* unit, bool isDeadByAttackin
         pool->second->Release(unit);
     else
         unit->gameObject()->SetActive(false);
-    if (onEnemyDeadSignal != nullptr) onEnemyDeadSignal->Dispatch(unit);
+    onEnemyDeadSignal->Dispatch(unit);
     HapticFeedback::Play(HapticFeedback::EnemyUnitDied);
 }
 

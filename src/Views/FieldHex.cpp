@@ -48,6 +48,7 @@ FieldHex::~FieldHex() {
 void FieldHex::Inject(Platform::Framework::Injector& in) {
     in(onHexSkillAcquiredSignal);
     in(skillsManager);
+    in(config);
 }
 
 void FieldHex::SetSpawnHexType(HexType type) {
@@ -108,11 +109,7 @@ void FieldHex::OnTowerRemoved(Hexhold::TowerView*) {
 }
 
 void FieldHex::AcquireRandomSkill() {
-    if (skillsManager == nullptr || Config::Instance == nullptr) {
-        Platform::Log::Error("FieldHex: a cell cannot draw a skill without the skills manager and the configuration");
-        return;
-    }
-    const BalanceConfig& balance = Config::Instance->BalanceConfig();
+    const BalanceConfig& balance = config->BalanceConfig();
     SkillList pool = balance.HexSkills;
     if (skillsManager->NegativeHexCooldown > 0) {
         std::erase_if(pool, [](const std::shared_ptr<BasicSkillInfo>& skill) { return !skill->Positive; });
@@ -125,7 +122,7 @@ void FieldHex::AcquireRandomSkill() {
     acquiredSkill = skillsManager->GetWeightedRandomSkill(pool);
     if (acquiredSkill == nullptr) return;
     if (!acquiredSkill->Positive) skillsManager->NegativeHexCooldown = balance.NegativeHexCooldown;
-    if (onHexSkillAcquiredSignal != nullptr) onHexSkillAcquiredSignal->Dispatch(acquiredSkill.get(), this);
+    onHexSkillAcquiredSignal->Dispatch(acquiredSkill.get(), this);
 }
 
 void FieldHex::Flip() {

@@ -24,6 +24,7 @@ namespace Hexhold {
 class BasicSkillInfo;
 class HexManager;
 class HexPassiveSkillEffectFX;
+class Config;
 class SkillsManager;
 class TowerView;
 
@@ -195,6 +196,7 @@ private:
 
     OnHexSkillAcquiredSignal* onHexSkillAcquiredSignal = nullptr;
     SkillsManager* skillsManager = nullptr;
+    Config* config = nullptr;
     int price = 0;
     int basePrice = 0;
     bool isHighlightedForBuilding = false;

@@ -110,7 +110,7 @@ Platform::Routine GoldMineView::Mining() {
         countedCoinsToAdd += baseGoldMineIncome;
         const int amount = static_cast<int>(countedCoinsToAdd);  // toward zero
         if (amount < 1) continue;
-        if (currencyManager != nullptr) currencyManager->AddCurrency(CurrencyType::Coin, amount);
+        currencyManager->AddCurrency(CurrencyType::Coin, amount);
         countedCoinsToAdd -= static_cast<float>(amount);
         if (floatingCoinsText != nullptr) floatingCoinsText->Play(amount, false);
         Pulse();

@@ -33,7 +33,7 @@ Platform::Vector3 HexMapView::CoordinatesToWorld(int column, int row) {
 }
 
 void HexMapView::Start() {
-    if (hexManager == nullptr || onMapCreatedSignal == nullptr) {
+    if (onMapCreatedSignal == nullptr) {
         Platform::Log::Error(gameObject()->name + ": the map cannot start without the map manager");
         return;
     }
@@ -62,7 +62,7 @@ void HexMapView::Start() {
 
 void HexMapView::OnDestroy() {
     // Only while the manager still holds this map: a later map is not this one's to forget.
-    if (registeredBaseHex != nullptr && hexManager != nullptr && hexManager->PlayerBaseHex == registeredBaseHex)
+    if (registeredBaseHex != nullptr && hexManager->PlayerBaseHex == registeredBaseHex)
         hexManager->ForgetMap();
 }
 

@@ -35,7 +35,7 @@ void LevelBuilderView::Start() {
 }
 
 void LevelBuilderView::OnDestroy() {
-    if (levelStartedSignal != nullptr) levelStartedSignal->RemoveAllListeners(this);
+    levelStartedSignal->RemoveAllListeners(this);
 }
 
 void LevelBuilderView::SpawnNewLevel() { StartCoroutine(SpawnLevel()); }

@@ -39,11 +39,7 @@ namespace {
 // numbers from the configured list, not from the entry the player picked.
 template <class T>
 const T* FirstConfigured(const Config* config) {
-    if (config == nullptr) return nullptr;
-    for (const auto& skill : config->BalanceConfig().AllSkills)
-        if (const auto* held = skill.get(); held != nullptr && typeid(*held) == typeid(T))
-            return static_cast<const T*>(held);
-    return nullptr;
+    return FirstSkillOfClass<T>(config->BalanceConfig().AllSkills);
 }
 
 void ReportMissingConfiguredSkill(const char* skillClass) {
@@ -209,8 +205,8 @@ void PlayerBaseView::OnDestroy() {
 void PlayerBaseView::SubscribeToCallbacks(bool subscribe) {
     if (subscribe == subscribed) return;
     // Without the context's signals (a base outside a level) there is nothing to listen to.
-    if (damagePlayerBaseSignal == nullptr || onEnemyDeadSignal == nullptr || onPlayerSkillAcquiredSignal == nullptr ||
-        onHexSkillAcquiredSignal == nullptr || onBaseUpgradedSignal == nullptr || reviveSignal == nullptr ||
+    if (onPlayerSkillAcquiredSignal == nullptr ||
+        reviveSignal == nullptr ||
         playLevelUpEffectSignal == nullptr)
         return;
     subscribed = subscribe;
@@ -235,12 +231,11 @@ void PlayerBaseView::SubscribeToCallbacks(bool subscribe) {
 
 // ---- Configuration ----
 
-bool PlayerBaseView::IsTutorLevel() const { return progressManager != nullptr && progressManager->IsTutorLevel(); }
+bool PlayerBaseView::IsTutorLevel() const { return progressManager->IsTutorLevel(); }
 
 const BaseUpgradeLevelInfo* PlayerBaseView::LevelValues() const {
-    if (config == nullptr) return nullptr;
     const auto& levels = config->BaseUpgradeConfig().Levels;
-    const int level = progressManager != nullptr ? progressManager->BaseUpgradeLevel : 0;
+    const int level = progressManager->BaseUpgradeLevel;
     if (level >= 0 && level < static_cast<int>(levels.size())) return &levels[static_cast<size_t>(level)];
     if (!reportedMissingLevel) {
         reportedMissingLevel = true;
@@ -257,7 +252,7 @@ float PlayerBaseView::MaxHp() const {
 }
 
 int PlayerBaseView::Income() const {
-    if (IsTutorLevel()) return config != nullptr ? config->BaseUpgradeConfig().TutorLevelCoinsIncome : 0;
+    if (IsTutorLevel()) return config->BaseUpgradeConfig().TutorLevelCoinsIncome;
     const BaseUpgradeLevelInfo* values = LevelValues();
     return values != nullptr ? values->LevelCoinsIncome : 0;
 }
@@ -281,17 +276,16 @@ void PlayerBaseView::CalculateHp() {
 }
 
 void PlayerBaseView::CalculateStartSoft() {
-    if (progressManager == nullptr) return;
     int coins = 0;
     if (IsTutorLevel()) {
-        coins = config != nullptr ? config->BaseUpgradeConfig().TutorLevelCoinsStart : 0;
+        coins = config->BaseUpgradeConfig().TutorLevelCoinsStart;
     } else if (const BaseUpgradeLevelInfo* values = LevelValues()) {
         coins = values->LevelCoinsStart;
     } else {
         return;  // reported by LevelValues; the coins stay as they are
     }
     progressManager->Currencies[CurrencyType::Coin] = coins;
-    if (onCurrencyAmountUpdatedSignal != nullptr) onCurrencyAmountUpdatedSignal->Dispatch();
+    onCurrencyAmountUpdatedSignal->Dispatch();
 }
 
 // ---- Income ----
@@ -302,7 +296,7 @@ void PlayerBaseView::StartAddingPassiveCoins() {
 }
 
 Platform::Routine PlayerBaseView::PassiveIncome() {
-    const float period = config != nullptr ? config->BaseUpgradeConfig().IncomePeriod : 0.0f;
+    const float period = config->BaseUpgradeConfig().IncomePeriod;
     if (period <= 0.0f) {
         Platform::Log::Error("PlayerBaseView: assets/Config/BaseUpgradeConfig.json: member \"income_period\" must be "
                              "positive for the base to pay its income");
@@ -312,11 +306,10 @@ Platform::Routine PlayerBaseView::PassiveIncome() {
     while (true) {
         PulseMesh();
         float income = static_cast<float>(Income());
-        if (skillsManager != nullptr)
-            income = skillsManager->ModifyValueBySkillsIfPossible(income, typeid(InfinitePassiveIncomeBoostInfo));
+        income = skillsManager->ModifyValueBySkillsIfPossible(income, typeid(InfinitePassiveIncomeBoostInfo));
         const int paid = static_cast<int>(income);  // toward zero
         if (floatingCoinsText != nullptr) floatingCoinsText->Play(paid, false);
-        if (currencyManager != nullptr) currencyManager->AddCurrency(CurrencyType::Coin, paid);
+        currencyManager->AddCurrency(CurrencyType::Coin, paid);
         co_await Platform::WaitForSeconds(period);
     }
 }
@@ -356,7 +349,7 @@ void PlayerBaseView::TakeDamage(float damage) {
         ShowHitpoints(true);
         if (currentHp <= 0.0f) {
             isDead = true;
-            if (playerBaseDestroyedSignal != nullptr) playerBaseDestroyedSignal->Dispatch();
+            playerBaseDestroyedSignal->Dispatch();
             deathSequence.Kill();
             deathSequence = Platform::Tweens::Sequence();
             deathSequence->AppendInterval(DeathAnimationDelay)
@@ -367,11 +360,11 @@ void PlayerBaseView::TakeDamage(float damage) {
                             FXType::Explosion, transform()->position(), Platform::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
                         FXPool::Instance->ReturnFX(FXType::Explosion, burst);
                     }
-                    if (shakeCameraSignal != nullptr) shakeCameraSignal->Dispatch(ShakeType::BaseDestroyed);
+                    shakeCameraSignal->Dispatch(ShakeType::BaseDestroyed);
                 })
                 ->AppendInterval(LoseLevelDelay)
                 ->AppendCallback([this] {
-                    if (loseLevelSignal != nullptr) loseLevelSignal->Dispatch(LoseReason::PlayerDied);
+                    loseLevelSignal->Dispatch(LoseReason::PlayerDied);
                 })
                 ->SetLink(gameObject());
         }
@@ -434,7 +427,6 @@ void PlayerBaseView::TryStartShieldRecover() {
 
 void PlayerBaseView::CheckForActivatingSkill(std::type_index skillInfoType) {
     if (skillInfoType == typeid(InfiniteRestoreBaseHpInfo)) {
-        if (skillsManager == nullptr) return;
         if (const auto* held = skillsManager->GetPlayerSkill<InfiniteRestoreBaseHpInfo>())
             RestoreHp(static_cast<float>(held->RestorePercent));
     } else if (skillInfoType == typeid(BaseAutoHealInfo)) {
@@ -488,7 +480,6 @@ void PlayerBaseView::CheckForActivatingHexSkill(BasicSkillInfo* info, FieldHex*)
 }
 
 void PlayerBaseView::CheckForActivatingSkillOnEnemyDie(AttackingUnitView*) {
-    if (skillsManager == nullptr) return;
     const auto* chance = skillsManager->GetPlayerSkill<ChanceToRestoreBaseHpOnKillInfo>();
     if (chance == nullptr) return;
     if (Platform::Random::Range(0, 100) < chance->ChancePercent) RestoreHp(static_cast<float>(chance->RestorePercent));

@@ -72,7 +72,7 @@ void TowerDestroyingUnitView::Update() {
 }
 
 void TowerDestroyingUnitView::SearchForTower() {
-    if (hexManager == nullptr || towersManager == nullptr || currentFieldHex == nullptr) return;
+    if (currentFieldHex == nullptr) return;
     hexesToCheckForTower = hexManager->GetNeighbours(currentFieldHex);
     for (FieldHex* hex : hexesToCheckForTower) {
         if (hex == nullptr || !hex->HasBuildedTower()) continue;
@@ -92,11 +92,10 @@ void TowerDestroyingUnitView::StartDestroying(TowerView* tower) {
     destroyingTowerPosition = tower->transform()->position();
     SetAnimatorSpeed(0);
     // A tower taken by hand (not through the search) is claimed here.
-    if (towersManager != nullptr &&
-        std::find(towersManager->TowersTargettedForDestroy.begin(), towersManager->TowersTargettedForDestroy.end(),
+    if (std::find(towersManager->TowersTargettedForDestroy.begin(), towersManager->TowersTargettedForDestroy.end(),
                   tower) == towersManager->TowersTargettedForDestroy.end())
         towersManager->ClaimTowerForDestroy(tower);
-    const float timeToDestroy = config != nullptr ? config->BalanceConfig().TimeToDestroyTower : AimClipsDuration;
+    const float timeToDestroy = config->BalanceConfig().TimeToDestroyTower;
     timeToCallDestroyingTower = timeToDestroy - AimClipsDuration;
     calledDestroyingAnim = false;
     strikeDone = false;
@@ -124,7 +123,7 @@ void TowerDestroyingUnitView::Aim() {
 }
 
 bool TowerDestroyingUnitView::TargetStillStands() const {
-    return destroyingTowerView != nullptr && towersManager != nullptr &&
+    return destroyingTowerView != nullptr &&
            towersManager->FindLiveTower(destroyingTowerId) == destroyingTowerView;
 }
 
@@ -143,14 +142,14 @@ void TowerDestroyingUnitView::DestroyTower() {
                                   .AppendCallback([this] { FinishDestroying(); })
                                   .SetLink(gameObject());
     // A tower merged away in the meantime is gone; whatever stands on its cell now is spared.
-    if (towersManager != nullptr) towersManager->DestroyClaimedTower(destroyingTowerId);
+    towersManager->DestroyClaimedTower(destroyingTowerId);
     if (shootFX != nullptr) shootFX->SetActive(true);
 }
 
 void TowerDestroyingUnitView::FinishDestroying() {
     SetAnimatorSpeed(1);
     towerDestroyed = true;
-    if (towersManager != nullptr && destroyingTowerId != 0) towersManager->ReleaseTowerClaim(destroyingTowerId);
+    if (destroyingTowerId != 0) towersManager->ReleaseTowerClaim(destroyingTowerId);
     destroyingTowerView = nullptr;
     destroyingTowerId = 0;
     isAiming = false;
@@ -165,7 +164,7 @@ void TowerDestroyingUnitView::CallDeath(bool byAttackingBase) {
     towerDestroyingSequence.Kill();
     // The tower survives its destroyer.
     if (isAiming) {
-        if (towersManager != nullptr) towersManager->ReleaseTowerClaim(destroyingTowerId);
+        towersManager->ReleaseTowerClaim(destroyingTowerId);
         destroyingTowerView = nullptr;
         destroyingTowerId = 0;
         isAiming = false;

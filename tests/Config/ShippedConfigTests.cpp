@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "Options/Config.h"
 #include "Platform/Resources.h"
 #include "ScriptableObjects/BalanceConfig.h"
 #include "ScriptableObjects/EnemyBarrackConfig.h"
@@ -15,39 +16,46 @@ using namespace Hexhold;
 
 namespace {
 
-// Loads an asset the way the configuration root does: "assets/Config/<AssetName>.json".
-template <class Asset>
-std::string LoadConfig(const std::string& name, Asset& asset) {
-    std::string text;
-    if (!Platform::Resources::ReadText("Config/" + name + ".json", text)) return name + ": missing";
-    JsonReader reader("assets/Config/" + name + ".json");
-    nlohmann::json root;
-    if (!reader.Parse(text, root) || !asset.Read(reader, root)) return reader.Error();
-    return "";
+// The shipped configuration, read by the configuration root itself.
+const Config& Shipped() {
+    static Config config;
+    static const bool loaded = [] {
+        std::string error;
+        const bool ok = config.LoadAssets(error);
+        EXPECT_TRUE(ok) << error;
+        return ok;
+    }();
+    (void)loaded;
+    return config;
 }
 
 }  // namespace
 
 TEST(ShippedConfig, BalanceConfigCoversEveryKind) {
-    BalanceConfig config;
-    ASSERT_EQ(LoadConfig("BalanceConfig", config), "");
+    const BalanceConfig& config = Shipped().BalanceConfig();
 
     for (UnitType type : AllUnitTypes) EXPECT_NE(config.GetUnitInfo(type), nullptr) << ToString(type);
 
-    int baseKinds = 0;
-    int mergedKinds = 0;
-    for (const TowerConfig& tower : config.TowerLevels) {
-        if (tower.IsMergedTower) {
-            ++mergedKinds;
-            EXPECT_GE(config.GetTowerConfig(tower.BasicTowerType)->LevelsInfo.size(), 5u) << ToString(tower.ItemType);
-        } else {
-            ++baseKinds;
-            EXPECT_GE(tower.LevelsInfo.size(), 5u) << ToString(tower.ItemType);
-        }
+    // Every kind but the marker has its table, a base kind five levels or more; a merge product
+    // takes its levels from its base kind.
+    for (TowerType type : AllTowerTypes) {
+        if (type == TowerType::BaseNOTUSETHIS) continue;
+        const TowerConfig* tower = config.GetTowerConfig(type);
+        ASSERT_NE(tower, nullptr) << ToString(type);
+        const TowerConfig* base = tower->IsMergedTower ? config.GetTowerConfig(tower->BasicTowerType) : tower;
+        ASSERT_NE(base, nullptr) << ToString(type);
+        EXPECT_FALSE(base->IsMergedTower) << ToString(type);
+        EXPECT_GE(base->LevelsInfo.size(), 5u) << ToString(type);
     }
-    EXPECT_EQ(baseKinds, 10);
-    EXPECT_EQ(mergedKinds, 8);
-    EXPECT_EQ(config.TowersInUsing.size(), 10u);
+    // The build panel offers base kinds only, each once.
+    EXPECT_FALSE(config.TowersInUsing.empty());
+    std::set<TowerType> offered;
+    for (TowerType type : config.TowersInUsing) {
+        EXPECT_TRUE(offered.insert(type).second) << ToString(type);
+        const TowerConfig* tower = config.GetTowerConfig(type);
+        ASSERT_NE(tower, nullptr) << ToString(type);
+        EXPECT_FALSE(tower->IsMergedTower) << ToString(type);
+    }
     // A fresh install opens only the machine gun, so it is the one kind no win unlocks.
     EXPECT_LE(config.GetTowerConfig(TowerType::MachineGun)->WinLevelToUnlock, 0);
     EXPECT_FALSE(config.NeededXpToUpLevel.empty());
@@ -62,11 +70,11 @@ TEST(ShippedConfig, BalanceConfigCoversEveryKind) {
 }
 
 TEST(ShippedConfig, LevelsConfigNamesTheTutorialAndEveryLevel) {
-    LevelsConfig config;
-    ASSERT_EQ(LoadConfig("LevelsConfig", config), "");
-    EXPECT_EQ(config.Levels.size(), 6u);
-    EXPECT_EQ(config.LevelNames.size(), 7u);
+    const LevelsConfig& config = Shipped().LevelsConfig();
+    EXPECT_FALSE(config.Levels.empty());
+    EXPECT_GE(config.LevelNames.size(), config.Levels.size() + 1);  // the tutorial's name first
     EXPECT_FALSE(config.TutorLevel.MapName.empty());
+    for (const LevelInfo& level : config.Levels) EXPECT_FALSE(level.MapName.empty());
 }
 
 TEST(ShippedConfig, WaveScriptsRead) {

@@ -2,6 +2,7 @@
 
 #include "Components/FloatingCoinsTextView.h"
 #include "Managers/ProgressManager.h"
+#include "PartialGame.h"
 #include "Platform/Animator.h"
 #include "Platform/Framework/Context.h"
 #include "Platform/GameObject.h"
@@ -23,6 +24,7 @@ struct FloatingText : ::testing::Test {
         context.BindSingleton<LevelPassedSignal>();
         context.BindSingleton<TutorLevelFinishedSignal>();
         context.BindMediator<FloatingCoinsTextView, FloatingCoinsTextMediator>();
+        HexholdTesting::BindTheRestOfTheGame(context);
         ASSERT_TRUE(context.Start());
     }
 

@@ -110,3 +110,64 @@ TEST(Context, MediatorFollowsItsViewsLifetime) {
     tw.Frames(1);
     EXPECT_EQ(counter->events.back(), "remove");
 }
+
+namespace {
+struct Missing {};
+struct NeedsMissing {
+    Missing* missing = nullptr;
+    void Inject(Injector& in) { in(missing); }
+    void Execute() {}
+};
+// A singleton whose dependency is bound, and one whose dependency is not.
+class SingletonGapContext : public Context {
+protected:
+    bool MapBindings() override {
+        BindSingleton<Counter>();
+        BindSingleton<Service>();
+        BindSingleton<NeedsMissing>();
+        return true;
+    }
+    void Launch() override { launched = true; }
+
+public:
+    bool launched = false;
+};
+// A command's dependency is not bound; commands are made only when their signal fires.
+class CommandGapContext : public Context {
+protected:
+    bool MapBindings() override {
+        BindCommand<StartedSignal, NeedsMissing>();
+        return true;
+    }
+};
+}  // namespace
+
+// A dependency nothing binds stops the start, whether a singleton or a command asks for it, and
+// the error names the type and the class that asked: injected members are never left null.
+TEST(Context, AMissingBindingStopsTheStartNamingTheTypeAndTheAsker) {
+    {
+        TestWorld tw;
+        SingletonGapContext context;
+        EXPECT_FALSE(context.Start());
+        EXPECT_FALSE(context.IsLaunched());
+        EXPECT_FALSE(context.launched);
+        // The names as the compiler spells them ("{anonymous}::Missing", "(anonymous namespace)::…").
+        EXPECT_TRUE(tw.Logged("Injection failed: nothing is bound to "));
+        EXPECT_TRUE(tw.Logged("::Missing, which "));
+        EXPECT_TRUE(tw.Logged("::NeedsMissing asks for"));
+        EXPECT_EQ(tw.CountLogged("Injection failed"), 1) << "the bound dependencies are found";
+        EXPECT_TRUE(tw.Logged("The context does not start: 1 dependencies are not bound"));
+    }
+    {
+        TestWorld tw;
+        CommandGapContext context;
+        EXPECT_FALSE(context.Start());
+        EXPECT_TRUE(tw.Logged("::NeedsMissing asks for"));
+    }
+    {
+        TestWorld tw;
+        TestContext complete;
+        EXPECT_TRUE(complete.Start());
+        EXPECT_FALSE(tw.Logged("Injection failed"));
+    }
+}

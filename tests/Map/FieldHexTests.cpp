@@ -305,8 +305,7 @@ struct SkillFixture : CellFixture {
     std::vector<std::pair<BasicSkillInfo*, FieldHex*>> announced;
 
     SkillFixture() {
-        config = Platform::GameObject::Create("Config")->AddComponent<Config>();
-        Config::Instance = config;
+        config = services.context.Get<Config>();  // the cells' injected configuration
         negative->Positive = false;
         negative->WeightOfDropping = 1000;  // drawn whenever it is allowed
         config->balanceConfig.HexSkills = {positive, negative};
@@ -314,7 +313,6 @@ struct SkillFixture : CellFixture {
         services.hexSkillAcquired->AddListener(this, &SkillFixture::OnAcquired);
         Platform::Random::InitState(7);
     }
-    ~SkillFixture() { Config::Instance = nullptr; }
     void OnAcquired(BasicSkillInfo* skill, FieldHex* cell) { announced.emplace_back(skill, cell); }
     BasicSkillInfo* Draw() {
         hex->AcquireRandomSkill();
@@ -338,16 +336,13 @@ TEST(FieldHex, RandomSkillKeepsToPositiveSkillsWhileTheCooldownLasts) {
     EXPECT_EQ(f.announced[1], std::make_pair(f.negative.get(), f.hex));
 }
 
-TEST(FieldHex, RandomSkillNeedsAPositiveSkillAndTheConfiguration) {
+TEST(FieldHex, RandomSkillNeedsAPositiveSkill) {
     SkillFixture f;
     f.config->balanceConfig.HexSkills = {f.negative};
     f.hex->AcquireRandomSkill();
     EXPECT_EQ(f.hex->AcquiredSkill(), nullptr);
     EXPECT_TRUE(f.announced.empty());
     EXPECT_TRUE(f.tw.Logged("holds no skill a bought cell can draw"));
-    Config::Instance = nullptr;
-    f.hex->AcquireRandomSkill();
-    EXPECT_TRUE(f.tw.Logged("cannot draw a skill without the skills manager and the configuration"));
 }
 
 TEST(SkillsManager, WeightedDrawFollowsTheWeights) {

@@ -10,6 +10,7 @@
 #include "Managers/EnemiesManager.h"
 #include "Managers/HexManager.h"
 #include "Managers/SkillsManager.h"
+#include "PartialGame.h"
 #include "PathfindingManager.h"
 #include "Platform/Framework/Context.h"
 #include "Platform/GameObject.h"
@@ -39,6 +40,7 @@ struct MapServices {
         pathfinding = &context.BindSingleton<Hexhold::PathfindingManager>();
         skills = &context.BindSingleton<Hexhold::SkillsManager>();
         hexSkillAcquired = &context.BindSingleton<Hexhold::OnHexSkillAcquiredSignal>();
+        HexholdTesting::BindTheRestOfTheGame(context);
         context.Start();
     }
 };

@@ -9,6 +9,7 @@
 
 #include "Managers/EnemiesManager.h"
 #include "Managers/ProgressManager.h"
+#include "PartialGame.h"
 #include "Platform/Framework/Context.h"
 #include "ScriptableObjects/LevelsConfig.h"
 #include "TestWorld.h"
@@ -46,6 +47,7 @@ struct LevelWithoutMap {
     }
     // Starts the context and plays level 1, or the tutorial level when `tutorial`.
     void StartLevel(bool tutorial) {
+        HexholdTesting::BindTheRestOfTheGame(context);
         EXPECT_TRUE(context.Start());
         enemies = context.Get<Hexhold::EnemiesManager>();
         barrackDied = context.Get<Hexhold::EnemyBarrackDiedSignal>();

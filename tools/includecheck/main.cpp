@@ -28,7 +28,7 @@ namespace {
 // The folders from the bottom up; "" is the top of src (HexUtils, PathfindingManager, skills…).
 const std::vector<std::string> Order = {"Platform", "Types",    "Utils",        "ScriptableObjects", "Options", "",
                                         "Managers", "Components", "Views",      "DebugConsole",      "Commands",
-                                        "Startup",  "Prefabs",  "ScriptCommands"};
+                                        "Startup",  "Prefabs",  "ScriptCommands",    "Autoplay"};
 
 struct Rule {
     std::string Folder;

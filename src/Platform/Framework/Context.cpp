@@ -1,5 +1,9 @@
 #include "Platform/Framework/Context.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+
 #include "Platform/Framework/View.h"
 #include "Platform/GameObject.h"
 
@@ -17,31 +21,52 @@ Context::~Context() {
     if (live == this) live = nullptr;
 }
 
+std::string ClassNameOf(const std::type_info& type) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && readable != nullptr ? readable : type.name();
+    std::free(readable);
+    return name;
+}
+
 Context* Context::Current() { return live; }
 
+void Context::ReportUnbound(const std::string& type, const std::type_info* asker) const {
+    if (starting) ++unbound;
+    Log::Error("Injection failed: nothing is bound to " + type +
+               (asker != nullptr ? ", which " + ClassNameOf(*asker) + " asks for" : std::string()));
+}
+
 void Context::Store(TypeKey type, void* instance, std::shared_ptr<void> owner,
-                    std::function<void(Injector&)> inject) {
+                    std::function<void(Context&)> inject) {
     if (bindings.count(type) == 0) bindingOrder.push_back(type);
     bindings[type] = Binding{instance, std::move(owner), std::move(inject)};
-    if (launched && bindings[type].inject) {
-        Injector injector(*this);
-        bindings[type].inject(injector);
-    }
+    if (launched && bindings[type].inject) bindings[type].inject(*this);
 }
 
 bool Context::Start() {
     if (launched) return true;
-    if (!MapBindings()) return false;
-    Injector injector(*this);
-    for (const auto& type : bindingOrder)
-        if (auto& b = bindings[type]; b.inject) b.inject(injector);
+    starting = true;
+    unbound = 0;
+    const bool bound = MapBindings();
+    if (bound) {
+        for (const auto& type : bindingOrder)
+            if (auto& b = bindings[type]; b.inject) b.inject(*this);
+        for (const auto& check : commandChecks) check();
+    }
+    starting = false;
+    if (!bound) return false;
+    if (unbound != 0) {
+        Log::Error("The context does not start: " + std::to_string(unbound) + " dependencies are not bound");
+        return false;
+    }
     launched = true;
     Launch();
     return true;
 }
 
 void Context::OnViewAwake(View& view) {
-    Injector injector(*this);
+    Injector injector(*this, typeid(view));
     view.Inject(injector);
 }
 
@@ -61,7 +86,7 @@ void View::EngineAwake() {
     auto it = context->mediatorFactories.find(std::type_index(typeid(*this)));
     if (it == context->mediatorFactories.end()) return;
     mediator = it->second(*this);
-    Injector injector(*context);
+    Injector injector(*context, typeid(*mediator));
     mediator->Inject(injector);
     mediator->OnRegister();
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -16,9 +17,10 @@ class Mediator;
 
 // Handed to every injectable class's `void Inject(Injector&)`, which names its dependencies:
 //   void Inject(Injector& in) { in(progressManager); in(startSignal); }
+// `asker` names the class being injected, for the error when a dependency is not bound.
 class Injector {
 public:
-    explicit Injector(Context& context) : context(context) {}
+    Injector(Context& context, const std::type_info& asker) : context(context), asker(&asker) {}
     template <class T>
     T* Get() const;
     template <class T>
@@ -28,6 +30,7 @@ public:
 
 private:
     Context& context;
+    const std::type_info* asker;
 };
 
 template <class T>
@@ -49,8 +52,12 @@ std::string TypeName() {
     const size_t end = pretty.find_first_of(";]", at);
     return pretty.substr(at + 4, end - at - 4);
 }
+// The readable name of an object's dynamic class ("Hexhold::TowerView").
+std::string ClassNameOf(const std::type_info& type);
 
 // Binds types to singleton instances, signals to commands and view classes to mediator classes.
+// Every dependency that a singleton or a command names must be bound: a missing one stops the start
+// with an error naming the type and the class that asked, so injected members are never null.
 class Context {
 public:
     Context();
@@ -84,6 +91,11 @@ public:
     void BindCommand(bool once = false) {
         Sig* signal = IsBound<Sig>() ? Get<Sig>() : &BindSingleton<Sig>();
         BindCommandTo<Cmd>(*signal, once);
+        // A command is made afresh on every dispatch; one made at the start proves its dependencies.
+        commandChecks.push_back([this] {
+            Cmd probe;
+            InjectInto(probe);
+        });
     }
 
     // When a view of exactly class V is created in any scene, a mediator M is attached to it.
@@ -91,26 +103,23 @@ public:
     void BindMediator();
     bool HasMediatorFor(std::type_index viewType) const { return mediatorFactories.count(viewType) != 0; }
 
+    // The bound instance; none, with the error logged, when nothing is bound to T.
     template <class T>
     T* Get() const {
-        auto it = bindings.find(KeyOf<T>());
-        if (it == bindings.end()) {
-            Log::Error("Injection failed: nothing is bound to " + TypeName<T>());
-            return nullptr;
-        }
-        return static_cast<T*>(it->second.instance);
+        return Resolve<T>(nullptr);
     }
 
     template <class T>
     void InjectInto(T& target) {
         if constexpr (Injectable<T>) {
-            Injector injector(*this);
+            Injector injector(*this, typeid(target));
             target.Inject(injector);
         }
     }
 
-    // Makes the bindings, injects every singleton (in binding order), then runs the launch hook
-    // once. False when the bindings could not be made (nothing is launched).
+    // Makes the bindings, injects every singleton (in binding order), proves every command's
+    // dependencies, then runs the launch hook once. False, launching nothing, when the bindings
+    // could not be made or a dependency is not bound.
     bool Start();
     bool IsLaunched() const { return launched; }
 
@@ -128,30 +137,46 @@ private:
     struct Binding {
         void* instance = nullptr;
         std::shared_ptr<void> owner;
-        std::function<void(Injector&)> inject;
+        std::function<void(Context&)> inject;
     };
     template <class T>
-    static std::function<void(Injector&)> InjectFn(T* target) {
+    T* Resolve(const std::type_info* asker) const {
+        auto it = bindings.find(KeyOf<T>());
+        if (it == bindings.end()) {
+            ReportUnbound(TypeName<T>(), asker);
+            return nullptr;
+        }
+        return static_cast<T*>(it->second.instance);
+    }
+    void ReportUnbound(const std::string& type, const std::type_info* asker) const;
+
+    template <class T>
+    static std::function<void(Context&)> InjectFn(T* target) {
         if constexpr (Injectable<T>)
-            return [target](Injector& i) { target->Inject(i); };
+            return [target](Context& context) { context.InjectInto(*target); };
         else
             return {};
     }
-    void Store(TypeKey type, void* instance, std::shared_ptr<void> owner, std::function<void(Injector&)> inject);
+    void Store(TypeKey type, void* instance, std::shared_ptr<void> owner, std::function<void(Context&)> inject);
 
     template <class Cmd, class... Args, template <class...> class S>
     void BindCommandTo(S<Args...>& signal, bool once);
 
     std::unordered_map<TypeKey, Binding> bindings;
+    std::vector<std::function<void()>> commandChecks;
+    // Dependencies found unbound while starting; the start fails when there is any.
+    mutable int unbound = 0;
+    bool starting = false;
     std::vector<TypeKey> bindingOrder;
     std::unordered_map<std::type_index, std::function<Mediator*(View&)>> mediatorFactories;
     bool launched = false;
     friend class View;
+    friend class Injector;
 };
 
 template <class T>
 T* Injector::Get() const {
-    return context.Get<T>();
+    return context.Resolve<T>(asker);
 }
 
 }  // namespace Platform::Framework

@@ -8,17 +8,13 @@ void BasePanelMediator::Inject(Platform::Framework::Injector& in) {
 }
 
 void BasePanelMediator::OnRegister() {
-    if (onSceneViewLoadedSignal != nullptr)
-        onSceneViewLoadedSignal->AddListener(this, &BasePanelMediator::OnSceneViewLoaded);
-    if (onSceneViewUnloadedSignal != nullptr)
-        onSceneViewUnloadedSignal->AddListener(this, &BasePanelMediator::OnSceneViewUnloaded);
+    onSceneViewLoadedSignal->AddListener(this, &BasePanelMediator::OnSceneViewLoaded);
+    onSceneViewUnloadedSignal->AddListener(this, &BasePanelMediator::OnSceneViewUnloaded);
 }
 
 void BasePanelMediator::OnRemove() {
-    if (onSceneViewLoadedSignal != nullptr)
-        onSceneViewLoadedSignal->RemoveListener(this, &BasePanelMediator::OnSceneViewLoaded);
-    if (onSceneViewUnloadedSignal != nullptr)
-        onSceneViewUnloadedSignal->RemoveListener(this, &BasePanelMediator::OnSceneViewUnloaded);
+    onSceneViewLoadedSignal->RemoveListener(this, &BasePanelMediator::OnSceneViewLoaded);
+    onSceneViewUnloadedSignal->RemoveListener(this, &BasePanelMediator::OnSceneViewUnloaded);
 }
 
 BasePanelView* BasePanelMediator::basePanelView() const { return dynamic_cast<BasePanelView*>(GetView()); }

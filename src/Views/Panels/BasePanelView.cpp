@@ -45,7 +45,6 @@ Platform::Routine BasePanelView::HideAfter(float seconds) {
 }
 
 void BasePanelView::GivePauseBack() {
-    if (config == nullptr || pauseGameSignal == nullptr) return;
     for (const PanelConfig& row : config->PanelsConfig().PanelsConfigs) {
         if (row.SceneType != sceneType) continue;
         if (row.PauseOnOpen) pauseGameSignal->Dispatch(false, row.DelayAfterClose);
@@ -54,8 +53,8 @@ void BasePanelView::GivePauseBack() {
 }
 
 void BasePanelView::OnPanelHidden() {
-    if (scenesLoader != nullptr) scenesLoader->UnloadScene(sceneType, {});
-    if (panelHiddenSignal != nullptr) panelHiddenSignal->Dispatch(sceneType);
+    scenesLoader->UnloadScene(sceneType, {});
+    panelHiddenSignal->Dispatch(sceneType);
 }
 
 }  // namespace Hexhold

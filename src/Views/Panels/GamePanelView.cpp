@@ -23,10 +23,8 @@ void GamePanelView::Start() {
         pauseListener = pauseButton->onClick.AddListener([this] { PauseClicked(); });
         pauseButton->gameObject()->SetActive(!progressManager->IsTutorLevel());
     }
-    if (damagePlayerBaseSignal != nullptr) {
-        damagePlayerBaseSignal->AddListener(this, &GamePanelView::ProcessBaseDamage);
-        subscribed = true;
-    }
+    damagePlayerBaseSignal->AddListener(this, &GamePanelView::ProcessBaseDamage);
+    subscribed = true;
 }
 
 void GamePanelView::OnDestroy() {

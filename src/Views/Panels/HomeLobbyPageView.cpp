@@ -22,11 +22,11 @@ void HomeLobbyPageView::Start() { SubscribeToCallbacks(true); }
 void HomeLobbyPageView::OnDestroy() { SubscribeToCallbacks(false); }
 
 void HomeLobbyPageView::OnEnable() {
-    if (progressManager != nullptr) SetUpChests();
+    SetUpChests();
 }
 
 void HomeLobbyPageView::SubscribeToCallbacks(bool subscribe) {
-    if (subscribe == subscribed || chestTimerEndedSignal == nullptr || onChestRewardReceivedSignal == nullptr) return;
+    if (subscribe == subscribed) return;
     subscribed = subscribe;
     if (subscribe) {
         chestTimerEndedSignal->AddListener(this, &HomeLobbyPageView::SetUpChests);
@@ -38,7 +38,6 @@ void HomeLobbyPageView::SubscribeToCallbacks(bool subscribe) {
 }
 
 void HomeLobbyPageView::SetUpChests() {
-    if (progressManager == nullptr) return;
     bool running = false;
     bool started = false;
     const Platform::DateTime now = Platform::DateTime::Now();
@@ -61,7 +60,6 @@ void HomeLobbyPageView::SetUpChests() {
 }
 
 void HomeLobbyPageView::ProcessChestRewardReceived() {
-    if (progressManager == nullptr) return;
     std::erase_if(progressManager->Chests, [](const ChestData& chest) { return chest.OpenedToReceive; });
     progressManager->SaveChests();
     SetUpChests();

@@ -43,20 +43,19 @@ void LobbyPanelView::Start() {
     BasePanelView::Start();
     SubscribeToCallbacks(true);
     // Upgrade rewards fly to the upgrade button.
-    if (commonOptions != nullptr && upgradeButton != nullptr) commonOptions->LobbyUpgradeButton = upgradeButton->transform();
+    if (upgradeButton != nullptr) commonOptions->LobbyUpgradeButton = upgradeButton->transform();
     Platform::Time::SetTimeScale(0.0f);
     SetPage(LobbyPage::Home);
     StartCoroutine(LoadUpgradePageLater());
-    if (progressManager != nullptr)
-        Debugger::Log("Lobby shown: level " + std::to_string(progressManager->ChosenLevelNumToPlay) + " of " +
-                          std::to_string(progressManager->MaxPassedActualLevelNum),
-                      LogsCategory::Log);
+    Debugger::Log("Lobby shown: level " + std::to_string(progressManager->ChosenLevelNumToPlay) + " of " +
+                      std::to_string(progressManager->MaxPassedActualLevelNum),
+                  LogsCategory::Log);
 }
 
 void LobbyPanelView::OnDestroy() {
     SubscribeToCallbacks(false);
     if (pageTransform != nullptr) Platform::Tweens::Kill(pageTransform);
-    if (commonOptions != nullptr && upgradeButton != nullptr && commonOptions->LobbyUpgradeButton == upgradeButton->transform())
+    if (upgradeButton != nullptr && commonOptions->LobbyUpgradeButton == upgradeButton->transform())
         commonOptions->LobbyUpgradeButton = nullptr;
 }
 
@@ -75,8 +74,7 @@ void LobbyPanelView::SubscribeToCallbacks(bool subscribe) {
             scenes.AddSceneUnloadedListener([this](const std::string& name) { ProcessSceneUnloaded(name); });
         cover = ScenesLoaderCover::Instance;
         if (cover != nullptr) cover->EndLoadingSignal.AddListener(this, &LobbyPanelView::TryShowNewTowerPanel);
-        if (onUpgradeLobbyPageLoadedSignal != nullptr)
-            onUpgradeLobbyPageLoadedSignal->AddListener(this, &LobbyPanelView::ProcessUpgradePageLoaded);
+        onUpgradeLobbyPageLoadedSignal->AddListener(this, &LobbyPanelView::ProcessUpgradePageLoaded);
     } else {
         if (upgradeButton != nullptr) upgradeButton->onClick.RemoveListener(upgradeClick);
         if (shopButton != nullptr) shopButton->onClick.RemoveListener(shopClick);
@@ -88,7 +86,7 @@ void LobbyPanelView::SubscribeToCallbacks(bool subscribe) {
         // The cover outlives scenes, but not the world: only one still in place is told.
         if (cover != nullptr && cover == ScenesLoaderCover::Instance) cover->EndLoadingSignal.RemoveAllListeners(this);
         cover = nullptr;
-        if (onUpgradeLobbyPageLoadedSignal != nullptr) onUpgradeLobbyPageLoadedSignal->RemoveAllListeners(this);
+        onUpgradeLobbyPageLoadedSignal->RemoveAllListeners(this);
     }
 }
 
@@ -135,7 +133,7 @@ void LobbyPanelView::SetPage(LobbyPage page) {
     }
     SetSelected(upgradeButton, true);
     SetSelected(homeButton, false);
-    if (tutorManager != nullptr) tutorManager->ProcessEvent(TutorEvent::UpgradePageOpened);
+    tutorManager->ProcessEvent(TutorEvent::UpgradePageOpened);
     RefreshRedDots();
     // The player is looking at the upgrades now.
     if (UpgradeLobbyButtonRedDot != nullptr) UpgradeLobbyButtonRedDot->SetActive(false);
@@ -149,7 +147,7 @@ void LobbyPanelView::SetSelected(Platform::Component* button, bool selected) {
 }
 
 void LobbyPanelView::RefreshRedDots() {
-    if (UpgradeLobbyButtonRedDot != nullptr && itemsManager != nullptr)
+    if (UpgradeLobbyButtonRedDot != nullptr)
         UpgradeLobbyButtonRedDot->SetActive(itemsManager->HasUpgradesAvailable());
 }
 
@@ -169,10 +167,9 @@ void LobbyPanelView::ProcessStartClick() {
     Hide();
     Platform::Time::SetTimeScale(1.0f);
     if (canvasGroup != nullptr) canvasGroup->interactable = false;
-    if (progressManager != nullptr)
-        Debugger::Log("Lobby: level " + std::to_string(progressManager->ChosenLevelNumToPlay) + " starts",
-                      LogsCategory::Log);
-    if (levelStartedSignal != nullptr) levelStartedSignal->Dispatch();
+    Debugger::Log("Lobby: level " + std::to_string(progressManager->ChosenLevelNumToPlay) + " starts",
+                  LogsCategory::Log);
+    levelStartedSignal->Dispatch();
 }
 
 void LobbyPanelView::ProcessSceneUnloaded(const std::string& sceneName) {
@@ -180,7 +177,7 @@ void LobbyPanelView::ProcessSceneUnloaded(const std::string& sceneName) {
 }
 
 void LobbyPanelView::TryShowNewTowerPanel() {
-    if (config == nullptr || progressManager == nullptr || scenesLoader == nullptr) return;
+    if (config == nullptr || scenesLoader == nullptr) return;
     for (const TowerConfig& tower : config->BalanceConfig().TowerLevels) {
         const TowerType type = tower.ItemType;
         if (!Contains(progressManager->OpenedTowers, type) || Contains(progressManager->NewTowersShown, type)) continue;

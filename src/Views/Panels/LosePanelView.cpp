@@ -30,7 +30,7 @@ void LosePanelView::Start() {
     dontUnpause = true;  // the level ends here: the game stays paused until the loading scene
     if (noThanksButton != nullptr) noThanksButton->onClick.AddListener([this] { ProcessReturnToLobby(); });
     HapticFeedback::Play(popupVibration);
-    if (progressManager == nullptr || itemsManager == nullptr) {
+    if (itemsManager == nullptr) {
         Platform::Log::Error("LosePanelView: started outside the game's context; it offers no rewards");
         return;
     }
@@ -41,10 +41,8 @@ void LosePanelView::Start() {
     } else if (levelText != nullptr) {
         levelText->text = "Stage " + std::to_string(stage);
     }
-    if (soundManager != nullptr) {
-        soundManager->PlaySound(SoundType::Lose);
-        soundManager->ApplyLowPass(true);
-    }
+    soundManager->PlaySound(SoundType::Lose);
+    soundManager->ApplyLowPass(true);
     Debugger::Log(tutorial ? std::string("Lose panel shown: tutorial level")
                            : "Lose panel shown: Stage " + std::to_string(stage),
                   LogsCategory::Log);
@@ -79,7 +77,7 @@ void LosePanelView::ProcessReturnToLobby() {
         ReceiveItemView* tile = receiveItems[i];
         if (tile == nullptr) continue;
         tile->Hide();
-        if (i >= allItemData.size() || itemsManager == nullptr) continue;
+        if (i >= allItemData.size()) continue;
         itemsManager->AddItem(allItemData[i]);
         granted.push_back(allItemData[i]);
     }
@@ -88,9 +86,9 @@ void LosePanelView::ProcessReturnToLobby() {
 }
 
 void LosePanelView::Hide() {
-    if (progressManager != nullptr) progressManager->SaveAll();
-    if (soundManager != nullptr) soundManager->ApplyLowPass(false);
-    if (blockInputSignal != nullptr) blockInputSignal->Dispatch(false);
+    progressManager->SaveAll();
+    soundManager->ApplyLowPass(false);
+    blockInputSignal->Dispatch(false);
     BasePanelView::Hide();
 }
 

@@ -18,7 +18,7 @@ void NewTowerPanelView::Inject(Platform::Framework::Injector& in) {
 }
 
 void NewTowerPanelView::SetUp(TowerType towerType) {
-    const TowerVisualInfo* visual = commonOptions != nullptr ? commonOptions->GetTowerVisulaInfo(towerType) : nullptr;
+    const TowerVisualInfo* visual = commonOptions->GetTowerVisulaInfo(towerType);
     const bool known = towerType != TowerType::BaseNOTUSETHIS;
     const std::string name = visual != nullptr && !visual->Name.empty() ? visual->Name
                              : known                                  ? std::string(ToString(towerType))

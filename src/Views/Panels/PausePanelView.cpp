@@ -21,7 +21,7 @@ void PausePanelView::Start() {
     // A second press is kept out by the panel's canvas group, which Hide makes not interactable.
     if (continueButton != nullptr) continueButton->onClick.AddListener([this] { Hide(); });
     if (exitButton != nullptr) exitButton->onClick.AddListener([this] { ExitToLobby(); });
-    if (soundManager != nullptr) soundManager->ApplyLowPass(true);
+    soundManager->ApplyLowPass(true);
     Debugger::Log("Pause panel shown", LogsCategory::Log);
 }
 
@@ -34,8 +34,8 @@ void PausePanelView::ExitToLobby() {
 void PausePanelView::Hide() {
     Debugger::Log(exitingToLobby ? "Pause panel: leaving the level" : "Pause panel: continuing the level",
                   LogsCategory::Log);
-    if (soundManager != nullptr) soundManager->ApplyLowPass(false);
-    if (blockInputSignal != nullptr) blockInputSignal->Dispatch(false);  // the pause button blocked it
+    soundManager->ApplyLowPass(false);
+    blockInputSignal->Dispatch(false);  // the pause button blocked it
     BasePanelView::Hide();
 }
 

@@ -26,15 +26,13 @@ void WinPanelView::Inject(Platform::Framework::Injector& in) {
 
 void WinPanelView::Start() {
     BasePanelView::Start();
-    if (blockInputSignal != nullptr) blockInputSignal->Dispatch(true);
+    blockInputSignal->Dispatch(true);
     if (continueButton != nullptr) continueButton->onClick.AddListener([this] { ProcessContinue(); });
     HapticFeedback::Play(popupVibration);
     dontUnpause = true;  // the level ends here: the game stays paused until the loading scene
-    if (soundManager != nullptr) {
-        soundManager->PlaySound(SoundType::Win);
-        soundManager->ApplyLowPass(true);
-    }
-    if (progressManager == nullptr || itemsManager == nullptr) {
+    soundManager->PlaySound(SoundType::Win);
+    soundManager->ApplyLowPass(true);
+    if (itemsManager == nullptr) {
         Platform::Log::Error("WinPanelView: started outside the game's context; no rewards were granted");
         return;
     }
@@ -82,7 +80,7 @@ void WinPanelView::ProcessContinue() {
 }
 
 void WinPanelView::Hide() {
-    if (soundManager != nullptr) soundManager->ApplyLowPass(false);
+    soundManager->ApplyLowPass(false);
     BasePanelView::Hide();
 }
 

@@ -18,7 +18,6 @@ int BulletClasterView::ShellRange() const { return std::max(1, static_cast<int>(
 
 void BulletClasterView::OnHit() {
     BulletView::OnHit();
-    if (towerShootSignal == nullptr) return;
     const Platform::Vector3 at = transform()->position();
     const Platform::Vector2 disc = Platform::Random::insideUnitCircle();
     const float length = glm::length(disc);

@@ -94,7 +94,7 @@ void BulletView::Fly() {
 
 float BulletView::Damage() const {
     float value = damage;
-    if (skillsManager != nullptr) value = skillsManager->ModifyValueBySkillsIfPossible(value, typeid(DamageBoostInfo));
+    value = skillsManager->ModifyValueBySkillsIfPossible(value, typeid(DamageBoostInfo));
     if (isCriticalShot) value *= 2.0f;
     return value;
 }
@@ -128,7 +128,7 @@ void BulletView::OnTriggerEnter(Platform::Collider* other) {
         OnHit();
         return;
     }
-    if (damageUnitSignal != nullptr) damageUnitSignal->Dispatch(struck->GetInstanceID(), HexFactor() * Damage());
+    damageUnitSignal->Dispatch(struck->GetInstanceID(), HexFactor() * Damage());
     OnHit();
 }
 
@@ -148,8 +148,7 @@ void BulletView::Explode() {
     float multiplier = 1.0f;
     if (towerInfo.ExplodeOnHit) {
         radius = towerInfo.ExplosionRadius;
-    } else if (const AoEOnNthShotInfo* area =
-                   skillsManager != nullptr ? skillsManager->GetPlayerSkill<AoEOnNthShotInfo>() : nullptr) {
+    } else if (const AoEOnNthShotInfo* area = skillsManager->GetPlayerSkill<AoEOnNthShotInfo>()) {
         radius = area->ExplosionRadius;
         multiplier = area->DamageMultiplier;
     }
@@ -163,10 +162,8 @@ void BulletView::Explode() {
     const float amount = HexFactor() * multiplier * Damage();
     std::vector<Platform::Collider*>& struck = TakeOverlapList();
     Platform::Physics::OverlapSphereNonAlloc(center, radius, struck, enemyLayer);
-    if (damageUnitSignal != nullptr)
-        for (Platform::Collider* hit : struck) damageUnitSignal->Dispatch(hit->gameObject()->GetInstanceID(), amount);
+    for (Platform::Collider* hit : struck) damageUnitSignal->Dispatch(hit->gameObject()->GetInstanceID(), amount);
     ReleaseOverlapList(struck);
-    if (enemiesManager == nullptr) return;
     // A copy, in a list the projectile keeps: a barrack destroyed by the blast leaves the list.
     barracksScratch.assign(enemiesManager->EnemyBarracks.begin(), enemiesManager->EnemyBarracks.end());
     for (EnemyBarracksView* barrack : barracksScratch)

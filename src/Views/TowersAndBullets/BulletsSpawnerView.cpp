@@ -52,11 +52,11 @@ size_t BulletsSpawnerView::ActiveCount(Hexhold::BulletType type) const {
 void BulletsSpawnerMediator::Inject(Platform::Framework::Injector& in) { in(towerShootSignal); }
 
 void BulletsSpawnerMediator::OnRegister() {
-    if (towerShootSignal != nullptr) towerShootSignal->AddListener(this, &BulletsSpawnerMediator::ProcessTowerShoot);
+    towerShootSignal->AddListener(this, &BulletsSpawnerMediator::ProcessTowerShoot);
 }
 
 void BulletsSpawnerMediator::OnRemove() {
-    if (towerShootSignal != nullptr) towerShootSignal->RemoveListener(this, &BulletsSpawnerMediator::ProcessTowerShoot);
+    towerShootSignal->RemoveListener(this, &BulletsSpawnerMediator::ProcessTowerShoot);
 }
 
 void BulletsSpawnerMediator::ProcessTowerShoot(const TowerShotModel& towerShotModel) {

@@ -90,7 +90,7 @@ void TeslaBulletView::Strike(Platform::GameObject* struck) {
     }
     if (fresh) {
         const float amount = Damage();
-        if (damageUnitSignal != nullptr) damageUnitSignal->Dispatch(id, amount);
+        damageUnitSignal->Dispatch(id, amount);
         enemiesHit.push_back(id);
         PlayImpactParticle();
     }
@@ -129,7 +129,6 @@ Platform::Transform* TeslaBulletView::FindNewTarget() {
         }
     }
     ReleaseOverlapList(near);
-    if (enemiesManager == nullptr) return best;
     for (EnemyBarracksView* barrack : enemiesManager->EnemyBarracks) {
         const FieldHex* hex = barrack != nullptr && !barrack->IsDead() ? barrack->GetFieldHex() : nullptr;
         if (hex == nullptr) continue;

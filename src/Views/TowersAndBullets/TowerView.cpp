@@ -72,9 +72,8 @@ void TowerView::UpdateStats() {
     }
     const Hexhold::TowerType source = towerConfig->IsMergedTower ? towerConfig->BasicTowerType : towerType;
     int level = 0;
-    if (progressManager != nullptr)
-        if (auto it = progressManager->TowerLevels.find(source); it != progressManager->TowerLevels.end())
-            level = it->second;
+    if (auto it = progressManager->TowerLevels.find(source); it != progressManager->TowerLevels.end())
+        level = it->second;
     const TowerConfig* sourceConfig = balance.GetTowerConfig(source);
     if (sourceConfig == nullptr || level < 0 || level > sourceConfig->MaxLevel()) {
         Platform::Log::Error(std::string("TowerView: ") + ToString(source) + " has no level " + std::to_string(level) +
@@ -88,14 +87,14 @@ void TowerView::UpdateStats() {
 
 int TowerView::Range() const {
     float range = static_cast<float>(towerInfo.Range);
-    if (skillsManager != nullptr) range = skillsManager->ModifyValueBySkillsIfPossible(range, typeid(RangeBoostInfo));
+    range = skillsManager->ModifyValueBySkillsIfPossible(range, typeid(RangeBoostInfo));
     if (towerConfig != nullptr && towerConfig->IsMergedTower) range *= towerConfig->RadiusMultiplier;
     return static_cast<int>(range);
 }
 
 float TowerView::TimeBetweenShots() const {
     float rate = towerInfo.FireRate;
-    if (skillsManager != nullptr) rate = skillsManager->ModifyValueBySkillsIfPossible(rate, typeid(FireRateBoostInfo));
+    rate = skillsManager->ModifyValueBySkillsIfPossible(rate, typeid(FireRateBoostInfo));
     if (towerConfig != nullptr && towerConfig->IsMergedTower) rate *= towerConfig->FireRateMultiplier;
     return 1.0f / rate;
 }
@@ -108,7 +107,7 @@ float TowerView::ShotDamage() const {
 
 void TowerView::CacheHexesToAimAt() {
     fieldHexesUnderAim.clear();
-    if (fieldHex != nullptr && hexManager != nullptr) {
+    if (fieldHex != nullptr) {
         const int range = Range();
         std::unordered_set<const FieldHex*> visited{fieldHex};
         std::deque<std::pair<FieldHex*, int>> queue{{fieldHex, 0}};
@@ -126,7 +125,6 @@ void TowerView::CacheHexesToAimAt() {
 
 void TowerView::RebuildAimTable() {
     aimDistanceByCell.clear();
-    if (hexManager == nullptr) return;
     for (const auto& [hex, distance] : fieldHexesUnderAim) {
         const size_t index = static_cast<size_t>(hexManager->CellIndex(hex));
         if (index >= aimDistanceByCell.size()) aimDistanceByCell.resize(index + 1, -1);
@@ -141,7 +139,7 @@ void TowerView::RebuildAimTable() {
 }
 
 int TowerView::AimDistance(FieldHex* hex) {
-    if (hexManager == nullptr || hex == nullptr) return -1;
+    if (hex == nullptr) return -1;
     if (aimTableGridVersion != hexManager->GridVersion()) RebuildAimTable();
     const int index = hexManager->FindCellIndex(hex);
     if (index < 0 || static_cast<size_t>(index) >= aimDistanceByCell.size()) return -1;
@@ -150,7 +148,6 @@ int TowerView::AimDistance(FieldHex* hex) {
 
 void TowerView::CacheHexDistancesToBases() {
     hexDistancesAndBasesCache.clear();
-    if (enemiesManager == nullptr) return;
     const int range = Range();
     for (EnemyBarracksView* barrack : enemiesManager->EnemyBarracks) {
         if (barrack == nullptr || barrack->IsDead() || barrack->gameObject()->IsDestroyed()) continue;
@@ -162,7 +159,6 @@ void TowerView::CacheHexDistancesToBases() {
 
 void TowerView::FindTarget() {
     target = nullptr;
-    if (enemiesManager == nullptr) return;
     float best = std::numeric_limits<float>::max();
     // The rule reads as a walk down the enemy manager's list: each unit's cell looked up in the aim
     // table, a strictly nearer unit taking over, and the first unit within one step ending the
@@ -170,29 +166,27 @@ void TowerView::FindTarget() {
     // unit within one step, else the first listed of the nearest. The cells in range are walked
     // nearest first instead, one ring of equal distance at a time (the first two rings as one),
     // and of the units standing on a ring's cells the one listed first is taken.
-    if (hexManager != nullptr) {
-        if (aimTableGridVersion != hexManager->GridVersion()) RebuildAimTable();
-        UnitsByCell& units = enemiesManager->Units();
-        units.Refresh(enemiesManager->AttackingUnits, *hexManager, Platform::Time::frameCount());
-        AttackingUnitView* found = nullptr;
-        uint32_t foundOrder = std::numeric_limits<uint32_t>::max();
-        int foundDistance = 0;
-        for (size_t i = 0; i < aimedCells.size() && found == nullptr;) {
-            const int ring = std::max(aimedCells[i].distance, 1);
-            for (; i < aimedCells.size() && std::max(aimedCells[i].distance, 1) == ring; ++i)
-                for (const UnitsByCell::Entry& entry : units.At(aimedCells[i].cell)) {
-                    // A dying unit stays listed until its death clip reports; it takes no more hits.
-                    if (entry.order >= foundOrder || entry.unit->IsDying()) continue;
-                    found = entry.unit;
-                    foundOrder = entry.order;
-                    foundDistance = aimedCells[i].distance;
-                }
-        }
-        if (found != nullptr) {
-            best = static_cast<float>(foundDistance);
-            target = found->transform();
-            if (foundDistance <= 1) return;
-        }
+    if (aimTableGridVersion != hexManager->GridVersion()) RebuildAimTable();
+    UnitsByCell& units = enemiesManager->Units();
+    units.Refresh(enemiesManager->AttackingUnits, *hexManager, Platform::Time::frameCount());
+    AttackingUnitView* found = nullptr;
+    uint32_t foundOrder = std::numeric_limits<uint32_t>::max();
+    int foundDistance = 0;
+    for (size_t i = 0; i < aimedCells.size() && found == nullptr;) {
+        const int ring = std::max(aimedCells[i].distance, 1);
+        for (; i < aimedCells.size() && std::max(aimedCells[i].distance, 1) == ring; ++i)
+            for (const UnitsByCell::Entry& entry : units.At(aimedCells[i].cell)) {
+                // A dying unit stays listed until its death clip reports; it takes no more hits.
+                if (entry.order >= foundOrder || entry.unit->IsDying()) continue;
+                found = entry.unit;
+                foundOrder = entry.order;
+                foundDistance = aimedCells[i].distance;
+            }
+    }
+    if (found != nullptr) {
+        best = static_cast<float>(foundDistance);
+        target = found->transform();
+        if (foundDistance <= 1) return;
     }
     for (const auto& [barrack, distance] : hexDistancesAndBasesCache) {
         if (barrack->IsDead() || static_cast<float>(distance) >= best) continue;
@@ -240,12 +234,10 @@ void TowerView::ProcessShoot() {
     ++countOfShot;
     bool isCritical = false;
     bool isArea = false;
-    if (skillsManager != nullptr) {
-        if (const auto* crit = skillsManager->GetPlayerSkill<CritEveryNthShotInfo>())
-            isCritical = crit->N != 0 && countOfShot % crit->N == 0;
-        if (const auto* area = skillsManager->GetPlayerSkill<AoEOnNthShotInfo>())
-            isArea = area->N != 0 && countOfShot % area->N == 0;
-    }
+    if (const auto* crit = skillsManager->GetPlayerSkill<CritEveryNthShotInfo>())
+        isCritical = crit->N != 0 && countOfShot % crit->N == 0;
+    if (const auto* area = skillsManager->GetPlayerSkill<AoEOnNthShotInfo>())
+        isArea = area->N != 0 && countOfShot % area->N == 0;
 
     const Platform::Vector3 from = shootingPoint != nullptr ? shootingPoint->position() : transform()->position();
     const Platform::Vector3 to = target != nullptr ? target->position() : from;
@@ -264,18 +256,16 @@ void TowerView::ProcessShoot() {
     towerShotModel.isAOESkillShot = isArea;
     towerShotModel.hexSkill = fieldHex != nullptr ? fieldHex->AcquiredSkill() : nullptr;
 
-    if (towerShootSignal != nullptr) {
-        const int count = towerInfo.BulletsToSpawn;
-        if (count == 1) {
+    const int count = towerInfo.BulletsToSpawn;
+    if (count == 1) {
+        towerShootSignal->Dispatch(towerShotModel);
+    } else {
+        const float offset = towerInfo.AngleOfConeOffset;
+        for (int i = 0; i < count; ++i) {
+            const float degrees = offset * static_cast<float>(i) - offset * static_cast<float>(count - 1) * 0.5f;
+            const Platform::Vector3 turned = glm::angleAxis(glm::radians(degrees), WorldUp) * direction;
+            towerShotModel.targetPos = towerShotModel.startPos + turned * length;
             towerShootSignal->Dispatch(towerShotModel);
-        } else {
-            const float offset = towerInfo.AngleOfConeOffset;
-            for (int i = 0; i < count; ++i) {
-                const float degrees = offset * static_cast<float>(i) - offset * static_cast<float>(count - 1) * 0.5f;
-                const Platform::Vector3 turned = glm::angleAxis(glm::radians(degrees), WorldUp) * direction;
-                towerShotModel.targetPos = towerShotModel.startPos + turned * length;
-                towerShootSignal->Dispatch(towerShotModel);
-            }
         }
     }
 
@@ -316,18 +306,18 @@ void TowerView::Die() {
     isDead = true;
     target = nullptr;
     StopIdleRotation();
-    if (towersManager != nullptr) towersManager->RemoveTower(this);
+    towersManager->RemoveTower(this);
     // A merged tower may already stand on the cell; the cell forgets only this one.
     if (fieldHex != nullptr && fieldHex->CurrentTower() == this) fieldHex->OnTowerRemoved(this);
     HapticFeedback::Play(HapticFeedback::TowerDied);
-    if (onTowerDestroyedSignal != nullptr) onTowerDestroyedSignal->Dispatch(this);
+    onTowerDestroyedSignal->Dispatch(this);
     Platform::GameObject* go = gameObject();
     if (towerAnim == nullptr) {
         Platform::Destroy(go);
         return;
     }
     towerAnim->SetTrigger(DeathTrigger);
-    if (shakeCameraSignal != nullptr) shakeCameraSignal->Dispatch(ShakeType::TowerDestroyed);
+    shakeCameraSignal->Dispatch(ShakeType::TowerDestroyed);
     Platform::Tweens::Sequence()
         ->Insert(0.0f, Platform::Tweens::DOScale(transform(), 0.0f, DeathDuration)->SetEase(Platform::Ease::InBack))
         ->AppendCallback([go] { Platform::Destroy(go); })

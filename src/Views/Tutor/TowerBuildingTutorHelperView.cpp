@@ -8,7 +8,7 @@
 namespace Hexhold {
 
 void TowerBuildingTutorHelperView::Start() {
-    if (towersManager == nullptr || hexManager == nullptr) {
+    if (hexManager == nullptr) {
         Platform::Log::Error("TowerBuildingTutorHelperView: no towers can be placed without the game's context");
         return;
     }

@@ -10,13 +10,11 @@ namespace Hexhold {
 
 void TutorObjectActivatorView::Awake() {
     // From creation, so that a stage starting before the first frame is not missed.
-    if (onTutorStageChangeSignal != nullptr)
-        onTutorStageChangeSignal->AddListener(this, &TutorObjectActivatorView::ProcessTutorStageChange);
+    onTutorStageChangeSignal->AddListener(this, &TutorObjectActivatorView::ProcessTutorStageChange);
 }
 
 void TutorObjectActivatorView::OnDestroy() {
-    if (onTutorStageChangeSignal != nullptr)
-        onTutorStageChangeSignal->RemoveListener(this, &TutorObjectActivatorView::ProcessTutorStageChange);
+    onTutorStageChangeSignal->RemoveListener(this, &TutorObjectActivatorView::ProcessTutorStageChange);
     KillFades();
 }
 

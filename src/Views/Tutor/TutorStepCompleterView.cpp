@@ -23,7 +23,7 @@ void TutorStepCompleterView::OnDestroy() {
 }
 
 void TutorStepCompleterView::CompleteStage() {
-    if (tutorManager != nullptr) tutorManager->CompleteStage(stageToComplete);
+    tutorManager->CompleteStage(stageToComplete);
 }
 
 }  // namespace Hexhold

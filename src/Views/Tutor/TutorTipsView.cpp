@@ -169,14 +169,14 @@ void TutorTipsView::Start() {
     }
     // The main tutorial's hints belong to the tutorial level alone.
     const bool active = tutorType != TutorStageInfo::Type::Main ||
-                        (progressManager != nullptr && progressManager->IsTutorLevel());
+                        (progressManager->IsTutorLevel());
     if (!active) {
         if (stageCard != nullptr) stageCard->SetActive(false);
         return;
     }
     SubscribeToCallbacks(true);
     // A stage that started before this view did (the HUD loaded after a restart) is shown now.
-    if (tutorManager != nullptr && tutorManager->CurrentStageInfo.TutorType == tutorType &&
+    if (tutorManager->CurrentStageInfo.TutorType == tutorType &&
         tutorManager->CurrentStageInfo.CurrentState == TutorStageInfo::State::Started)
         ProcessTutorStageChange(&tutorManager->CurrentStageInfo);
 }
@@ -192,23 +192,18 @@ void TutorTipsView::SubscribeToCallbacks(bool subscribe) {
     if (subscribe == subscribed) return;
     subscribed = subscribe;
     if (subscribe) {
-        if (onTutorStageChangeSignal != nullptr)
-            onTutorStageChangeSignal->AddListener(this, &TutorTipsView::ProcessTutorStageChange);
-        if (onCurrencyAmountUpdatedSignal != nullptr)
-            onCurrencyAmountUpdatedSignal->AddListener(this, &TutorTipsView::ProcessCurrencyAmountChange);
+        onTutorStageChangeSignal->AddListener(this, &TutorTipsView::ProcessTutorStageChange);
+        onCurrencyAmountUpdatedSignal->AddListener(this, &TutorTipsView::ProcessCurrencyAmountChange);
     } else {
-        if (onTutorStageChangeSignal != nullptr)
-            onTutorStageChangeSignal->RemoveListener(this, &TutorTipsView::ProcessTutorStageChange);
-        if (onCurrencyAmountUpdatedSignal != nullptr)
-            onCurrencyAmountUpdatedSignal->RemoveListener(this, &TutorTipsView::ProcessCurrencyAmountChange);
+        onTutorStageChangeSignal->RemoveListener(this, &TutorTipsView::ProcessTutorStageChange);
+        onCurrencyAmountUpdatedSignal->RemoveListener(this, &TutorTipsView::ProcessCurrencyAmountChange);
     }
 }
 
 bool TutorTipsView::IsEnoughCoins() const {
-    const int stage = tutorManager != nullptr ? tutorManager->CurrentStageInfo.StageNum : -1;
+    const int stage = tutorManager->CurrentStageInfo.StageNum;
     if (stage < 0 || static_cast<size_t>(stage) >= requiredCoinsForStep.size()) return true;
-    return currencyManager == nullptr ||
-           currencyManager->IsEnoughCurrency(CurrencyType::Coin, requiredCoinsForStep[static_cast<size_t>(stage)]);
+    return currencyManager->IsEnoughCurrency(CurrencyType::Coin, requiredCoinsForStep[static_cast<size_t>(stage)]);
 }
 
 void TutorTipsView::ProcessTutorStageChange(TutorStageInfo* stageInfo) {
@@ -313,7 +308,7 @@ bool TutorTipsView::PointerTarget(Vector2& canvasPoint) const {
 }
 
 FieldHex* TutorTipsView::PointedCell() const {
-    if (shownTip == nullptr || hexManager == nullptr || tutorType != TutorStageInfo::Type::Main) return nullptr;
+    if (shownTip == nullptr || tutorType != TutorStageInfo::Type::Main) return nullptr;
     for (FieldHex* hex : hexManager->AllHexes) {
         if (hex == nullptr) continue;
         if (shownTip->Pointer == TutorPointerKind::BuyCell && hex->CanBuyDuringTutorStep(shownTip->Stage)) return hex;

@@ -33,7 +33,7 @@ void AliveEnemyBarracksCounterView::Start() {
     transform()->localScale = Platform::Vector3(0.0f);
     startPos = transform()->localPosition;
     if (timerGroup != nullptr) timerGroup->alpha = 0.0f;
-    if (progressManager == nullptr || !progressManager->IsTutorLevel()) PlayIntro();
+    if (!progressManager->IsTutorLevel()) PlayIntro();
 }
 
 void AliveEnemyBarracksCounterView::OnDestroy() {
@@ -45,17 +45,14 @@ void AliveEnemyBarracksCounterView::SubscribeToCallbacks(bool subscribe) {
     if (subscribe == subscribed) return;
     subscribed = subscribe;
     // Only the tutorial level holds the intro back for its stage.
-    const bool tutor = progressManager != nullptr && progressManager->IsTutorLevel();
+    const bool tutor = progressManager->IsTutorLevel();
     if (subscribe) {
-        if (enemyBarrackDiedSignal != nullptr)
-            enemyBarrackDiedSignal->AddListener(this, &AliveEnemyBarracksCounterView::UpdateBarracksCounter);
-        if (tutor && onTutorStageChangeSignal != nullptr)
+        enemyBarrackDiedSignal->AddListener(this, &AliveEnemyBarracksCounterView::UpdateBarracksCounter);
+        if (tutor)
             onTutorStageChangeSignal->AddListener(this, &AliveEnemyBarracksCounterView::ProcessTutorStageChange);
     } else {
-        if (enemyBarrackDiedSignal != nullptr)
-            enemyBarrackDiedSignal->RemoveListener(this, &AliveEnemyBarracksCounterView::UpdateBarracksCounter);
-        if (onTutorStageChangeSignal != nullptr)
-            onTutorStageChangeSignal->RemoveListener(this, &AliveEnemyBarracksCounterView::ProcessTutorStageChange);
+        enemyBarrackDiedSignal->RemoveListener(this, &AliveEnemyBarracksCounterView::UpdateBarracksCounter);
+        onTutorStageChangeSignal->RemoveListener(this, &AliveEnemyBarracksCounterView::ProcessTutorStageChange);
     }
 }
 
@@ -74,7 +71,7 @@ void AliveEnemyBarracksCounterView::PlayIntro() {
     intro.AppendInterval(IntroDelay)
         .AppendCallback([this, t] {
             t->localPosition = Platform::Vector3(0.0f, -startY, 0.0f);
-            startAmountOfEnemyBases = enemiesManager != nullptr ? enemiesManager->BarracksCount() : 0;
+            startAmountOfEnemyBases = enemiesManager->BarracksCount();
             amountTaken = true;
             RefreshText();
         })
@@ -92,7 +89,7 @@ void AliveEnemyBarracksCounterView::UpdateBarracksCounter(EnemyBarracksView*) {
 }
 
 void AliveEnemyBarracksCounterView::RefreshText() {
-    const int alive = enemiesManager != nullptr ? enemiesManager->BarracksCount() : 0;
+    const int alive = enemiesManager->BarracksCount();
     shownText = std::to_string(alive) + "/" + std::to_string(startAmountOfEnemyBases);
     if (alliveEnemyBarrackText != nullptr) alliveEnemyBarrackText->text = shownText;
 }

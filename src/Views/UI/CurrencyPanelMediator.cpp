@@ -11,20 +11,20 @@ void CurrencyPanelMediator::OnRegister() {
     isInited = false;
     UpdateCurrency();
     isInited = true;
-    if (onCurrencyAmountUpdatedSignal != nullptr && !listening) {
+    if (!listening) {
         onCurrencyAmountUpdatedSignal->AddListener(this, &CurrencyPanelMediator::UpdateCurrency);
         listening = true;
     }
 }
 
 void CurrencyPanelMediator::OnRemove() {
-    if (onCurrencyAmountUpdatedSignal != nullptr && listening)
+    if (listening)
         onCurrencyAmountUpdatedSignal->RemoveListener(this, &CurrencyPanelMediator::UpdateCurrency);
     listening = false;
 }
 
 void CurrencyPanelMediator::UpdateCurrency() {
-    if (view == nullptr || progressManager == nullptr) return;
+    if (view == nullptr) return;
     const auto found = progressManager->Currencies.find(view->CurrencyType());
     const int amount = found != progressManager->Currencies.end() ? found->second : 0;
     view->SetCurrencyText(amount, !isInited);

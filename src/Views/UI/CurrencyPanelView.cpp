@@ -19,7 +19,6 @@ void CurrencyPanelView::Inject(Platform::Framework::Injector& in) {
 void CurrencyPanelView::Init() {
     const auto& keys = MoneyCountingSpeed.keys();
     maxKeyValue = keys.empty() ? 0 : int(keys.back().value);
-    if (commonOptions == nullptr) return;
     commonOptionsObjectId = commonOptions->gameObject() != nullptr ? commonOptions->gameObject()->GetInstanceID() : 0;
     if (currencyType == Hexhold::CurrencyType::Coin) commonOptions->CoinCounter = transform();
     if (currencyType == Hexhold::CurrencyType::Meta) commonOptions->MetaCounter = transform();
@@ -84,7 +83,7 @@ void CurrencyPanelView::OnDestroy() {
     const bool optionsAlive = commonOptionsObjectId == 0 ||
                               (Platform::World::HasCurrent() &&
                                Platform::World::Current().FindObject(commonOptionsObjectId) != nullptr);
-    if (commonOptions != nullptr && optionsAlive) {
+    if (optionsAlive) {
         if (commonOptions->CoinCounter == transform()) commonOptions->CoinCounter = nullptr;
         if (commonOptions->MetaCounter == transform()) commonOptions->MetaCounter = nullptr;
     }

@@ -48,8 +48,7 @@ void LevelChooserView::SubscribeToCallbacks(bool subscribe) {
             animationEventsCaller->OnFirstAnimationEventCalledSignal.AddListener(this, &LevelChooserView::OnAnimationEnded);
             animationEventsCaller->OnMiddleOfAnimationEventCalledSignal.AddListener(this, &LevelChooserView::ChangeTexts);
         }
-        if (updateLevelChooserButtonsSignal != nullptr)
-            updateLevelChooserButtonsSignal->AddListener(this, &LevelChooserView::SetInteractableStateOfButtons);
+        updateLevelChooserButtonsSignal->AddListener(this, &LevelChooserView::SetInteractableStateOfButtons);
         // A swipe to the left brings the next level in from the right: it is the right arrow.
         if (swipeAreaImage != nullptr) {
             swipeAreaImage->OnSwipeLeft.push_back([this] { OnRightButtonClicked(); });
@@ -63,7 +62,7 @@ void LevelChooserView::SubscribeToCallbacks(bool subscribe) {
             animationEventsCaller->OnFirstAnimationEventCalledSignal.RemoveAllListeners(this);
             animationEventsCaller->OnMiddleOfAnimationEventCalledSignal.RemoveAllListeners(this);
         }
-        if (updateLevelChooserButtonsSignal != nullptr) updateLevelChooserButtonsSignal->RemoveAllListeners(this);
+        updateLevelChooserButtonsSignal->RemoveAllListeners(this);
         if (swipeAreaImage != nullptr) {
             swipeAreaImage->OnSwipeLeft.clear();
             swipeAreaImage->OnSwipeRight.clear();
@@ -73,7 +72,7 @@ void LevelChooserView::SubscribeToCallbacks(bool subscribe) {
 
 std::string LevelChooserView::LevelText(int levelNum) const {
     std::string name;
-    if (const LevelsConfig* levels = progressManager != nullptr ? progressManager->GetLevelsConfig() : nullptr) {
+    if (const LevelsConfig* levels = progressManager->GetLevelsConfig()) {
         const std::vector<std::string>& names = levels->LevelNames;
         size_t index = static_cast<size_t>(levelNum < 0 ? 0 : levelNum);
         if (index >= names.size() && levelNum >= 1)
@@ -84,30 +83,29 @@ std::string LevelChooserView::LevelText(int levelNum) const {
 }
 
 void LevelChooserView::SetLevelText() {
-    if (levelText != nullptr && progressManager != nullptr) levelText->text = LevelText(progressManager->ChosenLevelNumToPlay);
+    if (levelText != nullptr) levelText->text = LevelText(progressManager->ChosenLevelNumToPlay);
 }
 
 void LevelChooserView::SetInteractableStateOfButtons() {
-    if (progressManager == nullptr) return;
     const int chosen = progressManager->ChosenLevelNumToPlay;
     if (leftButton != nullptr) leftButton->interactable = chosen != 1;
     if (rightButton != nullptr) rightButton->interactable = chosen != progressManager->MaxPassedActualLevelNum;
 }
 
 void LevelChooserView::UpdateTipButton() {
-    if (showNotifButton != nullptr && treasureManager != nullptr)
+    if (showNotifButton != nullptr)
         showNotifButton->gameObject()->SetActive(treasureManager->HasLevelTreasures());
 }
 
 void LevelChooserView::OnLeftButtonClicked() {
-    if (isAnimatingTransition || progressManager == nullptr) return;
+    if (isAnimatingTransition) return;
     if (progressManager->ChosenLevelNumToPlay <= 1) return;
     --progressManager->ChosenLevelNumToPlay;
     StartTransition(SwipeLeftTrigger);
 }
 
 void LevelChooserView::OnRightButtonClicked() {
-    if (isAnimatingTransition || progressManager == nullptr) return;
+    if (isAnimatingTransition) return;
     if (progressManager->ChosenLevelNumToPlay >= progressManager->MaxPassedActualLevelNum) return;
     ++progressManager->ChosenLevelNumToPlay;
     StartTransition(SwipeRightTrigger);

@@ -10,12 +10,12 @@
 #include "Platform/GameObject.h"
 #include "Platform/Random.h"
 #include "Platform/Transform.h"
-#include "Platform/World.h"
 #include "Platform/Tween/Tweens.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Platform/World.h"
 #include "Utils/Palette.h"
 
 namespace Hexhold {
@@ -104,7 +104,6 @@ void ReceiveItemView::SetVisuals(bool isParts) {
 }
 
 int ReceiveItemView::PartsPrice(const ItemData& item) const {
-    if (config == nullptr || progressManager == nullptr) return 0;
     if (item.Type == ItemType::TowerParts) {
         TowerType tower{};
         if (!TryParseNameOrNumber(ToText(item.Data), tower)) return 0;
@@ -128,7 +127,7 @@ int ReceiveItemView::PartsPrice(const ItemData& item) const {
 void ReceiveItemView::SetProgressbar() {
     const ItemData& item = *itemData;
     // The reward is granted after Init, so this is what the player held before it.
-    const int owned = itemsManager != nullptr ? itemsManager->GetItemAmount(item.Type, item.Data) : 0;
+    const int owned = itemsManager->GetItemAmount(item.Type, item.Data);
     const int total = owned + item.Amount;
     const int price = PartsPrice(item);
     const float progress = price > 0 ? static_cast<float>(total) / static_cast<float>(price) : 1.0f;
@@ -152,12 +151,11 @@ void ReceiveItemView::SetProgressbar() {
 }
 
 void ReceiveItemView::AddReward() {
-    if (!itemData || itemsManager == nullptr) return;
+    if (!itemData) return;
     itemsManager->AddItem(*itemData);
 }
 
 Platform::Transform* ReceiveItemView::GetDestinationByType(ItemType type) const {
-    if (commonOptions == nullptr) return nullptr;
     switch (type) {
         case ItemType::Chest: return nullptr;
         case ItemType::Coin: return commonOptions->CoinCounter;

@@ -67,7 +67,7 @@ void TowerSlotView::Prepare() {
     UpdatePriceColor();
     // The tutorial announces stage 0 as soon as the HUD has loaded, before the panel sets its
     // slots up: a stage already running is applied now.
-    if (listensToTutor && tutorManager != nullptr) ProcessTutorStageChange(&tutorManager->CurrentStageInfo);
+    if (listensToTutor) ProcessTutorStageChange(&tutorManager->CurrentStageInfo);
 }
 
 void TowerSlotView::OnDestroy() { SubscribeToCallbacks(false); }
@@ -76,24 +76,19 @@ void TowerSlotView::SubscribeToCallbacks(bool subscribe) {
     if (subscribe == subscribed) return;
     subscribed = subscribe;
     if (subscribe) {
-        if (onPlayerSkillAcquiredSignal != nullptr)
-            onPlayerSkillAcquiredSignal->AddListener(this, &TowerSlotView::ProcessSkillAcquired);
-        if (onTouchEndSignal != nullptr) onTouchEndSignal->AddListener(this, &TowerSlotView::ProcessTouchEnd);
-        if (onTouchMovedSignal != nullptr) onTouchMovedSignal->AddListener(this, &TowerSlotView::CancelBuilding);
-        if (onCurrencyAmountUpdatedSignal != nullptr)
-            onCurrencyAmountUpdatedSignal->AddListener(this, &TowerSlotView::UpdatePriceColor);
-        if (listensToTutor && onTutorStageChangeSignal != nullptr)
+        onPlayerSkillAcquiredSignal->AddListener(this, &TowerSlotView::ProcessSkillAcquired);
+        onTouchEndSignal->AddListener(this, &TowerSlotView::ProcessTouchEnd);
+        onTouchMovedSignal->AddListener(this, &TowerSlotView::CancelBuilding);
+        onCurrencyAmountUpdatedSignal->AddListener(this, &TowerSlotView::UpdatePriceColor);
+        if (listensToTutor)
             onTutorStageChangeSignal->AddListener(this, &TowerSlotView::ProcessTutorStageChange);
         return;
     }
-    if (onPlayerSkillAcquiredSignal != nullptr)
-        onPlayerSkillAcquiredSignal->RemoveListener(this, &TowerSlotView::ProcessSkillAcquired);
-    if (onTouchEndSignal != nullptr) onTouchEndSignal->RemoveListener(this, &TowerSlotView::ProcessTouchEnd);
-    if (onTouchMovedSignal != nullptr) onTouchMovedSignal->RemoveListener(this, &TowerSlotView::CancelBuilding);
-    if (onCurrencyAmountUpdatedSignal != nullptr)
-        onCurrencyAmountUpdatedSignal->RemoveListener(this, &TowerSlotView::UpdatePriceColor);
-    if (onTutorStageChangeSignal != nullptr)
-        onTutorStageChangeSignal->RemoveListener(this, &TowerSlotView::ProcessTutorStageChange);
+    onPlayerSkillAcquiredSignal->RemoveListener(this, &TowerSlotView::ProcessSkillAcquired);
+    onTouchEndSignal->RemoveListener(this, &TowerSlotView::ProcessTouchEnd);
+    onTouchMovedSignal->RemoveListener(this, &TowerSlotView::CancelBuilding);
+    onCurrencyAmountUpdatedSignal->RemoveListener(this, &TowerSlotView::UpdatePriceColor);
+    onTutorStageChangeSignal->RemoveListener(this, &TowerSlotView::ProcessTutorStageChange);
 }
 
 void TowerSlotView::Update() { blockPointerUpForOneFrame = false; }
@@ -112,7 +107,7 @@ void TowerSlotView::Setup(const TowerSlotUIData& data) {
     isLocked = std::find(opened.begin(), opened.end(), towerType) == opened.end();
     SetActive(lockingOverlay, isLocked);
     if (isLocked) {
-        const TowerConfig* tower = config != nullptr ? config->BalanceConfig().GetTowerConfig(towerType) : nullptr;
+        const TowerConfig* tower = config->BalanceConfig().GetTowerConfig(towerType);
         const int winLevel = tower != nullptr ? tower->WinLevelToUnlock : 0;
         if (levelToUnlockText != nullptr) levelToUnlockText->text = "Win stage " + std::to_string(winLevel) + " to unlock";
         SetActive(levelParent, false);
@@ -278,12 +273,12 @@ void TowerSlotView::ProcessTutorStageChange(TutorStageInfo* stageInfo) {
     SetActive(notEnoughCoinsDarken, rule->Slot == TutorSlotLook::Dark);
 }
 
-bool TowerSlotView::IsTutorLevel() const { return progressManager != nullptr && progressManager->IsTutorLevel(); }
+bool TowerSlotView::IsTutorLevel() const { return progressManager->IsTutorLevel(); }
 
-int TowerSlotView::CurrentTutorStage() const { return tutorManager != nullptr ? tutorManager->CurrentStageInfo.StageNum : -1; }
+int TowerSlotView::CurrentTutorStage() const { return tutorManager->CurrentStageInfo.StageNum; }
 
 bool TowerSlotView::KeepsWaitingForTutor() const {
-    if (!IsTutorLevel() || tutorManager == nullptr) return false;
+    if (!IsTutorLevel()) return false;
     const TutorStageRule* rule = tutorManager->CurrentRule();
     return rule != nullptr && rule->KeepsSlotWaiting;
 }

@@ -15,18 +15,18 @@ void WaveAlertView::Inject(Platform::Framework::Injector& in) {
 void WaveAlertView::Start() {
     SetAlpha(0.0f);
     SetShown(false);
-    if (startNewWaveSignal != nullptr) startNewWaveSignal->AddListener(this, &WaveAlertView::ProcessWaveStarted);
+    startNewWaveSignal->AddListener(this, &WaveAlertView::ProcessWaveStarted);
 }
 
 void WaveAlertView::OnDestroy() {
-    if (startNewWaveSignal != nullptr) startNewWaveSignal->RemoveListener(this, &WaveAlertView::ProcessWaveStarted);
+    startNewWaveSignal->RemoveListener(this, &WaveAlertView::ProcessWaveStarted);
     sequence.Kill();
 }
 
 void WaveAlertView::ProcessWaveStarted() {
     sequence.Kill();
     SetShown(true);
-    const bool tutor = progressManager != nullptr && progressManager->IsTutorLevel();
+    const bool tutor = progressManager->IsTutorLevel();
     sequence = Platform::Tweens::Sequence();
     sequence.AppendInterval(tutor ? 1.0f : 0.0f)
         .Append(FadeTo(1.0f))

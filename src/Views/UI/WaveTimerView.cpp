@@ -33,7 +33,7 @@ void WaveTimerView::Awake() {
 void WaveTimerView::Start() {
     if (timerObject != nullptr) timerShown = timerObject->activeSelf();
     SubscribeToCallbacks(true);
-    if (progressManager != nullptr && !progressManager->IsTutorLevel()) StartWaveTimer();
+    if (!progressManager->IsTutorLevel()) StartWaveTimer();
 }
 
 void WaveTimerView::OnDestroy() {
@@ -46,22 +46,20 @@ void WaveTimerView::SubscribeToCallbacks(bool subscribe) {
     if (subscribe == subscribed) return;
     subscribed = subscribe;
     // Only the tutorial level steers the timer by its stages.
-    const bool tutor = progressManager != nullptr && progressManager->IsTutorLevel();
+    const bool tutor = progressManager->IsTutorLevel();
     if (subscribe) {
-        if (onWaveEndedSignal != nullptr) onWaveEndedSignal->AddListener(this, &WaveTimerView::StartWaveTimer);
-        if (enemyBarrackDiedSignal != nullptr) enemyBarrackDiedSignal->AddListener(this, &WaveTimerView::HideTimer);
-        if (tutor && onTutorStageChangeSignal != nullptr)
+        onWaveEndedSignal->AddListener(this, &WaveTimerView::StartWaveTimer);
+        enemyBarrackDiedSignal->AddListener(this, &WaveTimerView::HideTimer);
+        if (tutor)
             onTutorStageChangeSignal->AddListener(this, &WaveTimerView::ProcessTutorStageChange);
     } else {
-        if (onWaveEndedSignal != nullptr) onWaveEndedSignal->RemoveListener(this, &WaveTimerView::StartWaveTimer);
-        if (enemyBarrackDiedSignal != nullptr) enemyBarrackDiedSignal->RemoveListener(this, &WaveTimerView::HideTimer);
-        if (onTutorStageChangeSignal != nullptr)
-            onTutorStageChangeSignal->RemoveListener(this, &WaveTimerView::ProcessTutorStageChange);
+        onWaveEndedSignal->RemoveListener(this, &WaveTimerView::StartWaveTimer);
+        enemyBarrackDiedSignal->RemoveListener(this, &WaveTimerView::HideTimer);
+        onTutorStageChangeSignal->RemoveListener(this, &WaveTimerView::ProcessTutorStageChange);
     }
 }
 
 int WaveTimerView::RegularBarracksCount() const {
-    if (enemiesManager == nullptr) return 0;
     int count = 0;
     for (const EnemyBarracksView* barrack : enemiesManager->EnemyBarracks)
         if (barrack != nullptr && barrack->Type() == BarrackType::EnemyBarack) ++count;
@@ -73,9 +71,8 @@ void WaveTimerView::StartWaveTimer() {
     ShowTimer(true);
     StopCoroutine(countdown);
     counting = false;
-    const int wave = wavesManager != nullptr ? wavesManager->CurrentWave() : 0;
-    const float delay =
-        progressManager != nullptr ? float(progressManager->CurrentLevel().GetDelayToStartWave(wave)) : 0.0f;
+    const int wave = wavesManager->CurrentWave();
+    const float delay = float(progressManager->CurrentLevel().GetDelayToStartWave(wave));
     countdown = StartCoroutine(Countdown(delay));
 }
 
@@ -90,7 +87,7 @@ Platform::Routine WaveTimerView::Countdown(float seconds) {
     counting = false;
     countdown = {};
     ShowTimer(false);
-    if (startNewWaveSignal != nullptr) startNewWaveSignal->Dispatch();
+    startNewWaveSignal->Dispatch();
 }
 
 void WaveTimerView::StopTimer() {
@@ -120,7 +117,7 @@ void WaveTimerView::ProcessTutorStageChange(TutorStageInfo* stageInfo) {
     if (rule == nullptr) return;
     if (rule->HidesWaveTimer)
         ShowTimer(false);
-    else if (rule->StartsFirstWave && startNewWaveSignal != nullptr)
+    else if (rule->StartsFirstWave)
         startNewWaveSignal->Dispatch();
 }
 

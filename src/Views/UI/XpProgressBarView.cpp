@@ -25,24 +25,24 @@ void XpProgressBarView::Inject(Platform::Framework::Injector& in) {
 void XpProgressBarView::Start() {
     ShowLevel();
     // A bar that appears mid-level shows where the level stands without counting up to it.
-    if (progressManager != nullptr && !progressManager->IsTutorLevel()) {
+    if (!progressManager->IsTutorLevel()) {
         bool reached = false;
         SetValue(TargetFill(progressManager->CollectedXp, reached));
     }
     inited = true;
-    if (onPlayerXPUpdatedSignal != nullptr && !listening) {
+    if (!listening) {
         onPlayerXPUpdatedSignal->AddListener(this, &XpProgressBarView::SetPlayerXpProgressBar);
         listening = true;
     }
 }
 
 void XpProgressBarView::Update() {
-    if (Platform::Input::GetKeyDown(Platform::KeyCode::Space) && playerXPManager != nullptr)
+    if (Platform::Input::GetKeyDown(Platform::KeyCode::Space))
         playerXPManager->AddXp(ShortcutXp);
 }
 
 void XpProgressBarView::OnDestroy() {
-    if (onPlayerXPUpdatedSignal != nullptr && listening)
+    if (listening)
         onPlayerXPUpdatedSignal->RemoveListener(this, &XpProgressBarView::SetPlayerXpProgressBar);
     listening = false;
     StopAnimation();
@@ -50,20 +50,20 @@ void XpProgressBarView::OnDestroy() {
 
 void XpProgressBarView::SetPlayerXpProgressBar() {
     ShowLevel();
-    if (progressManager != nullptr) AddXp(progressManager->CollectedXp);
+    AddXp(progressManager->CollectedXp);
 }
 
 void XpProgressBarView::AddXp(float newTotalXp) {
-    if (progressManager == nullptr || progressManager->IsTutorLevel()) return;
+    if (progressManager->IsTutorLevel()) return;
     StopAnimation();
     animateXPRoutine = Platform::World::Current().PersistentRunner().Start(AddXpStep(newTotalXp));
 }
 
 float XpProgressBarView::TargetFill(float totalXp, bool& levelReached) const {
     levelReached = false;
-    const int level = progressManager != nullptr ? progressManager->PlayerLevel : 0;
+    const int level = progressManager->PlayerLevel;
     static const std::vector<int> none;
-    const std::vector<int>& needed = config != nullptr ? config->BalanceConfig().NeededXpToUpLevel : none;
+    const std::vector<int>& needed = config->BalanceConfig().NeededXpToUpLevel;
     // Past the last threshold there is no further level to fill towards: the bar stays full.
     if (level < 0 || level >= int(needed.size())) return 1.0f;
     const float previous = level == 0 ? 0.0f : float(needed[size_t(level - 1)]);
@@ -105,7 +105,7 @@ Platform::Routine XpProgressBarView::AnimateBar(float from, float to) {
 }
 
 void XpProgressBarView::ShowLevel() {
-    if (levelText != nullptr && progressManager != nullptr)
+    if (levelText != nullptr)
         levelText->text = "lvl " + std::to_string(progressManager->PlayerLevel + 1);
 }
 
