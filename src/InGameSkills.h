@@ -290,8 +290,10 @@ using SkillList = std::vector<std::shared_ptr<BasicSkillInfo>>;
 // The first skill of exactly the class T in the list; none when it holds no skill of that class.
 template <class T>
 const T* FirstSkillOfClass(const SkillList& skills) {
+    // Through a raw pointer: clang warns of the smart pointer's operator call inside typeid.
     for (const auto& skill : skills)
-        if (skill != nullptr && typeid(*skill) == typeid(T)) return static_cast<const T*>(skill.get());
+        if (const auto* held = skill.get(); held != nullptr && typeid(*held) == typeid(T))
+            return static_cast<const T*>(held);
     return nullptr;
 }
 
