@@ -61,6 +61,12 @@ bool BasicSkillInfo::TryFormatDescription(std::string& out, std::string& problem
     }
 }
 
+const BasicSkillInfo* FirstSkillOfClass(const SkillList& skills, std::type_index skillInfoType) {
+    for (const auto& skill : skills)
+        if (const BasicSkillInfo* held = skill.get(); held != nullptr && ClassOf(*held) == skillInfoType) return held;
+    return nullptr;
+}
+
 std::string BasicSkillInfo::GetDescription() const {
     std::string text;
     std::string problem;
@@ -69,6 +75,16 @@ std::string BasicSkillInfo::GetDescription() const {
     Platform::Log::Error(std::string(TypeName()) + " \"" + Name + "\": description format \"" + DescriptionFormat +
                          "\" cannot be filled (" + problem + ")");
     return DescriptionFormat;
+}
+
+std::string BasicSkillInfo::FormatDescriptionWith(int value) const {
+    try {
+        return fmt::format(fmt::runtime(DescriptionFormat), value);
+    } catch (const fmt::format_error& e) {
+        Platform::Log::Error(std::string(TypeName()) + " \"" + Name + "\": description format \"" + DescriptionFormat +
+                             "\" cannot be filled with one number (" + e.what() + ")");
+        return DescriptionFormat;
+    }
 }
 
 bool BasicSkillInfo::Read(JsonReader& reader, const nlohmann::json& obj) {

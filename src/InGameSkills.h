@@ -6,6 +6,7 @@
 #include <typeinfo>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "ScriptableObjects/TowerInfo.h"
@@ -41,6 +42,9 @@ public:
     // DescriptionFormat filled with the class's values (unchanged when it has none). Integers are
     // written as integers, floats in their shortest form.
     virtual std::string GetDescription() const;
+    // DescriptionFormat filled with one number instead of the class's values: the text a one-time
+    // hex skill shows with the amount it gave or took.
+    std::string FormatDescriptionWith(int value) const;
 
     // Reads the common members ("name" required; "description_format", "weight_of_dropping",
     // "icon", "positive", "is_active", "rarity" optional) and the class's own members (all
@@ -287,15 +291,16 @@ public:
 
 using SkillList = std::vector<std::shared_ptr<BasicSkillInfo>>;
 
-// The first skill of exactly the class T in the list; none when it holds no skill of that class.
+// The first skill of exactly the class `skillInfoType` in the list; none when it holds no skill of
+// that class. The one look-up of a skill by its class.
+const BasicSkillInfo* FirstSkillOfClass(const SkillList& skills, std::type_index skillInfoType);
 template <class T>
 const T* FirstSkillOfClass(const SkillList& skills) {
-    // Through a raw pointer: clang warns of the smart pointer's operator call inside typeid.
-    for (const auto& skill : skills)
-        if (const auto* held = skill.get(); held != nullptr && typeid(*held) == typeid(T))
-            return static_cast<const T*>(held);
-    return nullptr;
+    return static_cast<const T*>(FirstSkillOfClass(skills, typeid(T)));
 }
+// The exact class of a skill, read through a raw pointer (clang warns of a smart pointer's
+// operator call inside typeid).
+inline std::type_index ClassOf(const BasicSkillInfo& skill) { return typeid(skill); }
 
 // The class names a skill list may use, in catalogue order.
 const std::vector<std::string>& SkillClassNames();

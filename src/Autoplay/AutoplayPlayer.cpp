@@ -1,6 +1,9 @@
 #include "Autoplay/AutoplayPlayer.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
+#include <typeindex>
 
 #include "AttackingUnitView.h"
 #include "Autoplay/AutoplayBoard.h"
@@ -9,6 +12,9 @@
 #include "Autoplay/IdleStrategy.h"
 #include "Autoplay/RushStrategy.h"
 #include "Autoplay/TutorialStrategy.h"
+#include "InGameSkills.h"
+#include "Prefabs/LevelUpPanelScene.h"
+#include "Views/UI/UpgradeButton.h"
 #include "Types/LoseReason.h"
 #include "Types/CurrencyType.h"
 #include "Managers/HexManager.h"
@@ -130,6 +136,43 @@ bool AutoplayPlayer::PressIfShown(const char* name) {
     return true;
 }
 
+namespace {
+// The skills the player takes first, best first: what makes every tower hit harder or more
+// often, then what reaches further or strikes by itself, then the base's defence. Any other skill
+// is taken when a level-up offers none of these; the idle player takes the first card it sees.
+const std::type_index PreferredSkills[] = {
+    typeid(DamageBoostInfo),      typeid(FireRateBoostInfo), typeid(CritEveryNthShotInfo),
+    typeid(AoEOnNthShotInfo),     typeid(RangeBoostInfo),    typeid(LightningStrikeInfo),
+    typeid(BaseShieldInfo),       typeid(BaseAutoShootInfo), typeid(BonusDamageToFullHPEnemiesInfo),
+    typeid(StunChanceInfo),
+};
+
+int SkillRank(const BasicSkillInfo* skill) {
+    if (skill == nullptr) return -1;
+    const auto* at = std::find(std::begin(PreferredSkills), std::end(PreferredSkills), ClassOf(*skill));
+    return static_cast<int>(std::end(PreferredSkills) - at);  // 0 for a skill not on the list
+}
+}  // namespace
+
+bool AutoplayPlayer::PickSkillCard() {
+    std::string best;
+    int bestRank = -1;
+    for (int i = 0; i < LevelUpPanelScene::Cards; ++i) {
+        const std::string name = "SkillCard" + std::to_string(i);
+        const Platform::GameObject* card = Platform::UiLookup::FindPressable(name);
+        if (card == nullptr) continue;
+        const auto* button = card->GetComponent<UpgradeButton>();
+        const int rank = style == Style::Idle ? 0 : SkillRank(button != nullptr ? button->SkillInfo().get() : nullptr);
+        if (rank > bestRank) {
+            best = name;
+            bestRank = rank;
+        }
+    }
+    if (best.empty()) return false;
+    Debugger::Log("Autoplay: takes " + best, LogsCategory::Log);
+    return PressIfShown(best.c_str());
+}
+
 bool AutoplayPlayer::Tick(float dt) {
     if (finger.Busy()) {
         finger.Tick(dt);
@@ -146,6 +189,7 @@ bool AutoplayPlayer::Tick(float dt) {
             return true;
         }
     }
+    if (PickSkillCard()) return false;
     // Between levels: the result panels lead on, unless the last level has been played.
     for (const char* resultButton : {"ContinueButton", "NoThanksButton"})
         if (Platform::UiLookup::FindPressable(resultButton) != nullptr) {

@@ -21,7 +21,7 @@ enum class LoseReason;
 // A player inside the game that plays through the game's own input as a person would: it taps
 // the cells it buys, drags towers from the build panel's slots onto cells, drags the map to see a
 // cell it wants, and presses the panels' buttons (the win and lose panels' continue, the new-tower
-// panel's close, the lobby's play button) to go on to the next level. What to do in a level is
+// panel's close, the lobby's play button, a level-up's skill card) to go on to the next level. What to do in a level is
 // its strategy's choice; the tutorial level is always played by following its hints (unless the
 // player does nothing). Each level ends with its report's two log lines.
 class AutoplayPlayer {
@@ -54,6 +54,9 @@ private:
     void OnUnitDied(AttackingUnitView* unit);
     void EndLevel(AutoplayLevelReport::Outcome outcome);
     bool PressIfShown(const char* name);
+    // A level-up's panel: presses the card of the skill it rates best (see the .cpp); false when
+    // no card is shown.
+    bool PickSkillCard();
     void PlayLevel(float dt);
     void Make(const AutoplayMove& move);
     // The cell's screen point when a tap there reaches the cell; otherwise the map is dragged

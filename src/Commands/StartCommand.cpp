@@ -4,6 +4,7 @@
 #include "Managers/EnemiesManager.h"
 #include "Managers/HexManager.h"
 #include "Managers/PauseManager.h"
+#include "Managers/PlayerXPManager.h"
 #include "Managers/ProgressManager.h"
 #include "Managers/SoundManager.h"
 #include "Managers/TouchManager.h"
@@ -25,6 +26,7 @@ void StartCommand::Execute() {
     wavesManager->Init();
     touchManager->Init();
     hexManager->Init();
+    playerXPManager->Init();
     enemiesManager->Init();
     tutorManager->Init();
     treasureManager->Init();

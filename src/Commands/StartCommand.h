@@ -10,6 +10,7 @@ class PauseManager;
 class SoundManager;
 class TouchManager;
 class HexManager;
+class PlayerXPManager;
 class TreasureManager;
 class TowersManager;
 class WavesManager;
@@ -29,6 +30,7 @@ public:
         in(wavesManager);
         in(touchManager);
         in(hexManager);
+        in(playerXPManager);
         in(enemiesManager);
         in(tutorManager);
         in(treasureManager);
@@ -45,6 +47,7 @@ private:
     WavesManager* wavesManager = nullptr;
     TouchManager* touchManager = nullptr;
     HexManager* hexManager = nullptr;
+    PlayerXPManager* playerXPManager = nullptr;
     EnemiesManager* enemiesManager = nullptr;
     TutorManager* tutorManager = nullptr;
     TreasureManager* treasureManager = nullptr;

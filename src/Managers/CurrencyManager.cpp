@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "HexSkillFxsPool.h"
 #include "InGameSkills.h"
 #include "Managers/ProgressManager.h"
 #include "Managers/SkillsManager.h"
@@ -56,11 +57,12 @@ void CurrencyManager::CheckForActivatingSkill(std::type_index skillInfoType) {
     AddCurrency(CurrencyType::Coin, gain->CoinsAmount);
 }
 
-void CurrencyManager::CheckForActivatingHexSkill(BasicSkillInfo* info, FieldHex*) {
+void CurrencyManager::CheckForActivatingHexSkill(BasicSkillInfo* info, FieldHex* hex) {
     const auto* lose = dynamic_cast<const InfiniteLoseCoinInfo*>(info);
     if (lose == nullptr) return;
     const int amount = std::min(lose->CoinsAmount, GetCurrencyAmount(CurrencyType::Coin));
     RemoveCurrency(CurrencyType::Coin, amount);
+    HexSkillFxsPool::Show(lose, amount, hex);
 }
 
 }  // namespace Hexhold

@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "HexSkillFxsPool.h"
 #include "InGameSkills.h"
 #include "Managers/CurrencyManager.h"
 #include "Managers/ProgressManager.h"
@@ -252,11 +253,8 @@ float HexManager::CurrentHexPrice() const {
 }
 
 void HexManager::StartSequence(Platform::Routine routine) {
-    // The shared runner outlives the scene; a world without one (tools) has its own.
-    if (CoroutineExecutor::Instance != nullptr)
-        CoroutineExecutor::Instance->StartCoroutine(std::move(routine));
-    else
-        Platform::World::Current().PersistentRunner().Start(std::move(routine));
+    // The shared runner outlives the scene.
+    CoroutineExecutor::StartPersistent(std::move(routine));
 }
 
 void HexManager::OnNewMapCreated(const std::vector<FieldHex*>& allHexes, FieldHex* playerHex) {
@@ -358,6 +356,7 @@ void HexManager::BuyHex(FieldHex* fieldHex, bool free) {
                 hexesToOpen.push_back(
                     candidates[static_cast<size_t>(Platform::Random::Range(0, static_cast<int>(candidates.size())))]);
             }
+            HexSkillFxsPool::Show(chain, static_cast<int>(chain->NextHexesOpenProbability.size()), fieldHex);
         }
         tutorManager->ProcessEvent(TutorEvent::CellBought);
     }
@@ -477,8 +476,11 @@ void HexManager::ProcessHexSkillAcquired(BasicSkillInfo* info, FieldHex* hex) {
             // The raised price is also the cell's floor from now on.
             raised->UpdatePrice(price, TruncateToInt(price));
         }
+        HexSkillFxsPool::Show(dearer, dearer->Percent, hex);
     } else if (const auto* spawn = dynamic_cast<const SpawnEnemiesInfo*>(info)) {
         StartSequence(SpawnSequence(hex, spawn->UnitType, spawn->Amount, mapGeneration));
+        // The ambush says what it is before its units appear.
+        HexSkillFxsPool::Show(spawn, spawn->Amount, hex);
     }
 }
 

@@ -13,11 +13,6 @@
 namespace Hexhold {
 
 namespace {
-Platform::RoutineHandle StartPersistent(Platform::Routine routine) {
-    if (CoroutineExecutor::Instance != nullptr) return CoroutineExecutor::Instance->StartCoroutine(std::move(routine));
-    return Platform::World::Current().PersistentRunner().Start(std::move(routine));
-}
-
 std::list<SceneInfo>::iterator FirstOfType(std::list<SceneInfo>& infos, SceneType type) {
     return std::find_if(infos.begin(), infos.end(), [type](const SceneInfo& i) { return i.Type == type; });
 }
@@ -26,11 +21,11 @@ std::list<SceneInfo>::iterator FirstOfType(std::list<SceneInfo>& infos, SceneTyp
 void ScenesLoader::LoadScene(SceneType type, std::any data, bool additive) {
     if (type == SceneType::LoadingScene) {
         if (ScenesLoaderCover::Instance != nullptr) ScenesLoaderCover::Instance->Show(false);
-        StartPersistent(LoadLoadingScene());
+        CoroutineExecutor::StartPersistent(LoadLoadingScene());
         return;
     }
     // The wait tests its condition at once: unpaused, the load starts within this call.
-    StartPersistent(WaitForUnpauseAndLoad(type, std::move(data), additive));
+    CoroutineExecutor::StartPersistent(WaitForUnpauseAndLoad(type, std::move(data), additive));
     PauseIfRequired(type);
 }
 

@@ -11,6 +11,9 @@
 #include "Platform/Resources.h"
 #include "Platform/SceneManager.h"
 #include "Platform/World.h"
+#include "Prefabs/HexSkillEffectTemplates.h"
+#include "Prefabs/LevelUpPanelScene.h"
+#include "Prefabs/LightningStrikePrefab.h"
 #include "ScriptCommands/GameScriptCommands.h"
 #include "Startup/FirstInitializer.h"
 #include "Startup/GameLoaderView.h"
@@ -74,6 +77,7 @@ void CreateEffects() {
     GameObject::Create("FXPool", effects->transform())->AddComponent<FXPool>()->fxEntries = FXLook::PoolEntries();
     GameObject::Create("TowerDestroyingIndicatorsPool", effects->transform())
         ->AddComponent<TowerDestroyingIndicatorsPool>();
+    HexSkillEffectTemplates::BuildPool(effects->transform());
 }
 
 void BuildMainScene(Platform::Scene&) {
@@ -95,7 +99,8 @@ void BuildMainScene(Platform::Scene&) {
     root->optionsRoot = optionsRoot;
     // After the context's root, so that both are injected when they wake.
     CameraView::CreateRig();
-    GameObject::Create("LevelBuilder")->AddComponent<LevelBuilderView>();
+    GameObject::Create("LevelBuilder")->AddComponent<LevelBuilderView>()->lightningStrikePrefab =
+        LightningStrikePrefab::Template();
     auto* spawner = GameObject::Create("EnemySpawner")->AddComponent<EnemySpawnerView>();
     for (UnitType type : AllUnitTypes) spawner->unitPrefabs.push_back({type, UnitTemplates::Get(type)});
     GameObject::Create("BulletsSpawner")->AddComponent<BulletsSpawnerView>()->bulletPrefabs = BulletTemplates::All();
@@ -122,6 +127,7 @@ void RegisterScenes() {
     scenes.Register(ToString(SceneType::PausePanel), &ResultPanelScenes::BuildPausePanel);
     scenes.Register(ToString(SceneType::NewTowerPanel), &ResultPanelScenes::BuildNewTowerPanel);
     scenes.Register(ToString(SceneType::LobbyPanel), &LobbyPanelScene::Build);
+    scenes.Register(ToString(SceneType::LevelUpPanel), &LevelUpPanelScene::Build);
     // Panel scenes hold one root named after the panel until their views are built.
     for (SceneType type : {SceneType::WinPanel, SceneType::LosePanel, SceneType::PausePanel, SceneType::GamePanel,
                            SceneType::LevelUpPanel, SceneType::LobbyPanel, SceneType::ChestReceivePanel,

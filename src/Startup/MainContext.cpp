@@ -58,6 +58,7 @@
 #include "Views/Tutor/TutorialStages.h"
 #include "Views/Panels/GamePanelMediator.h"
 #include "Views/Panels/HomeLobbyPageView.h"
+#include "Views/Panels/LevelUpPanelView.h"
 #include "Views/Panels/LobbyPanelMediator.h"
 #include "Views/Panels/LosePanelMediator.h"
 #include "Views/Panels/NewTowerPanelMediator.h"
@@ -73,6 +74,7 @@
 #include "Views/UI/WaveAlertView.h"
 #include "Views/UI/WaveTimerView.h"
 #include "Views/UI/XpProgressBarView.h"
+#include "Views/LightningStrikeSkillView.h"
 
 namespace Hexhold {
 
@@ -135,6 +137,7 @@ void MainContext::BindMediators() {
     BindMediator<LosePanelView, LosePanelMediator>();
     BindMediator<GamePanelView, GamePanelMediator>();
     BindMediator<PausePanelView, PausePanelMediator>();
+    BindMediator<LevelUpPanelView, LevelUpPanelMediator>();
     BindMediator<CurrencyPanelView, CurrencyPanelMediator>();
     BindMediator<EnemySpawnerView, EnemySpawnerMediator>();
     BindMediator<BulletsSpawnerView, BulletsSpawnerMediator>();
@@ -173,6 +176,7 @@ void MainContext::BindMediators() {
     BindMediator<GameLoaderView, GameLoaderMediator>();
     BindMediator<HomeLobbyPageView, HomeLobbyPageMediator>();
     BindMediator<SceneLoadInformerView, SceneLoadInformerMediator>();
+    BindMediator<LightningStrikeSkillView, LightningStrikeSkillMediator>();
 }
 
 void MainContext::Launch() {

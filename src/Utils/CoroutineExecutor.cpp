@@ -15,6 +15,11 @@ void CoroutineExecutor::Awake() {
     Platform::DontDestroyOnLoad(gameObject());
 }
 
+Platform::RoutineHandle CoroutineExecutor::StartPersistent(Platform::Routine routine) {
+    if (Instance != nullptr) return Instance->StartCoroutine(std::move(routine));
+    return Platform::World::Current().PersistentRunner().Start(std::move(routine));
+}
+
 void CoroutineExecutor::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "Platform/Component.h"
+#include "Platform/Routine.h"
 
 namespace Hexhold {
 
@@ -8,6 +9,10 @@ namespace Hexhold {
 class CoroutineExecutor : public Platform::Component {
 public:
     static CoroutineExecutor* Instance;
+
+    // Starts the routine on the shared runner; a world without one (tools) runs it on its own
+    // persistent runner.
+    static Platform::RoutineHandle StartPersistent(Platform::Routine routine);
 
 protected:
     void Awake() override;

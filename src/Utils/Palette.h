@@ -36,6 +36,20 @@ inline constexpr Platform::Color Meta = Rgb(0x3FD6E8);      // "Gems"
 inline constexpr Platform::Color Danger = Rgb(0xF02121);    // danger, the red dot
 inline constexpr Platform::Color PositiveStat = Rgb(0xBBD829);
 
+// ---- Skills on the map ----
+inline constexpr Platform::Color HexSkillPositive = Rgb(0x00FF00);  // the one-time card of a skill that helps…
+inline constexpr Platform::Color HexSkillNegative = Rgb(0xFF0000);  // …and of one that hurts
+inline constexpr Platform::Color HexSkillMark = Rgb(0xFFFFFF);      // arrow or cross on the card
+inline constexpr Platform::Color HexSkillText = Rgb(0x10131F);      // dark on the bright cards
+inline constexpr Platform::Color HexSkillGlow = Rgb(0xBBD829, 0.45f);     // a lasting skill that helps
+inline constexpr Platform::Color HexSkillWarning = Rgb(0xF02121, 0.85f);  // a lasting skill that hurts
+inline constexpr Platform::Color HexSkillLabel = Rgb(0xFFFFFF);
+inline constexpr Platform::Color Rocks = Rgb(0x6E6A66);             // a cell nothing can be built on
+inline constexpr Platform::Color SkillIconBadge = Rgb(0x1C2542);  // the disc behind a skill's icon
+inline constexpr Platform::Color SkillIconMark = Rgb(0xFFC83D);   // the icon's shapes
+inline constexpr Platform::Color Lightning = Rgb(0xE8F4FF);
+inline constexpr Platform::Color LightningFlash = Rgb(0xBFDFFF, 0.8f);
+
 // ---- Towers ----
 inline constexpr Platform::Color MachineGun = Rgb(0x5B7FA6);   // steel blue
 inline constexpr Platform::Color Shotgun = Rgb(0xF08A24);      // orange

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "Components/HexPassiveSkillEffectFX.h"
+#include "HexSkillFxsPool.h"
 #include "InGameSkills.h"
 #include "Managers/HexManager.h"
 #include "Managers/SkillsManager.h"
@@ -11,12 +13,14 @@
 #include "Platform/Framework/Context.h"
 #include "Platform/GameObject.h"
 #include "Platform/Log.h"
+#include "Platform/Resources.h"
 #include "Platform/Rendering/MeshRenderer.h"
 #include "Platform/Rendering/RenderList.h"
 #include "Platform/Rendering/TextMesh.h"
 #include "Platform/Time.h"
 #include "Platform/Transform.h"
 #include "Platform/Tween/Tweens.h"
+#include "Utils/Debugger/Debugger.h"
 #include "Views/RotationAnimationCallback.h"
 
 namespace Hexhold {
@@ -122,6 +126,9 @@ void FieldHex::AcquireRandomSkill() {
     acquiredSkill = skillsManager->GetWeightedRandomSkill(pool);
     if (acquiredSkill == nullptr) return;
     if (!acquiredSkill->Positive) skillsManager->NegativeHexCooldown = balance.NegativeHexCooldown;
+    Debugger::Log("Hex (" + std::to_string(CoordinatesX) + ", " + std::to_string(CoordinatesY) +
+                      ") holds a skill: " + acquiredSkill->Name + " (" + acquiredSkill->TypeName() + ")",
+                  LogsCategory::Log);
     onHexSkillAcquiredSignal->Dispatch(acquiredSkill.get(), this);
 }
 
@@ -176,11 +183,26 @@ void FieldHex::Repaint() {
     }
 }
 
-// The lasting skill marker (and the blocked-cell mesh it lends a cell) comes with the hex skill
-// effects; until they exist, a cell holding a lasting skill shows it through its state alone.
-void FieldHex::ShowPassiveSkillEffect() {}
+void FieldHex::ShowPassiveSkillEffect() {
+    Platform::Transform* container = hexPassiveSkillFxContainer != nullptr ? hexPassiveSkillFxContainer : transform();
+    const std::shared_ptr<Platform::Prefab> markerTemplate = HexSkillFxsPool::PassiveSkillFxTemplate();
+    if (markerTemplate == nullptr) return;
+    Platform::GameObject* marker = markerTemplate->Instantiate(container);
+    hexPassiveSkillEffectFX = marker->GetComponent<HexPassiveSkillEffectFX>();
+    hexPassiveSkillEffectFX->Show(*acquiredSkill);
+    // The rocks stand on the cell, whose own prism keeps showing its state under them; the
+    // warning ring goes after a moment, the rocks stay.
+    if (ClassOf(*acquiredSkill) == typeid(BlockedForBuildingInfo)) StartCoroutine(HideNegativeMarkerLater());
+}
 
-void FieldHex::HidePassiveSkillEffect() {}
+Platform::Routine FieldHex::HideNegativeMarkerLater() {
+    co_await Platform::WaitForSeconds(BlockedWarningTime);
+    if (hexPassiveSkillEffectFX != nullptr) hexPassiveSkillEffectFX->HideNegativeHexSkillFx();
+}
+
+void FieldHex::HidePassiveSkillEffect() {
+    if (hexPassiveSkillEffectFX != nullptr) hexPassiveSkillEffectFX->gameObject()->SetActive(false);
+}
 
 // ---- The drawn cell ----
 

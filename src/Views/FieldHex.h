@@ -22,6 +22,7 @@ class Transform;
 namespace Hexhold {
 
 class BasicSkillInfo;
+class Config;
 class HexManager;
 class HexPassiveSkillEffectFX;
 class Config;
@@ -76,6 +77,9 @@ public:
     ~FieldHex() override;
 
     void Inject(Platform::Framework::Injector& in) override;
+
+    // Seconds of game time the warning ring stays on a cell nothing can be built on.
+    static constexpr float BlockedWarningTime = 1.0f;
 
     // ---- Editor fields, set by the level template before the cell wakes ----
     int TreasureId = 0;
@@ -186,6 +190,7 @@ private:
     Platform::Routine FlipRoutine();
     void Repaint();
     void ShowPassiveSkillEffect();
+    Platform::Routine HideNegativeMarkerLater();
     void HidePassiveSkillEffect();
     void BuildLook();
     void UpdateLook();

@@ -55,7 +55,10 @@ Platform::Routine LevelBuilderView::SpawnLevel() {
     if (prefab != nullptr) {
         // Built in the builder's scene, whichever scene is active, then moved to that scene's root.
         spawnedMap = prefab->Instantiate(transform());
-        if (spawnedMap != nullptr) spawnedMap->transform()->SetParent(nullptr, false);
+        if (spawnedMap != nullptr) {
+            spawnedMap->transform()->SetParent(nullptr, false);
+            if (lightningStrikePrefab != nullptr) lightningStrikePrefab->Instantiate(spawnedMap->transform());
+        }
     }
     scenesLoader->LoadScene(SceneType::GamePanel);
 }

@@ -22,6 +22,10 @@ class LevelBuilderView : public Platform::Framework::View {
 public:
     void Inject(Platform::Framework::Injector& in) override;
 
+    // ---- Editor fields ----
+    // Made over every level's map, and gone with it: the lightning skill's view.
+    std::shared_ptr<Platform::Prefab> lightningStrikePrefab;
+
     void SpawnNewLevel();
     // An empty path logs "Prefab path is null or empty." and gives none.
     static ResourceLoadTask<Platform::Prefab> LoadPrefabFromPathAsync(const std::string& prefabPath);

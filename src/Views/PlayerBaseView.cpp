@@ -8,6 +8,7 @@
 #include "Components/FloatingCoinsTextView.h"
 #include "Components/SpriteHitpointsBar.h"
 #include "FXPool.h"
+#include "HexSkillFxsPool.h"
 #include "InGameSkills.h"
 #include "Managers/CurrencyManager.h"
 #include "Managers/ProgressManager.h"
@@ -473,10 +474,11 @@ void PlayerBaseView::ArmBaseTower() {
     BaseTowerView->Init(shoot, _fieldHex);
 }
 
-void PlayerBaseView::CheckForActivatingHexSkill(BasicSkillInfo* info, FieldHex*) {
+void PlayerBaseView::CheckForActivatingHexSkill(BasicSkillInfo* info, FieldHex* hex) {
     const auto* restore = dynamic_cast<const InfiniteRestoreBaseHpInfo*>(info);
     if (restore == nullptr) return;
     RestoreHp(static_cast<float>(restore->RestorePercent));
+    HexSkillFxsPool::Show(restore, restore->RestorePercent, hex);
 }
 
 void PlayerBaseView::CheckForActivatingSkillOnEnemyDie(AttackingUnitView*) {

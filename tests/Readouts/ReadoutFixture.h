@@ -5,6 +5,7 @@
 
 #include "Managers/CurrencyManager.h"
 #include "Managers/PlayerXPManager.h"
+#include "Managers/ScenesLoader.h"
 #include "Managers/SkillsManager.h"
 #include "Managers/WavesManager.h"
 #include "Options/CommonOptions.h"
@@ -55,6 +56,8 @@ struct ReadoutFixture : WaveTesting::LevelWithoutMap {
         currency = &context.BindSingleton<Hexhold::CurrencyManager>();
         context.BindSingleton<Hexhold::SkillsManager>();
         xp = &context.BindSingleton<Hexhold::PlayerXPManager>();
+        context.BindSingleton<Hexhold::ScenesLoader>();
+        context.BindSingleton<Hexhold::PlayLevelUpEffectSignal>();
         context.BindSingleton<Hexhold::WavesManager>();
         context.BindSingleton<Hexhold::EnemiesManager>();
         context.BindSingleton<Hexhold::LevelPassedSignal>();

@@ -152,13 +152,15 @@ TEST(XpBar, TheSpaceKeyAddsTenXp) {
     ReadoutFixture f;
     XpProgressBarView* bar = MakeBar();
     f.Frames(1);
-    f.progress->CollectedXp = 3.0f;
+    f.progress->PlayerLevel = 1;  // the next level-up is at 25
+    f.progress->CollectedXp = 12.0f;
     Platform::Input::FeedKeyDown(Platform::KeyCode::Space);
     f.Frames(1);
-    EXPECT_FLOAT_EQ(f.progress->CollectedXp, 13.0f);
+    EXPECT_FLOAT_EQ(f.progress->CollectedXp, 22.0f);
+    f.Frames(2);
     EXPECT_TRUE(bar->IsAnimating()) << "the manager has the bar redraw";
     f.Frames(5);
-    EXPECT_FLOAT_EQ(f.progress->CollectedXp, 13.0f) << "once per press";
+    EXPECT_FLOAT_EQ(f.progress->CollectedXp, 22.0f) << "once per press";
 }
 
 TEST(XpBar, ADestroyedBarStopsItsAnimationAndListening) {
