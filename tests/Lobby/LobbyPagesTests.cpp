@@ -20,19 +20,12 @@
 using namespace Hexhold;
 
 
-// The upgrade page's own scene is not built yet: the tests hand the lobby a stand-in page, as that
-// scene's informer would.
 class LobbyPagesTest : public LobbyFixture {
 protected:
     Platform::GameObject* ArriveUpgradePage() {
         world->Seconds(1.0);  // the lobby asks for the page's scene after a second
-        Platform::GameObject* page = Platform::GameObject::Create("UpgradePage");
-        auto* rect = page->AddComponent<Platform::RectTransform>();
-        rect->Stretch();
-        page->transform()->localPosition.x = -1080.0f;
-        Get<OnUpgradeLobbyPageLoadedSignal>()->Dispatch(page);
         world->Frames(3);
-        return page;
+        return lobby->UpgradePage();
     }
     bool Selected(const char* button) const {
         return world->world.Find(button)->transform()->GetChild(0)->gameObject()->activeSelf();
