@@ -42,7 +42,9 @@ constexpr float PanSeconds = 0.3f;
 constexpr float BuildDragSeconds = 0.3f;
 }  // namespace
 
-AutoplayPlayer::AutoplayPlayer(Style style, int levels) : style(style), levels(std::max(1, levels)) {
+AutoplayPlayer::AutoplayPlayer(Style style, int levels) : style(style), levels(std::max(1, levels)) { NewStrategies(); }
+
+void AutoplayPlayer::NewStrategies() {
     switch (style) {
         case Style::Plain: strategy = std::make_unique<HoldAndPushStrategy>(); break;
         case Style::Rush: strategy = std::make_unique<RushStrategy>(); break;
@@ -103,6 +105,8 @@ void AutoplayPlayer::OnMapCreated() {
     stillFor = 0.0f;
     sinceDecision = 0.0f;
     lobbyPresses = 0;
+    // What a strategy learnt in the last level (waves held, a push begun) is not this level's.
+    NewStrategies();
 }
 
 void AutoplayPlayer::OnUnitDied(AttackingUnitView* unit) {

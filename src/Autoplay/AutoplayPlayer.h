@@ -53,6 +53,7 @@ public:
     static bool TryParseStyle(const std::string& text, Style& style);
 
 private:
+    void NewStrategies();
     void Attach(Platform::Framework::Context& context);
     void Detach();
     void OnMapCreated();
