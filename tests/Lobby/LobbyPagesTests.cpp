@@ -13,6 +13,7 @@
 #include "Platform/DateTime.h"
 #include "Platform/Time.h"
 #include "Platform/Transform.h"
+#include "Platform/Tween/Tweens.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Startup/ScenesLoaderCover.h"
 #include "Utils/Signals.h"
@@ -186,4 +187,15 @@ TEST_F(LobbyPagesTest, EmptySlotsShowTheirEmptyLook) {
         EXPECT_FALSE(slot->timerGo->activeSelf());
     }
     EXPECT_EQ(Get<CommonOptions>()->LobbyUpgradeButton, world->world.Find("UpgradeButton")->transform());
+}
+
+// Choosing the upgrade page before it has arrived still stops the strip where it is.
+TEST_F(LobbyPagesTest, ChoosingTheUpgradePageBeforeItArrivesStopsTheStrip) {
+    BootIntoLobby(2);
+    ASSERT_EQ(lobby->UpgradePage(), nullptr);
+    Platform::Tweens::DOLocalMoveX(lobby->pageTransform, 500.0f, 1.0f).SetUpdate(true);
+    ASSERT_TRUE(Press("UpgradeButton"));
+    const float stopped = StripX();
+    world->Seconds(0.5);
+    EXPECT_FLOAT_EQ(StripX(), stopped);
 }
