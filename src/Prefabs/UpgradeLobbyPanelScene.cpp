@@ -49,15 +49,6 @@ constexpr Vector2 RedDotSize{40.0f, 40.0f};
 constexpr Vector2 BaseCardSize{900.0f, 900.0f};
 constexpr Vector2 BaseButtonSize{600.0f, 150.0f};
 
-Image* AddImage(GameObject* go, SpriteShape shape, Color color, bool raycastTarget, float corner = 0.0f) {
-    auto* image = go->AddComponent<Image>();
-    image->shape = shape;
-    image->color = color;
-    image->cornerRadius = corner;
-    image->raycastTarget = raycastTarget;
-    return image;
-}
-
 Text* Label(GameObject* parent, const std::string& name, const std::string& text, float size, Vector2 at,
             Color color = Palette::Text) {
     Text* label = UiStyle::Label(parent, name, text, size);
@@ -72,7 +63,7 @@ GameObject* RedDot(GameObject* parent) {
     rect->SetAnchorPoint({1.0f, 1.0f});
     rect->sizeDelta = RedDotSize;
     rect->anchoredPosition = {8.0f, 8.0f};
-    AddImage(dot, SpriteShape::Disc, Palette::Danger, false);
+    UiStyle::AddImage(dot, SpriteShape::Disc, Palette::Danger, false);
     dot->SetActive(false);
     return dot;
 }
@@ -83,11 +74,11 @@ Platform::Slider* Bar(GameObject* parent, const std::string& name, float width, 
     GameObject* bar = Child(parent, name, rect);
     rect->sizeDelta = {width, CardBarHeight};
     rect->anchoredPosition = at;
-    AddImage(bar, SpriteShape::RoundedSquare, Palette::RewardBarTrack, false, CardBarHeight * 0.5f);
+    UiStyle::AddImage(bar, SpriteShape::RoundedSquare, Palette::RewardBarTrack, false, CardBarHeight * 0.5f);
     GameObject* fill = StretchedChild(bar, "Fill");
     auto* fillRect = fill->GetComponent<RectTransform>();
     fillRect->anchorMax = {0.0f, 1.0f};
-    AddImage(fill, SpriteShape::RoundedSquare, Palette::RewardBarFill, false, CardBarHeight * 0.5f);
+    UiStyle::AddImage(fill, SpriteShape::RoundedSquare, Palette::RewardBarFill, false, CardBarHeight * 0.5f);
     auto* slider = bar->AddComponent<Platform::Slider>();
     slider->fillRect = fillRect;
     slider->SetValueWithoutNotify(0.0f);
@@ -136,7 +127,7 @@ TowerUpgradeButtonView* BuildTowerCard(GameObject* grid, TowerType kind, Vector2
     UiStyle::Place(arrow, {CardButtonSize.x * 0.5f - 26.0f, CardButtonSize.y * 0.5f - 26.0f});
     view->metaPriceArrow = arrow;
     GameObject* darken = StretchedChild(view->upgradeButton->gameObject(), "Darken");
-    AddImage(darken, SpriteShape::RoundedSquare, Palette::Backdrop, false, UiStyle::CornerRadius);
+    UiStyle::AddImage(darken, SpriteShape::RoundedSquare, Palette::Backdrop, false, UiStyle::CornerRadius);
     view->upgradeButtonDarken = darken;
     view->notEnoughMetaPriceButtonState = darken;
 
@@ -145,7 +136,7 @@ TowerUpgradeButtonView* BuildTowerCard(GameObject* grid, TowerType kind, Vector2
     view->maxText = max->gameObject();
 
     GameObject* overlay = StretchedChild(card, "LockedOverlay");
-    AddImage(overlay, SpriteShape::RoundedSquare, Palette::Backdrop, true, UiStyle::CornerRadius);
+    UiStyle::AddImage(overlay, SpriteShape::RoundedSquare, Palette::Backdrop, true, UiStyle::CornerRadius);
     view->lockedTowerName = Label(overlay, "Name", "", UiStyle::LabelSize, {0.0f, 40.0f}, Palette::TextMuted);
     view->levelToUnlockTowerText = Label(overlay, "Unlock", "", UiStyle::SmallPrintSize, {0.0f, -40.0f}, Palette::TextMuted);
     overlay->SetActive(false);
@@ -206,14 +197,14 @@ void BuildBaseTab(GameObject* page, UpgradeLobbyPageView* view) {
 
     window->upgradeBaseButtonIncompleteState = ButtonState(button, "IncompleteState");
     GameObject* fill = StretchedChild(window->upgradeBaseButtonIncompleteState, "Fill");
-    window->upgradeBaseButtonIncompleteFill = AddImage(fill, SpriteShape::RoundedSquare, Palette::RewardBarFill, false, UiStyle::CornerRadius);
+    window->upgradeBaseButtonIncompleteFill = UiStyle::AddImage(fill, SpriteShape::RoundedSquare, Palette::RewardBarFill, false, UiStyle::CornerRadius);
     window->upgradeBaseButtonIncompleteText = UiStyle::Label(window->upgradeBaseButtonIncompleteState, "Text", "", UiStyle::ButtonTextSize);
     window->upgradeBaseButtonIncompleteText->GetComponent<RectTransform>()->Stretch();
     window->upgradeBaseButtonIncompleteText->color = Palette::PrimaryButtonText;
 
     window->upgradeBaseButtonCompleteState = ButtonState(button, "CompleteState");
     window->upgradeBaseButtonCompleteInactiveGo = StretchedChild(window->upgradeBaseButtonCompleteState, "Inactive");
-    AddImage(window->upgradeBaseButtonCompleteInactiveGo, SpriteShape::RoundedSquare, Palette::Backdrop, false,
+    UiStyle::AddImage(window->upgradeBaseButtonCompleteInactiveGo, SpriteShape::RoundedSquare, Palette::Backdrop, false,
              UiStyle::CornerRadius);
     window->upgradeBaseButtonCompleteActiveGo = StretchedChild(window->upgradeBaseButtonCompleteState, "Active");
     Image* arrow = UiStyle::IconImage(window->upgradeBaseButtonCompleteActiveGo, "Arrow", {44.0f, 44.0f}, Palette::PositiveStat);
@@ -240,7 +231,7 @@ Platform::Button* TabButton(GameObject* page, const char* name, const char* labe
     rect->SetAnchorPoint({0.5f, 1.0f});
     rect->anchoredPosition = {x, TabRowY};
     selected = StretchedChild(button->gameObject(), "Selected");
-    AddImage(selected, SpriteShape::RoundedSquare, Palette::PrimaryButton, false, UiStyle::CornerRadius);
+    UiStyle::AddImage(selected, SpriteShape::RoundedSquare, Palette::PrimaryButton, false, UiStyle::CornerRadius);
     selected->transform()->SetSiblingIndex(0);  // under the label
     redDot = RedDot(button->gameObject());
     return button;

@@ -13,14 +13,9 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Text.h"
 #include "Utils/Debugger/Debugger.h"
+#include "Views/UI/ShowObject.h"
 
 namespace Hexhold {
-
-namespace {
-void Show(Platform::GameObject* go, bool shown) {
-    if (go != nullptr) go->SetActive(shown);
-}
-}  // namespace
 
 void BaseUpgradeWindowView::Inject(Platform::Framework::Injector& in) {
     in(itemsManager);
@@ -82,34 +77,34 @@ std::string BaseUpgradeWindowView::GetCoinsIncomeStatText() const {
 
 void BaseUpgradeWindowView::SetUpUpgradeButton() {
     if (itemsManager->IsBaseAtMaxLevel()) {
-        Show(upgradeBaseButtonMaxState, true);
-        Show(upgradeBaseButtonIncompleteState, false);
-        Show(upgradeBaseButtonCompleteState, false);
+        ShowObject(upgradeBaseButtonMaxState, true);
+        ShowObject(upgradeBaseButtonIncompleteState, false);
+        ShowObject(upgradeBaseButtonCompleteState, false);
         return;
     }
     const int neededParts = itemsManager->GetNeededPartsAmountForBaseUpgrade();
     const int owned = progressManager->BaseParts;
-    Show(upgradeBaseButtonMaxState, false);
+    ShowObject(upgradeBaseButtonMaxState, false);
     if (owned < neededParts) {
-        Show(upgradeBaseButtonIncompleteState, true);
-        Show(upgradeBaseButtonCompleteState, false);
+        ShowObject(upgradeBaseButtonIncompleteState, true);
+        ShowObject(upgradeBaseButtonCompleteState, false);
         if (upgradeBaseButtonIncompleteFill != nullptr)
             upgradeBaseButtonIncompleteFill->fillAmount = static_cast<float>(owned) / static_cast<float>(neededParts);
         if (upgradeBaseButtonIncompleteText != nullptr)
             upgradeBaseButtonIncompleteText->text = std::to_string(owned) + "/" + std::to_string(neededParts);
         return;
     }
-    Show(upgradeBaseButtonIncompleteState, false);
-    Show(upgradeBaseButtonCompleteState, true);
+    ShowObject(upgradeBaseButtonIncompleteState, false);
+    ShowObject(upgradeBaseButtonCompleteState, true);
     const int neededMeta = itemsManager->GetNeededMetaAmountForBaseUpgrade();
     const bool enough = currencyManager->IsEnoughCurrency(CurrencyType::Meta, neededMeta);
     if (upgradeBaseButtonCompleteText != nullptr) {
         upgradeBaseButtonCompleteText->text = "<sprite=0> " + std::to_string(neededMeta);
         upgradeBaseButtonCompleteText->color = enough ? Platform::Color::White() : NotEnoughMetaTextColor;
     }
-    Show(upgradeBaseButtonCompleteActiveArrow, enough);
-    Show(upgradeBaseButtonCompleteActiveGo, enough);
-    Show(upgradeBaseButtonCompleteInactiveGo, !enough);
+    ShowObject(upgradeBaseButtonCompleteActiveArrow, enough);
+    ShowObject(upgradeBaseButtonCompleteActiveGo, enough);
+    ShowObject(upgradeBaseButtonCompleteInactiveGo, !enough);
 }
 
 void BaseUpgradeWindowView::ProcessBaseUpgradeButtonClick() {

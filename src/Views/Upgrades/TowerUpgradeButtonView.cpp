@@ -16,17 +16,9 @@
 #include "Platform/UI/Slider.h"
 #include "Platform/UI/Text.h"
 #include "Utils/Debugger/Debugger.h"
+#include "Views/UI/ShowObject.h"
 
 namespace Hexhold {
-
-namespace {
-void Show(Platform::GameObject* go, bool shown) {
-    if (go != nullptr) go->SetActive(shown);
-}
-void Show(Platform::Component* component, bool shown) {
-    if (component != nullptr) component->gameObject()->SetActive(shown);
-}
-}  // namespace
 
 void TowerUpgradeButtonView::Inject(Platform::Framework::Injector& in) {
     in(onItemAmountUpdatedSignal);
@@ -83,12 +75,12 @@ void TowerUpgradeButtonView::Init(const TowerSlotUIData& data) {
         SetUpPrices();
     }
     const bool opened = IsOpened();
-    Show(lockingOverlay, !opened);
+    ShowObject(lockingOverlay, !opened);
     if (!opened) {
-        Show(unlockedPartParent, false);
-        Show(levelParent, false);
-        Show(metaPrice, false);
-        Show(towerPartsCounterSlider, false);
+        ShowObject(unlockedPartParent, false);
+        ShowObject(levelParent, false);
+        ShowObject(metaPrice, false);
+        ShowObject(towerPartsCounterSlider, false);
     }
     if (levelToUnlockTowerText != nullptr && towerConfig != nullptr)
         levelToUnlockTowerText->text = "Win stage " + std::to_string(towerConfig->WinLevelToUnlock) + " to unlock";
@@ -107,13 +99,13 @@ void TowerUpgradeButtonView::SetUpPrices() {
 
 void TowerUpgradeButtonView::UpdateTexts() {
     if (isMaxLevel) {
-        Show(maxText, true);
-        Show(upgradeButton, false);
-        Show(towerPartsCounterSlider, false);
-        Show(metaPrice, false);
+        ShowObject(maxText, true);
+        ShowObject(upgradeButton, false);
+        ShowObject(towerPartsCounterSlider, false);
+        ShowObject(metaPrice, false);
         return;
     }
-    Show(maxText, false);
+    ShowObject(maxText, false);
     UpdatePricesColor();
     if (levelText != nullptr) levelText->text = "Lvl " + std::to_string(Level() + 1);
 }
@@ -122,19 +114,19 @@ void TowerUpgradeButtonView::UpdatePricesColor() {
     if (isMaxLevel || towerPartsPrice == nullptr || metaPrice == nullptr) return;
     const bool opened = IsOpened();
     if (itemsManager->IsEnoughItems(towerPartsPrice->ItemPriceData)) {
-        Show(upgradeButton, true);
-        Show(metaPrice, opened);
-        Show(towerPartsCounterSlider, false);
+        ShowObject(upgradeButton, true);
+        ShowObject(metaPrice, opened);
+        ShowObject(towerPartsCounterSlider, false);
         metaPrice->UpdateTexts();
         if (metaPriceText != nullptr) metaPriceText->text = metaPrice->priceText;
         const bool enoughMeta = itemsManager->IsEnoughItems(metaPrice->ItemPriceData);
-        Show(metaPriceArrow, enoughMeta);
-        Show(upgradeButtonDarken, !enoughMeta);
-        Show(notEnoughMetaPriceButtonState, !enoughMeta);
+        ShowObject(metaPriceArrow, enoughMeta);
+        ShowObject(upgradeButtonDarken, !enoughMeta);
+        ShowObject(notEnoughMetaPriceButtonState, !enoughMeta);
     } else {
-        Show(metaPrice, false);
-        Show(upgradeButton, false);
-        Show(towerPartsCounterSlider, opened);
+        ShowObject(metaPrice, false);
+        ShowObject(upgradeButton, false);
+        ShowObject(towerPartsCounterSlider, opened);
         const int needed = towerPartsPrice->ItemPriceData.Amount;
         const int owned = itemsManager->GetItemAmount(ItemType::TowerParts, towerType);
         if (towerPartsCounterSlider != nullptr)

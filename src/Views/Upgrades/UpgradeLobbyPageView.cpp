@@ -3,15 +3,10 @@
 #include "Managers/ItemsManager.h"
 #include "Platform/GameObject.h"
 #include "Platform/UI/Button.h"
+#include "Views/UI/ShowObject.h"
 #include "Views/Upgrades/BaseUpgradeWindowView.h"
 
 namespace Hexhold {
-
-namespace {
-void Show(Platform::GameObject* go, bool shown) {
-    if (go != nullptr) go->SetActive(shown);
-}
-}  // namespace
 
 void UpgradeLobbyPageView::Start() {
     if (baseTabButton != nullptr) baseClick = baseTabButton->onClick.AddListener([this] { SetTab(UpgradeTab::Base); });
@@ -31,17 +26,17 @@ void UpgradeLobbyPageView::OnDestroy() {
 void UpgradeLobbyPageView::SetTab(UpgradeTab tab) {
     currentTab = tab;
     const bool towers = tab == UpgradeTab::Tower;
-    Show(towersUpgradePage, towers);
-    Show(towersUpgradeTab, towers);
-    Show(baseUpgradePage, !towers);
-    Show(baseUpgradeTab, !towers);
+    ShowObject(towersUpgradePage, towers);
+    ShowObject(towersUpgradeTab, towers);
+    ShowObject(baseUpgradePage, !towers);
+    ShowObject(baseUpgradeTab, !towers);
     if (!towers && baseUpgradeWindow != nullptr) baseUpgradeWindow->SetUpBaseUpgrade();
     RefreshRedDots();
 }
 
 void UpgradeLobbyPageView::RefreshRedDots() {
-    Show(UpgradeTurretsTabRedDot, itemsManager->CanUpgradeTurrets() && currentTab == UpgradeTab::Base);
-    Show(UpgradeBaseTabRedDot, itemsManager->CanUpgradeBase() && currentTab == UpgradeTab::Tower);
+    ShowObject(UpgradeTurretsTabRedDot, itemsManager->CanUpgradeTurrets() && currentTab == UpgradeTab::Base);
+    ShowObject(UpgradeBaseTabRedDot, itemsManager->CanUpgradeBase() && currentTab == UpgradeTab::Tower);
 }
 
 }  // namespace Hexhold
