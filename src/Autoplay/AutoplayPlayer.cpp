@@ -7,6 +7,7 @@
 
 #include "AttackingUnitView.h"
 #include "Autoplay/AutoplayBoard.h"
+#include "Autoplay/AutoplayShopper.h"
 #include "Autoplay/CarelessStrategy.h"
 #include "Autoplay/HoldAndPushStrategy.h"
 #include "Autoplay/IdleStrategy.h"
@@ -31,7 +32,9 @@
 #include "Platform/World.h"
 #include "Utils/Signals.h"
 #include "Views/FieldHex.h"
+#include "Views/Panels/LobbyPanelView.h"
 #include "Views/PlayerBaseView.h"
+#include "Views/Upgrades/UpgradeLobbyPageView.h"
 
 namespace Hexhold {
 
@@ -45,7 +48,9 @@ constexpr float PanSeconds = 0.3f;
 constexpr float BuildDragSeconds = 0.3f;
 }  // namespace
 
-AutoplayPlayer::AutoplayPlayer(Style style, int levels) : style(style), levels(std::max(1, levels)) {
+AutoplayPlayer::AutoplayPlayer(Style style, int levels) : style(style), levels(std::max(1, levels)) { NewStrategies(); }
+
+void AutoplayPlayer::NewStrategies() {
     switch (style) {
         case Style::Plain: strategy = std::make_unique<HoldAndPushStrategy>(); break;
         case Style::Rush: strategy = std::make_unique<RushStrategy>(); break;
@@ -105,6 +110,9 @@ void AutoplayPlayer::OnMapCreated() {
     levelStartTime = Platform::Time::timeAsDouble();
     stillFor = 0.0f;
     sinceDecision = 0.0f;
+    lobbyPresses = 0;
+    // What a strategy learnt in the last level (waves held, a push begun) is not this level's.
+    NewStrategies();
 }
 
 void AutoplayPlayer::OnUnitDied(AttackingUnitView* unit) {
@@ -197,10 +205,45 @@ bool AutoplayPlayer::Tick(float dt) {
             PressIfShown(resultButton);
             return false;
         }
-    if (PressIfShown("ExitButton") || (!report.IsRunning() && PressIfShown("HomeButton"))) return false;
+    if (PressIfShown("ExitButton") || (!report.IsRunning() && (ShopInLobby(dt) || PressIfShown("HomeButton"))))
+        return false;
     if (report.IsRunning()) PlayLevel(dt);
     finger.Tick(dt);
     return false;
+}
+
+bool AutoplayPlayer::ShopInLobby(float dt) {
+    if (!Platform::World::HasCurrent()) return false;
+    LobbyPanelView* lobby = Platform::World::Current().FindObjectOfType<LobbyPanelView>();
+    if (lobby == nullptr || Platform::UiLookup::FindPressable("HomeButton") == nullptr) return false;
+    if (lobbyPause > 0.0f) {
+        lobbyPause -= dt;
+        return true;
+    }
+    const bool onUpgrades = lobby->CurrentPage() == LobbyPanelView::LobbyPage::Upgrade;
+    const AutoplayShopper::Purchase purchase =
+        lobbyPresses < LobbyPressLimit ? AutoplayShopper::Next(*context) : AutoplayShopper::Purchase{};
+    if (!purchase.Any) {
+        // Back to the home page, where the home button plays.
+        if (!onUpgrades) return false;
+        PressIfShown("HomeButton");
+        lobbyPause = LobbyPressPause;
+        return true;
+    }
+    const char* press = purchase.Button.c_str();
+    if (lobby->UpgradePage() == nullptr) return true;  // it arrives a second after the lobby opens
+    if (!onUpgrades) {
+        press = "UpgradeButton";
+    } else if (const auto* page = lobby->UpgradePage()->GetComponent<UpgradeLobbyPageView>()) {
+        const auto wanted = purchase.Base ? UpgradeLobbyPageView::UpgradeTab::Base : UpgradeLobbyPageView::UpgradeTab::Tower;
+        if (page->CurrentTab() != wanted) press = purchase.Base ? "BaseTabButton" : "TowersTabButton";
+    }
+    ++lobbyPresses;
+    if (press == purchase.Button.c_str())
+        Debugger::Log("Autoplay: buys the upgrade of " + purchase.Button, LogsCategory::Log);
+    PressIfShown(press);
+    lobbyPause = LobbyPressPause;
+    return true;
 }
 
 void AutoplayPlayer::PlayLevel(float dt) {

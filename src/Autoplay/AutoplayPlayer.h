@@ -21,8 +21,9 @@ enum class LoseReason;
 // A player inside the game that plays through the game's own input as a person would: it taps
 // the cells it buys, drags towers from the build panel's slots onto cells, drags the map to see a
 // cell it wants, and presses the panels' buttons (the win and lose panels' continue, the new-tower
-// panel's close, the lobby's play button, a level-up's skill card) to go on to the next level. What to do in a level is
-// its strategy's choice; the tutorial level is always played by following its hints (unless the
+// panel's close, the lobby's upgrade page and play button, a level-up's skill card) to go on to
+// the next level. In the lobby it first buys what AutoplayShopper picks, on the upgrade page.
+// What to do in a level is its strategy's choice; the tutorial level is always played by following its hints (unless the
 // player does nothing). Each level ends with its report's two log lines.
 class AutoplayPlayer {
 public:
@@ -34,6 +35,10 @@ public:
     // whose time has stood still this many seconds of real time (the tutorial waits for its hints).
     static constexpr double LevelTimeLimit = 1800.0;
     static constexpr float StillTimeLimit = 60.0f;
+    // Real seconds after each press in the lobby, for the pages to slide; and the most presses
+    // spent shopping in one lobby.
+    static constexpr float LobbyPressPause = 0.3f;
+    static constexpr int LobbyPressLimit = 40;
 
     AutoplayPlayer(Style style, int levels);
     ~AutoplayPlayer();
@@ -48,6 +53,7 @@ public:
     static bool TryParseStyle(const std::string& text, Style& style);
 
 private:
+    void NewStrategies();
     void Attach(Platform::Framework::Context& context);
     void Detach();
     void OnMapCreated();
@@ -57,6 +63,8 @@ private:
     // A level-up's panel: presses the card of the skill it rates best (see the .cpp); false when
     // no card is shown.
     bool PickSkillCard();
+    // True while it is still shopping in the lobby (a press made or awaited).
+    bool ShopInLobby(float dt);
     void PlayLevel(float dt);
     void Make(const AutoplayMove& move);
     // The cell's screen point when a tap there reaches the cell; otherwise the map is dragged
@@ -74,6 +82,8 @@ private:
     float sinceDecision = 0.0f;
     double levelStartTime = 0.0;
     float stillFor = 0.0f;
+    float lobbyPause = 0.0f;
+    int lobbyPresses = 0;
 };
 
 }  // namespace Hexhold

@@ -1,6 +1,7 @@
 #include "Components/SwipeHandlerOnImage.h"
 
 #include <cmath>
+#include <vector>
 
 namespace Hexhold {
 
@@ -20,10 +21,15 @@ void SwipeHandlerOnImage::OnEndDrag(Platform::PointerEventData& data) {
     InvokeAll(d.x > 0.0f ? OnSwipeRight : OnSwipeLeft);
 }
 
-void SwipeHandlerOnImage::InvokeAll(const std::vector<std::function<void()>>& callbacks) {
-    const std::vector<std::function<void()>> snapshot = callbacks;
-    for (const auto& callback : snapshot)
-        if (callback) callback();
+void SwipeHandlerOnImage::InvokeAll(const std::vector<Callback>& callbacks) {
+    const std::vector<Callback> snapshot = callbacks;
+    for (const Callback& callback : snapshot)
+        if (callback.call) callback.call();
+}
+
+void SwipeHandlerOnImage::RemoveCallbacksOf(const void* owner) {
+    for (std::vector<Callback>* list : {&OnSwipeLeft, &OnSwipeRight})
+        std::erase_if(*list, [owner](const Callback& callback) { return callback.owner == owner; });
 }
 
 }  // namespace Hexhold

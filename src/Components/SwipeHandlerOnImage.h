@@ -15,9 +15,17 @@ class SwipeHandlerOnImage : public Platform::Component,
                             public Platform::IBeginDragHandler,
                             public Platform::IEndDragHandler {
 public:
-    std::vector<std::function<void()>> OnSwipeLeft;
-    std::vector<std::function<void()>> OnSwipeRight;
+    // A callback with the object it belongs to, so each owner takes away only its own.
+    struct Callback {
+        const void* owner = nullptr;
+        std::function<void()> call;
+    };
+    std::vector<Callback> OnSwipeLeft;
+    std::vector<Callback> OnSwipeRight;
     float minSwipeDistance = 50.0f;
+
+    // Removes `owner`'s callbacks from both lists.
+    void RemoveCallbacksOf(const void* owner);
 
     void OnBeginDrag(Platform::PointerEventData& data) override;
     void OnEndDrag(Platform::PointerEventData& data) override;
@@ -26,7 +34,7 @@ public:
     Platform::Vector2 DragStartPos() const { return dragStartPos; }
 
 private:
-    static void InvokeAll(const std::vector<std::function<void()>>& callbacks);
+    static void InvokeAll(const std::vector<Callback>& callbacks);
 
     Platform::Vector2 dragStartPos{0.0f};
     bool dragging = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "FXPool.h"
 #include "InGameSkills.h"
 #include "Managers/HexManager.h"
 #include "Managers/ProgressManager.h"
@@ -221,6 +222,13 @@ void TowersManager::FinishMerge(const MergeGroup& group) {
                       std::to_string(group.mergeHex->CoordinatesX) + ", " + std::to_string(group.mergeHex->CoordinatesY) + ")",
                   LogsCategory::Log);
     SpawnTower(group.mergeHex, group.mergedType, false);
+    // The merge shows where the product stands; one into the last grade shows an effect of its own.
+    const FXType effect = GetMergeProduct(group.mergedType) == TowerType::BaseNOTUSETHIS ? FXType::MergeMaxLevel : FXType::Merge;
+    if (FXPool* effects = FXPool::Instance) {
+        const Platform::Quaternion upright(1.0f, 0.0f, 0.0f, 0.0f);
+        if (Platform::GameObject* fx = effects->GetFX(effect, group.mergeHex->transform()->position(), upright))
+            effects->ReturnFX(effect, fx);
+    }
 }
 
 void TowersManager::RemoveTower(TowerView* tower) {

@@ -39,8 +39,7 @@ constexpr TutorStageRule Rules[] = {
      .KeepsSlotWaiting = true},
     {.Tutor = Type::Main, .Stage = MainHoldOut},
     {.Tutor = Type::Lobby, .Stage = LobbyOpenUpgrades, .CompletedBy = UpgradePageOpened},
-    // Completed by a tower upgrade button.
-    {.Tutor = Type::Lobby, .Stage = LobbyUpgradeTower, .EndsLobbyTutorWhenCompleted = true},
+    {.Tutor = Type::Lobby, .Stage = LobbyUpgradeTower, .CompletedBy = TowerUpgradePressed, .EndsLobbyTutorWhenCompleted = true},
     {.Tutor = Type::Lobby, .Stage = LobbyUpgraded},
 };
 

@@ -1,5 +1,7 @@
 #include "Platform/DateTime.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include <chrono>
@@ -17,6 +19,7 @@ constexpr int64_t MaxTicks = 3'155'378'975'999'999'999;      // 9999-12-31T23:59
 constexpr int MaxOffsetMinutes = 14 * 60;
 
 std::function<DateTime()> testClock;
+double clockShiftSeconds = 0.0;  // how far the clock behind Now has been moved forward
 
 // Days from 1970-01-01 (H. Hinnant's civil calendar algorithms, exact over the whole range).
 int64_t DaysFromCivil(int64_t y, int m, int d) {
@@ -78,9 +81,10 @@ bool Expect(const std::string& s, size_t& pos, char c) {
 }  // namespace
 
 DateTime DateTime::Now() {
-    if (testClock) return testClock();
+    if (testClock) return testClock().AddSeconds(clockShiftSeconds);
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    const int64_t utc = UnixEpochTicks + std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100;
+    const int64_t utc = UnixEpochTicks + std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100 +
+                        static_cast<int64_t>(std::llround(clockShiftSeconds * static_cast<double>(TicksPerSecond)));
     const std::time_t seconds = static_cast<std::time_t>((utc - UnixEpochTicks) / TicksPerSecond);
     std::tm local{};
     localtime_r(&seconds, &local);
@@ -91,7 +95,16 @@ DateTime DateTime::Now() {
     return now;
 }
 
-void DateTime::SetClockForTesting(std::function<DateTime()> clock) { testClock = std::move(clock); }
+void DateTime::SetClockForTesting(std::function<DateTime()> clock) {
+    testClock = std::move(clock);
+    clockShiftSeconds = 0.0;
+}
+
+void DateTime::MoveClockForward(double seconds) {
+    // At most a century in all: far past any chest timer, and well inside the calendar.
+    constexpr double MaxShiftSeconds = 100.0 * 366.0 * 86400.0;
+    if (seconds > 0.0) clockShiftSeconds = std::min(clockShiftSeconds + seconds, MaxShiftSeconds);
+}
 
 bool DateTime::FromParts(int year, int month, int day, int hour, int minute, int second, int fractionTicks,
                          Kind kind, int offsetMinutes, DateTime& out) {

@@ -19,8 +19,11 @@ public:
 
     // The device's local date and time now (the clock can be replaced for tests).
     static DateTime Now();
-    // Replaces the clock behind Now; an empty function puts the device clock back.
+    // Replaces the clock behind Now; an empty function puts the device clock back, unmoved.
     static void SetClockForTesting(std::function<DateTime()> clock);
+    // Moves the clock behind Now forward by `seconds` (not below zero), so a script can let an
+    // hour pass in a frame.
+    static void MoveClockForward(double seconds);
 
     // False (and `out` untouched) for a date or time that does not exist.
     static bool FromParts(int year, int month, int day, int hour, int minute, int second, int fractionTicks,

@@ -19,6 +19,7 @@
 #include "Platform/UI/Text.h"
 #include "Platform/World.h"
 #include "Prefabs/HudReadouts.h"
+#include "Prefabs/TowerSlotDatas.h"
 #include "Types/SceneType.h"
 #include "Utils/Constants.h"
 #include "Utils/Palette.h"
@@ -117,38 +118,10 @@ Text* AddText(GameObject* go, const std::string& text, float size, bool bold) {
     return label;
 }
 
-// A tower kind's icon: its colour from the palette the tower models use, and a shape of its own so
-// the kinds differ without colour.
-Platform::Sprite TowerIcon(TowerType type) {
-    switch (type) {
-        case TowerType::Shotgun: return {SpriteShape::Triangle, Palette::Shotgun};
-        case TowerType::Mortar: return {SpriteShape::RoundedSquare, Palette::Mortar};
-        case TowerType::Tesla: return {SpriteShape::Star, Palette::Tesla};
-        case TowerType::Overheat: return {SpriteShape::Diamond, Palette::Overheat};
-        case TowerType::Canon: return {SpriteShape::Square, Palette::Canon};
-        case TowerType::ClusterBomb: return {SpriteShape::Ring, Palette::ClusterBomb};
-        case TowerType::Sniper: return {SpriteShape::Cross, Palette::Sniper};
-        case TowerType::Missile: return {SpriteShape::Triangle, Palette::Missile};
-        case TowerType::IonBeam: return {SpriteShape::Ring, Palette::IonBeam};
-        default: return {SpriteShape::Disc, Palette::MachineGun};
-    }
-}
-
-// Every kind a slot may offer: the base kinds, which come before BaseNOTUSETHIS (the merge
-// products come after it).
-std::vector<TowerSlotUIData> SlotDatas() {
-    std::vector<TowerSlotUIData> datas;
-    for (TowerType type : AllTowerTypes) {
-        if (static_cast<int>(type) >= static_cast<int>(TowerType::BaseNOTUSETHIS)) break;
-        datas.push_back({type, TowerIcon(type), ToString(type)});
-    }
-    return datas;
-}
-
 // As many slots as the balance puts in use; every buildable kind when there is no configuration.
 int SlotCount() {
     if (Config::Instance != nullptr) return static_cast<int>(Config::Instance->BalanceConfig().TowersInUsing.size());
-    return static_cast<int>(SlotDatas().size());
+    return static_cast<int>(TowerSlotDatas::All().size());
 }
 
 void BuildDamageAlarm(GameObject* root, GamePanelView* view) {
@@ -287,7 +260,7 @@ void BuildTowersPanel(GameObject* area) {
     slide->hideRange = PanelSlideRange;
 
     auto* view = panel->AddComponent<TowersPanelView>();
-    view->towerDatas = SlotDatas();
+    view->towerDatas = TowerSlotDatas::All();
     const int hexLayerMask = Platform::LayerMask::GetMask({Constants::HexString});
     for (int i = 0; i < count; ++i) view->slots.push_back(BuildSlot(panel, i, hexLayerMask));
 

@@ -31,6 +31,7 @@
 #include "Views/LevelMapLoader.h"
 #include "Prefabs/GamePanelScene.h"
 #include "Prefabs/LobbyPanelScene.h"
+#include "Prefabs/UpgradeLobbyPanelScene.h"
 #include "Prefabs/ResultPanelScenes.h"
 #include "Views/SpecialEffectsView.h"
 #include "Prefabs/BulletTemplates.h"
@@ -128,6 +129,7 @@ void RegisterScenes() {
     scenes.Register(ToString(SceneType::NewTowerPanel), &ResultPanelScenes::BuildNewTowerPanel);
     scenes.Register(ToString(SceneType::LobbyPanel), &LobbyPanelScene::Build);
     scenes.Register(ToString(SceneType::LevelUpPanel), &LevelUpPanelScene::Build);
+    scenes.Register(ToString(SceneType::UpgradeLobbyPanel), &UpgradeLobbyPanelScene::Build);
     // Panel scenes hold one root named after the panel until their views are built.
     for (SceneType type : {SceneType::WinPanel, SceneType::LosePanel, SceneType::PausePanel, SceneType::GamePanel,
                            SceneType::LevelUpPanel, SceneType::LobbyPanel, SceneType::ChestReceivePanel,

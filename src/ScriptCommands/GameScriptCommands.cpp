@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "Autoplay/AutoplayCommand.h"
 #include "Managers/CurrencyManager.h"
 #include "Managers/HexManager.h"
 #include "Managers/TowersManager.h"
 #include "Platform/Camera.h"
+#include "Platform/DateTime.h"
+#include "Platform/Log.h"
 #include "Platform/Framework/Context.h"
 #include "Platform/Input.h"
 #include "Platform/NumberText.h"
@@ -139,6 +143,20 @@ public:
     }
 };
 
+// Moves the device clock the chest timers run on forward, as if that much time had passed.
+class MoveClockCommand : public Platform::ScriptCommand {
+public:
+    explicit MoveClockCommand(float seconds) : seconds(seconds) {}
+    bool Tick(Platform::PlayScript&, float) override {
+        Platform::DateTime::MoveClockForward(seconds);
+        Platform::Log::Info(fmt::format("Clock moved forward {} s", seconds));
+        return true;
+    }
+
+private:
+    float seconds;
+};
+
 // Takes a tower from build slot SLOT onto the cell (C, R) through the real input, as a finger
 // would: a tap on the slot's centre and then a tap on the cell, or (dragging) a press on the slot
 // moved onto the cell over DragSeconds and released there. Whether a tower is built is the
@@ -251,6 +269,17 @@ void RegisterGameScriptCommands() {
                 return nullptr;
             }
             return std::make_unique<WinLevelScriptCommand>();
+        });
+    Platform::PlayScript::RegisterCommand(
+        "clock",
+        [](const std::vector<std::string>& args, std::string& error) -> std::unique_ptr<Platform::ScriptCommand> {
+            float seconds = 0.0f;
+            if (args.size() != 2 || args[1].size() < 2 || args[1][0] != '+' ||
+                !Platform::ParseFiniteFloat(args[1].substr(1), seconds) || seconds < 0.0f) {
+                error = "expected +S, the seconds to move the clock forward (such as +3600)";
+                return nullptr;
+            }
+            return std::make_unique<MoveClockCommand>(seconds);
         });
     for (const bool drag : {false, true}) {
         Platform::PlayScript::RegisterCommand(

@@ -28,6 +28,10 @@
 #include "PathfindingManager.h"
 #include "Startup/GameLoaderView.h"
 #include "Startup/SceneLoadInformerView.h"
+#include "Views/Upgrades/BaseUpgradeWindowView.h"
+#include "Views/Upgrades/TowerUpgradeButtonView.h"
+#include "Views/Upgrades/TowerUpgradesWindowView.h"
+#include "Views/Upgrades/UpgradeLobbyPageView.h"
 #include "Utils/PositionsHelper.h"
 #include "Utils/Signals.h"
 #include "Views/BillboardBehaviorView.h"
@@ -177,6 +181,10 @@ void MainContext::BindMediators() {
     BindMediator<HomeLobbyPageView, HomeLobbyPageMediator>();
     BindMediator<SceneLoadInformerView, SceneLoadInformerMediator>();
     BindMediator<LightningStrikeSkillView, LightningStrikeSkillMediator>();
+    BindMediator<UpgradeLobbyPageView, UpgradeLobbyPageMediator>();
+    BindMediator<TowerUpgradesWindowView, TowerUpgradesWindowMediator>();
+    BindMediator<TowerUpgradeButtonView, TowerUpgradeButtonMediator>();
+    BindMediator<BaseUpgradeWindowView, BaseUpgradeWindowMediator>();
 }
 
 void MainContext::Launch() {

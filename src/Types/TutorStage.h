@@ -31,6 +31,7 @@ enum class TutorEvent : int {
     CellBought = 4,         // any cell bought with coins
     WaveEnded = 5,
     UpgradePageOpened = 6,  // the lobby's upgrade page
+    TowerUpgradePressed = 7,  // a tower card's upgrade button, affordable or not
 };
 
 // How build slot 0 looks while a main-tutorial stage runs.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Components/SwipeHandlerOnImage.h"
 #include "LobbyFixture.h"
 #include "Managers/ScenesLoader.h"
 #include "Managers/TreasureManager.h"
@@ -139,4 +140,15 @@ TEST_F(LobbyFixture, TheTreasureHintShowsForLevelsWithTreasuresAndTheNextTouchCl
     ASSERT_TRUE(Press("LevelLeftButton"));
     world->Seconds(0.5);
     EXPECT_FALSE(hint->activeSelf()) << "level 1 has no treasure left";
+}
+
+// The chooser takes only its own swipe callbacks with it; another listener on the card still hears.
+TEST_F(LobbyFixture, TheChooserGoingLeavesOtherSwipeListenersInPlace) {
+    BootIntoLobby(3);
+    int heard = 0;
+    chooser->swipeAreaImage->OnSwipeLeft.push_back({&heard, [&heard] { ++heard; }});
+    world->world.Destroy(chooser);
+    world->Frames(2);
+    Drag(CenterOf("LevelCard"), SwipeLeft);
+    EXPECT_EQ(heard, 1);
 }

@@ -13,6 +13,7 @@
 #include "Platform/DateTime.h"
 #include "Platform/Time.h"
 #include "Platform/Transform.h"
+#include "Platform/Tween/Tweens.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Startup/ScenesLoaderCover.h"
 #include "Utils/Signals.h"
@@ -20,19 +21,12 @@
 using namespace Hexhold;
 
 
-// The upgrade page's own scene is not built yet: the tests hand the lobby a stand-in page, as that
-// scene's informer would.
 class LobbyPagesTest : public LobbyFixture {
 protected:
     Platform::GameObject* ArriveUpgradePage() {
         world->Seconds(1.0);  // the lobby asks for the page's scene after a second
-        Platform::GameObject* page = Platform::GameObject::Create("UpgradePage");
-        auto* rect = page->AddComponent<Platform::RectTransform>();
-        rect->Stretch();
-        page->transform()->localPosition.x = -1080.0f;
-        Get<OnUpgradeLobbyPageLoadedSignal>()->Dispatch(page);
         world->Frames(3);
-        return page;
+        return lobby->UpgradePage();
     }
     bool Selected(const char* button) const {
         return world->world.Find(button)->transform()->GetChild(0)->gameObject()->activeSelf();
@@ -193,4 +187,15 @@ TEST_F(LobbyPagesTest, EmptySlotsShowTheirEmptyLook) {
         EXPECT_FALSE(slot->timerGo->activeSelf());
     }
     EXPECT_EQ(Get<CommonOptions>()->LobbyUpgradeButton, world->world.Find("UpgradeButton")->transform());
+}
+
+// Choosing the upgrade page before it has arrived still stops the strip where it is.
+TEST_F(LobbyPagesTest, ChoosingTheUpgradePageBeforeItArrivesStopsTheStrip) {
+    BootIntoLobby(2);
+    ASSERT_EQ(lobby->UpgradePage(), nullptr);
+    Platform::Tweens::DOLocalMoveX(lobby->pageTransform, 500.0f, 1.0f).SetUpdate(true);
+    ASSERT_TRUE(Press("UpgradeButton"));
+    const float stopped = StripX();
+    world->Seconds(0.5);
+    EXPECT_FLOAT_EQ(StripX(), stopped);
 }

@@ -29,8 +29,8 @@ protected:
         area->AddComponent<Platform::RectTransform>()->Stretch();
         area->AddComponent<Platform::Image>();
         swipe = area->AddComponent<SwipeHandlerOnImage>();
-        swipe->OnSwipeLeft.push_back([this] { seen += "L"; });
-        swipe->OnSwipeRight.push_back([this] { seen += "R"; });
+        swipe->OnSwipeLeft.push_back({this, [this] { seen += "L"; }});
+        swipe->OnSwipeRight.push_back({this, [this] { seen += "R"; }});
         t.Frames(1);
     }
     ~SwipeRig() override { Platform::Input::Reset(); }

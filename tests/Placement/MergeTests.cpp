@@ -1,8 +1,11 @@
 #include <utility>
 #include <vector>
 
+#include "FXLook.h"
+#include "FXPool.h"
 #include "PlacementFixture.h"
 #include "Platform/Transform.h"
+#include "Platform/World.h"
 
 using namespace Hexhold;
 
@@ -168,4 +171,28 @@ TEST_F(MergeFixture, ANewLevelStopsTheMergesOfTheLastOne) {
     LetMergesRun(3.0);
     EXPECT_EQ(built.size(), 3u);
     EXPECT_FALSE(tw->Logged("Haptics: TowerPlacement")) << "the placement feedback stops too";
+}
+
+// A merge shows its effect where the product stands; the merge into the last grade shows its own.
+TEST_F(MergeFixture, AMergeShowsItsEffectAndAMergeIntoTheLastGradeItsOwn) {
+    Platform::World::Current().BeginBuild();  // the pool reads its entries when it wakes
+    auto* effects = Platform::GameObject::Create("FXPool")->AddComponent<FXPool>();
+    for (FXEntry entry : FXLook::PoolEntries()) {
+        entry.initialCount = 0;  // each effect shown is a new copy, left waiting in its queue
+        effects->fxEntries.push_back(entry);
+    }
+    Platform::World::Current().EndBuild();
+    tw->Frames(1);
+    Build(1, 1, TowerType::MachineGunLVL2);
+    Build(1, 2, TowerType::MachineGunLVL2);
+    Build(2, 3);
+    Build(3, 2);
+    Build(2, 2);
+    LetMergesRun();
+    EXPECT_EQ(effects->QueuedCount(FXType::Merge), 1);
+    EXPECT_EQ(effects->QueuedCount(FXType::MergeMaxLevel), 0);
+    LetMergesRun();
+    ASSERT_EQ(KindAt(2, 2), TowerType::MachineGunLVL3);
+    EXPECT_EQ(effects->QueuedCount(FXType::Merge), 1);
+    EXPECT_EQ(effects->QueuedCount(FXType::MergeMaxLevel), 1);
 }

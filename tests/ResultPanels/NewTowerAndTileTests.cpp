@@ -99,6 +99,19 @@ TEST_F(RewardTileTest, APartsTileFillsItsBarTowardsTheNextUpgradeAndTurnsFilledW
     EXPECT_EQ(progress->TowerParts[TowerType::MachineGun], 33);
 }
 
+// At the base's last level there is no next price: a base parts tile shows a full bar.
+TEST_F(RewardTileTest, ABasePartsTileAtTheLastBaseLevelShowsAFullBar) {
+    progress->BaseUpgradeLevel = static_cast<int>(config->baseUpgradeConfig.Levels.size()) - 1;
+    progress->BaseParts = 4;
+    ItemData item = items->CreateItem(ItemType::BaseParts, ItemDataValue{}, false, false);
+    item.Amount = 5;
+    tile->Init(item);
+    EXPECT_EQ(tile->progressbarText->text, "9");
+    world->Seconds(1.2);
+    EXPECT_NEAR(tile->progressbarFill->fillAmount, 1.0f, 1e-4);
+    EXPECT_EQ(tile->progressbarFill->sprite, tile->filledProgressbarSprite);
+}
+
 TEST_F(RewardTileTest, CurrencyAndChestTilesShowTheCurrencyCardWithoutABarAndAnIconShapedByKind) {
     struct Case {
         ItemType type;

@@ -105,12 +105,9 @@ void LobbyPanelView::ProcessUpgradePageLoaded(Platform::GameObject* page) {
 
 void LobbyPanelView::SetPage(LobbyPage page) {
     if (page == LobbyPage::Shop) return;
-    if (page == LobbyPage::Upgrade && upgradePage == nullptr) {
-        currentPage = page;
-        return;
-    }
     currentPage = page;
     if (pageTransform != nullptr) Platform::Tweens::Kill(pageTransform);
+    if (page == LobbyPage::Upgrade && upgradePage == nullptr) return;
     if (page == LobbyPage::Home) {
         if (homePage != nullptr) homePage->SetActive(true);
         if (upgradePage != nullptr && pageTransform != nullptr) {

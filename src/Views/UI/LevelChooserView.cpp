@@ -51,8 +51,8 @@ void LevelChooserView::SubscribeToCallbacks(bool subscribe) {
         updateLevelChooserButtonsSignal->AddListener(this, &LevelChooserView::SetInteractableStateOfButtons);
         // A swipe to the left brings the next level in from the right: it is the right arrow.
         if (swipeAreaImage != nullptr) {
-            swipeAreaImage->OnSwipeLeft.push_back([this] { OnRightButtonClicked(); });
-            swipeAreaImage->OnSwipeRight.push_back([this] { OnLeftButtonClicked(); });
+            swipeAreaImage->OnSwipeLeft.push_back({this, [this] { OnRightButtonClicked(); }});
+            swipeAreaImage->OnSwipeRight.push_back({this, [this] { OnLeftButtonClicked(); }});
         }
     } else {
         if (showNotifButton != nullptr) showNotifButton->onClick.RemoveListener(tipClick);
@@ -63,10 +63,7 @@ void LevelChooserView::SubscribeToCallbacks(bool subscribe) {
             animationEventsCaller->OnMiddleOfAnimationEventCalledSignal.RemoveAllListeners(this);
         }
         updateLevelChooserButtonsSignal->RemoveAllListeners(this);
-        if (swipeAreaImage != nullptr) {
-            swipeAreaImage->OnSwipeLeft.clear();
-            swipeAreaImage->OnSwipeRight.clear();
-        }
+        if (swipeAreaImage != nullptr) swipeAreaImage->RemoveCallbacksOf(this);
     }
 }
 

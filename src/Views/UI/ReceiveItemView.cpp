@@ -115,11 +115,9 @@ int ReceiveItemView::PartsPrice(const ItemData& item) const {
         return towerConfig->LevelsInfo[static_cast<size_t>(std::clamp(level + 1, 0, last))].UpgradeTowerPartsPrice;
     }
     if (item.Type == ItemType::BaseParts) {
-        const auto& levels = config->BaseUpgradeConfig().Levels;
-        if (levels.empty()) return 0;
-        // At the last base level there is no next one: the bar counts against the last price.
-        const int last = static_cast<int>(levels.size()) - 1;
-        return levels[static_cast<size_t>(std::clamp(progressManager->BaseUpgradeLevel + 1, 0, last))].PriceParts;
+        // At the last base level there is no next one to count towards: the bar shows full.
+        if (itemsManager->IsBaseAtMaxLevel()) return 0;
+        return itemsManager->GetNeededPartsAmountForBaseUpgrade();
     }
     return 0;
 }
@@ -131,7 +129,8 @@ void ReceiveItemView::SetProgressbar() {
     const int total = owned + item.Amount;
     const int price = PartsPrice(item);
     const float progress = price > 0 ? static_cast<float>(total) / static_cast<float>(price) : 1.0f;
-    if (progressbarText != nullptr) progressbarText->text = std::to_string(total) + "/" + std::to_string(price);
+    if (progressbarText != nullptr)
+        progressbarText->text = price > 0 ? std::to_string(total) + "/" + std::to_string(price) : std::to_string(total);
     if (progressbarFill == nullptr) return;
     progressbarFill->fillAmount = 0.0f;
     TintBarText(progressbarText, 0.0f);

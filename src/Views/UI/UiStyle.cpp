@@ -107,6 +107,16 @@ Platform::Image* UiStyle::IconImage(GameObject* parent, const std::string& name,
     return image;
 }
 
+Platform::Image* UiStyle::AddImage(GameObject* go, Platform::SpriteShape shape, Platform::Color color, bool raycastTarget,
+                                   float corner) {
+    auto* image = go->AddComponent<Platform::Image>();
+    image->shape = shape;
+    image->color = color;
+    image->cornerRadius = corner;
+    image->raycastTarget = raycastTarget;
+    return image;
+}
+
 GameObject* UiStyle::Child(GameObject* parent, const std::string& name, RectTransform*& rect) {
     GameObject* go = GameObject::Create(name, ParentOf(parent));
     rect = go->AddComponent<RectTransform>();

@@ -11,6 +11,7 @@ class GameObject;
 class Image;
 class RectTransform;
 class Text;
+enum class SpriteShape;
 }  // namespace Platform
 
 namespace Hexhold {
@@ -73,6 +74,10 @@ struct UiStyle {
     // A shape (or a named sprite when `sprite` is not empty) of `size`, centred, never a raycast target.
     static Platform::Image* IconImage(Platform::GameObject* parent, const std::string& name, Platform::Vector2 size,
                                       Platform::Color color = Platform::Color::White(), const std::string& sprite = "");
+
+    // An image of `shape` and `color` on `go` itself, with rounded corners of `corner`.
+    static Platform::Image* AddImage(Platform::GameObject* go, Platform::SpriteShape shape, Platform::Color color,
+                                     bool raycastTarget, float corner = 0.0f);
 
     // An empty interface object under `parent` (none: a root), its RectTransform in `rect`: centred,
     // no size yet.
