@@ -241,14 +241,7 @@ GameObject* BuildTower(TowerType kind, Transform* parent) {
 
     GameObject* muzzle = GameObject::Create("Muzzle", pivot->transform());
     muzzle->transform()->localPosition = muzzleAt;
-    Platform::ParticleSettings flash;
-    flash.kind = "muzzle flash";
-    flash.count = 6;
-    flash.lifetime = 0.12f;
-    flash.speed = 1.5f;
-    flash.size = 0.08f;
-    flash.color = Palette::Gold;
-    auto* particle = muzzle->AddComponent<Platform::ParticleEffect>(flash);
+    auto* particle = muzzle->AddComponent<Platform::ParticleEffect>(TowerTemplates::MuzzleFlash());
 
     auto* animator = root->AddComponent<Platform::Animator>();
     animator->SetController(TowerTemplates::Controller());
@@ -260,6 +253,17 @@ GameObject* BuildTower(TowerType kind, Transform* parent) {
     return root;
 }
 }  // namespace
+
+Platform::ParticleSettings TowerTemplates::MuzzleFlash() {
+    Platform::ParticleSettings flash;
+    flash.kind = "muzzle flash";
+    flash.count = 6;
+    flash.lifetime = 0.12f;
+    flash.speed = 1.5f;
+    flash.size = 0.08f;
+    flash.color = Palette::Gold;
+    return flash;
+}
 
 std::shared_ptr<const Platform::AnimatorController> TowerTemplates::Controller() {
     static const std::shared_ptr<const Platform::AnimatorController> controller = [] {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Options/CommonOptions.h"
+#include "Platform/Rendering/ParticleSettings.h"
 #include "Platform/Resources.h"
 #include "Types/TowerType.h"
 
@@ -24,6 +25,8 @@ public:
     static std::vector<std::shared_ptr<TowerPrefab>> All();
     // The states every tower's animator plays: idle, a short "fire" recoil and the "death".
     static std::shared_ptr<const Platform::AnimatorController> Controller();
+    // The burst at a muzzle when it fires (the base's turret shows the same).
+    static Platform::ParticleSettings MuzzleFlash();
 };
 
 }  // namespace Hexhold

@@ -112,18 +112,11 @@ Hexhold::BaseTowerView* BaseTurret(Platform::Transform* parent) {
         Palette::BaseWalls;
     Platform::GameObject* muzzle = Platform::GameObject::Create("Muzzle", pivot->transform());
     muzzle->transform()->localPosition = Platform::Vector3(0.0f, -0.3f, 0.0f);
-    Platform::ParticleSettings flash;
-    flash.kind = "muzzle flash";
-    flash.count = 6;
-    flash.lifetime = 0.12f;
-    flash.speed = 1.5f;
-    flash.size = 0.08f;
-    flash.color = Palette::Gold;
     auto* animator = root->AddComponent<Platform::Animator>();
     animator->SetController(TowerTemplates::Controller());
     view->rotatePoint = pivot->transform();
     view->shootingPoint = muzzle->transform();
-    view->shotParticle = muzzle->AddComponent<Platform::ParticleEffect>(flash);
+    view->shotParticle = muzzle->AddComponent<Platform::ParticleEffect>(TowerTemplates::MuzzleFlash());
     view->towerAnim = animator;
     return view;
 }
