@@ -152,24 +152,19 @@ int main(int argc, char** argv) {
     Platform::KeyValueStore::SetInstance(&store);
 
     std::unique_ptr<Platform::PlayScript> script;
-    if (cl.autoplay) {
-        // The autoplay player is a play script of one command, on the scripts' input feed.
-        Hexhold::RegisterGameScriptCommands();
-        script = std::make_unique<Platform::PlayScript>();
-        std::string error;
-        const std::string command = std::string("autoplay ") + (cl.autoplayIdle ? "idle " : "plain ") +
-                                    std::to_string(cl.autoplayLevels);
-        if (!script->LoadText(command, "--autoplay", error)) {
-            Platform::Log::Error(error);
-            return 2;
-        }
-    } else if (!cl.script.empty()) {
+    if (cl.autoplay || !cl.script.empty()) {
         Hexhold::RegisterGameScriptCommands();  // before the script is read, which checks every command
         script = std::make_unique<Platform::PlayScript>();
         std::string error;
-        if (!script->LoadFile(cl.script, error)) {
+        // The autoplay player is a play script of one command, on the scripts' input feed.
+        const bool loaded =
+            cl.autoplay ? script->LoadText(std::string("autoplay ") + (cl.autoplayIdle ? "idle " : "plain ") +
+                                               std::to_string(cl.autoplayLevels),
+                                           "--autoplay", error)
+                        : script->LoadFile(cl.script, error);
+        if (!loaded) {
             // A script that cannot be run is a wrong argument, not a failed check.
-            Platform::Log::Error("Script refused: " + error);
+            Platform::Log::Error(cl.autoplay ? error : "Script refused: " + error);
             return 2;
         }
     }
