@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Managers/LogsManager.h"
+#include "Platform/AnalyticsFile.h"
 #include "Platform/Application.h"
 #include "Platform/Backend.h"
 #include "Platform/Backends/Headless/HeadlessBackends.h"
@@ -16,11 +17,13 @@
 #include "Platform/PlayScript/PlayScript.h"
 #include "Platform/Resources.h"
 #include "Platform/Random.h"
+#include "Platform/Services.h"
 #include "Platform/SceneManager.h"
 #include "Platform/World.h"
 #include "ScriptCommands/GameScriptCommands.h"
 #include "Prefabs/GameScenes.h"
 #include "Utils/Constants.h"
+#include "Views/UI/PublisherCards.h"
 #ifdef HEXHOLD_HAS_GL
 #include "Platform/Backends/Gl/GlBackend.h"
 #endif
@@ -37,13 +40,14 @@ struct CommandLine {
     bool autoplay = false;
     bool autoplayIdle = false;
     int autoplayLevels = 1;
+    bool noAds = false;
 };
 
 void Usage() {
     std::fprintf(stderr,
                  "usage: hexhold [--headless] [--frames N] [--dt S] [--script FILE] [--seed N]\n"
                  "               [--save-dir DIR] [--screenshot FILE] [--log FILE] [--assets DIR]\n"
-                 "               [--autoplay [--autoplay-idle] [--autoplay-levels N]]\n");
+                 "               [--autoplay [--autoplay-idle] [--autoplay-levels N]] [--no-ads]\n");
 }
 
 bool Parse(int argc, char** argv, CommandLine& out) {
@@ -107,6 +111,8 @@ bool Parse(int argc, char** argv, CommandLine& out) {
             if (!Platform::ParseInt(v, out.autoplayLevels) || out.autoplayLevels < 1)
                 return bad(v, "a whole number of levels, 1 or more");
             out.autoplay = true;
+        } else if (arg == "--no-ads") {
+            out.noAds = true;
         } else if (arg == "--help" || arg == "-h") {
             Usage();
             std::exit(0);
@@ -148,7 +154,8 @@ int main(int argc, char** argv) {
     if (cl.seedSet) Platform::Random::InitState(cl.seed);
 
     Platform::KeyValueStore store;
-    store.Open(cl.saveDir.empty() ? DefaultSaveDir() : cl.saveDir);  // an unreadable store is kept aside and reported
+    const std::string saveDir = cl.saveDir.empty() ? DefaultSaveDir() : cl.saveDir;
+    store.Open(saveDir);  // an unreadable store is kept aside and reported
     Platform::KeyValueStore::SetInstance(&store);
 
     std::unique_ptr<Platform::PlayScript> script;
@@ -189,6 +196,18 @@ int main(int argc, char** argv) {
         if (!cl.screenshot.empty()) Platform::Log::Warning("--screenshot needs a window; ignored with --headless.");
     }
 
+    // The publisher here is local: events go to a file beside the save, adverts and the rate
+    // prompt are the game's own stand-in cards (off with --no-ads).
+    Platform::AnalyticsFile::Settings analyticsSettings;
+    analyticsSettings.path = saveDir + "/analytics.jsonl";
+    Platform::AnalyticsFile analytics(analyticsSettings);
+    Platform::Publisher::SetSdk({
+        .trackEvent = [&analytics](const std::string& name,
+                                   const Platform::Publisher::Parameters& arguments) { analytics.Append(name, arguments); },
+        .showInterstitial = cl.noAds ? nullptr : std::function<void(const std::string&)>(&Hexhold::PublisherCards::ShowAdvert),
+        .requestRateApp = cl.noAds ? nullptr : std::function<void()>(&Hexhold::PublisherCards::ShowRatePrompt),
+    });
+
     int exitCode = 0;
     {
         Platform::World world;
@@ -204,6 +223,8 @@ int main(int argc, char** argv) {
             exitCode = exitCode == 0 ? 1 : exitCode;
         }
     }
+    Platform::Publisher::SetSdk({});
+    analytics.Flush();
     store.Save();
     Platform::KeyValueStore::SetInstance(nullptr);
     Platform::Log::CloseFile();

@@ -29,6 +29,7 @@
 #include "Platform/Time.h"
 #include "Platform/Transform.h"
 #include "Platform/UI/UiLookup.h"
+#include "Views/UI/PublisherCards.h"
 #include "Platform/World.h"
 #include "Utils/Signals.h"
 #include "Views/FieldHex.h"
@@ -196,6 +197,11 @@ bool AutoplayPlayer::Tick(float dt) {
             EndLevel(AutoplayLevelReport::Outcome::Unfinished);
             return true;
         }
+    }
+    // The publisher's cards lie over everything and take every touch: closed before anything else.
+    if (PublisherCards::IsShowing()) {
+        if (!PressIfShown("AdvertClose")) PressIfShown("RateNotNow");
+        return false;
     }
     if (PickSkillCard()) return false;
     // Between levels: the result panels lead on, unless the last level has been played.

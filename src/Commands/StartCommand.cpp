@@ -1,5 +1,6 @@
 #include "Commands/StartCommand.h"
 
+#include "Managers/AnalyticsManager.h"
 #include "Managers/CurrencyManager.h"
 #include "Managers/EnemiesManager.h"
 #include "Managers/HexManager.h"
@@ -18,6 +19,7 @@ namespace Hexhold {
 
 void StartCommand::Execute() {
     Platform::Input::SetMultiTouchEnabled(false);
+    analyticsManager->Init();
     progressManager->Init();
     towersManager->Init();
     currencyManager->Init();

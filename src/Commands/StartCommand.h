@@ -4,6 +4,7 @@
 
 namespace Hexhold {
 
+class AnalyticsManager;
 class ProgressManager;
 class CurrencyManager;
 class PauseManager;
@@ -22,6 +23,7 @@ class StartCommand {
 public:
     void Inject(Platform::Framework::Injector& in) {
         in(gameInitedSignal);
+        in(analyticsManager);
         in(progressManager);
         in(towersManager);
         in(currencyManager);
@@ -39,6 +41,7 @@ public:
 
 private:
     GameInitedSignal* gameInitedSignal = nullptr;
+    AnalyticsManager* analyticsManager = nullptr;
     ProgressManager* progressManager = nullptr;
     TowersManager* towersManager = nullptr;
     CurrencyManager* currencyManager = nullptr;

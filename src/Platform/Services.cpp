@@ -69,11 +69,16 @@ void Haptics::Play(const std::string& preset) {
 
 void Haptics::SetDevice(std::function<void(const std::string&)> device) { hapticDevice() = std::move(device); }
 
+std::string Publisher::ArgumentText(const Argument& argument) {
+    if (const auto* number = std::get_if<std::int64_t>(&argument)) return std::to_string(*number);
+    return std::get<std::string>(argument);
+}
+
 void Publisher::TrackEvent(const std::string& name, const Parameters& parameters) {
     std::string line = "Publisher: event " + name + " {";
     for (size_t i = 0; i < parameters.size(); ++i) {
         if (i) line += ", ";
-        line += parameters[i].first + "=" + parameters[i].second;
+        line += parameters[i].first + "=" + ArgumentText(parameters[i].second);
     }
     line += "}";
     Log::Info(line);

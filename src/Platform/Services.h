@@ -2,7 +2,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace Platform {
@@ -28,10 +30,13 @@ public:
 
 // The publisher's services: analytics events, interstitials by placement, the rate prompt.
 // Each request is logged ("Publisher: event <name> {k=v, ...}", "Publisher: interstitial <placement>",
-// "Publisher: rate prompt") and passed to the SDK's functions that are set.
+// "Publisher: rate prompt") and passed to the SDK's functions that are set. An event's arguments
+// are named whole numbers (levels, waves, scores, amounts) or texts.
 class Publisher {
 public:
-    using Parameters = std::vector<std::pair<std::string, std::string>>;
+    using Argument = std::variant<std::int64_t, std::string>;
+    using Parameters = std::vector<std::pair<std::string, Argument>>;
+    static std::string ArgumentText(const Argument& argument);
     struct Sdk {
         std::function<void(const std::string&, const Parameters&)> trackEvent;
         std::function<void(const std::string&)> showInterstitial;

@@ -7,6 +7,7 @@
 #include "Commands/StartCommand.h"
 #include "DebugConsole/LoseLevelCommand.h"
 #include "DebugConsole/WinLevelCommand.h"
+#include "Managers/AnalyticsManager.h"
 #include "Managers/CurrencyManager.h"
 #include "Managers/EnemiesManager.h"
 #include "Managers/HexManager.h"
@@ -105,6 +106,7 @@ T& BindOnce(Platform::Framework::Context& context) {
 void MainContext::BindManagers(Platform::Framework::Context& context) {
     if (!context.IsBound<ProgressManager>())
         context.BindSingleton<ProgressManager>().SetLevelsConfig(&context.Get<Config>()->LevelsConfig());
+    BindOnce<AnalyticsManager>(context);
     BindOnce<ScenesLoader>(context);
     BindOnce<PositionsHelper>(context);
     BindOnce<CurrencyManager>(context);

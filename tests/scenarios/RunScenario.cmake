@@ -42,7 +42,7 @@ else()
   set(mode --headless)
 endif()
 execute_process(
-  COMMAND ${HEXHOLD} ${mode} --script ${SCRIPT} --save-dir ${WORK}/save --log ${WORK}/game.log ${extra}
+  COMMAND ${HEXHOLD} ${mode} --no-ads --script ${SCRIPT} --save-dir ${WORK}/save --log ${WORK}/game.log ${extra}
   RESULT_VARIABLE result
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err)

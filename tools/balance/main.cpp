@@ -110,7 +110,7 @@ bool Start(Run& run, const std::string& hexhold) {
     std::ofstream(run.dir / "play.script") << "autoplay " << run.player << " 1\n";
     const std::string script = (run.dir / "play.script").string(), save = run.dir.string(),
                       log = (run.dir / "game.log").string(), seed = std::to_string(run.seed);
-    std::vector<std::string> args{hexhold, "--headless", "--script", script, "--save-dir", save,
+    std::vector<std::string> args{hexhold, "--headless", "--no-ads", "--script", script, "--save-dir", save,
                                   "--log", log, "--seed", seed};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());

@@ -124,8 +124,8 @@ pid_t Start(const std::string& game, const fs::path& script, const fs::path& sav
         ::dup2(devNull, 2);
     }
     const std::string seedText = std::to_string(seed);
-    std::vector<std::string> args{game,           "--headless", "--script",         script.string(), "--save-dir",
-                                  saveDir.string(), "--log",    log.string(),       "--seed",        seedText};
+    std::vector<std::string> args{game,     "--headless",     "--no-ads", "--script", script.string(), "--save-dir",
+                                  saveDir.string(), "--log", log.string(), "--seed",   seedText};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
