@@ -81,7 +81,7 @@ void PublisherCards::ShowRatePrompt() {
     }
     Platform::Button* later = UiStyle::SecondaryButton(card, "RateNotNow", "Not now", CloseButtonSize);
     UiStyle::Place(later->gameObject(), {0.0f, -170.0f});
-    later->onClick.AddListener([cards] { cards->Close("Publisher: rate prompt put off"); });
+    later->onClick.AddListener([cards] { cards->Close("Publisher: rating put off"); });
     UiStyle::AddPanelAppear(root, card);
 }
 
