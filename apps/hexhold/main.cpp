@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "DebugConsole/OstrelDebugger.h"
 #include "Managers/LogsManager.h"
 #include "Platform/AnalyticsFile.h"
 #include "Platform/Application.h"
@@ -41,13 +42,15 @@ struct CommandLine {
     bool autoplayIdle = false;
     int autoplayLevels = 1;
     bool noAds = false;
+    bool debugConsole = false;
 };
 
 void Usage() {
     std::fprintf(stderr,
                  "usage: hexhold [--headless] [--frames N] [--dt S] [--script FILE] [--seed N]\n"
                  "               [--save-dir DIR] [--screenshot FILE] [--log FILE] [--assets DIR]\n"
-                 "               [--autoplay [--autoplay-idle] [--autoplay-levels N]] [--no-ads]\n");
+                 "               [--autoplay [--autoplay-idle] [--autoplay-levels N]] [--no-ads]\n"
+                 "               [--debug-console]\n");
 }
 
 bool Parse(int argc, char** argv, CommandLine& out) {
@@ -113,6 +116,8 @@ bool Parse(int argc, char** argv, CommandLine& out) {
             out.autoplay = true;
         } else if (arg == "--no-ads") {
             out.noAds = true;
+        } else if (arg == "--debug-console") {
+            out.debugConsole = true;
         } else if (arg == "--help" || arg == "-h") {
             Usage();
             std::exit(0);
@@ -207,6 +212,8 @@ int main(int argc, char** argv) {
         .showInterstitial = cl.noAds ? nullptr : std::function<void(const std::string&)>(&Hexhold::PublisherCards::ShowAdvert),
         .requestRateApp = cl.noAds ? nullptr : std::function<void()>(&Hexhold::PublisherCards::ShowRatePrompt),
     });
+
+    Hexhold::OstrelDebugger::OpenAtStart = cl.debugConsole;
 
     int exitCode = 0;
     {

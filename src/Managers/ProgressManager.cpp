@@ -164,6 +164,10 @@ void ProgressManager::Init() {
 
 void ProgressManager::LoadAll() {
     Debugger::Log("ProgressManager.LoadAll", LogsCategory::ProgressManager);
+    LoadEach();
+}
+
+void ProgressManager::LoadEach() {
     LoadFirstLaunchInfo();
     LoadLevelsInfo();
     LoadTowersInfo();
@@ -179,6 +183,10 @@ void ProgressManager::LoadAll() {
 
 void ProgressManager::SaveAll() {
     Debugger::Log("ProgressManager.SaveAll", LogsCategory::ProgressManager);
+    SaveEach();
+}
+
+void ProgressManager::SaveEach() {
     SaveFirstLaunchInfo();
     SaveLevelsInfo();
     SaveTowersInfo();
@@ -192,9 +200,54 @@ void ProgressManager::SaveAll() {
     SaveTipsInfo();
 }
 
+const std::vector<std::string>& ProgressManager::RecordKeys() {
+    static const std::vector<std::string> keys = {
+        FIRST_LAUNCH_INFO, LEVELS_INFO,  TOWERS_INFO, CURRENCIES_INFO, CHESTS_INFO,
+        TREASURES_INFO, SHOWN_LOBBY_TUTOR_INFO, DONT_SHOW_LOBBY_ON_RESTART_INFO, BASE_PARTS_INFO,
+        BASE_UPGRADE_LEVEL_INFO, TIPS_INFO,
+    };
+    return keys;
+}
+
+OrderedJson ProgressManager::RecordsAsSaved() {
+    OrderedJson records = OrderedJson::object();
+    collectedRecords = &records;
+    SaveEach();
+    collectedRecords = nullptr;
+    return records;
+}
+
+std::string ProgressManager::CheckRecords(const std::map<std::string, std::string>& texts) const {
+    ProgressManager scratch;  // the readers fill its fields, not ours
+    scratch.levelsConfig = levelsConfig;
+    scratch.config = config;
+    RecordCheck check{&texts, {}};
+    scratch.recordCheck = &check;
+    scratch.LoadEach();
+    return check.problem;
+}
+
 // --- Reading and writing one record ---
 
+std::string ProgressManager::ReadRecord(const char* key, const std::string& text, const Reader& read) {
+    JsonReader reader(key);
+    json record;
+    if (!reader.Parse(text, record)) return reader.Error();
+    if (!record.is_object()) return std::string(key) + ": expected a JSON object, found " + Platform::ShortJson(record);
+    if (!read(record, reader) || !reader.ok()) return reader.Error();
+    return "";
+}
+
 void ProgressManager::LoadRecord(const char* key, const char* logName, const Reader& read) {
+    if (recordCheck != nullptr) {
+        if (!recordCheck->problem.empty()) return;
+        const auto it = recordCheck->texts->find(key);
+        if (it == recordCheck->texts->end())
+            recordCheck->problem = std::string(key) + ": the record is missing";
+        else
+            recordCheck->problem = ReadRecord(key, it->second, read);
+        return;
+    }
     Platform::KeyValueStore& store = Platform::KeyValueStore::Instance();
     if (HoldsInteger(store, key)) {
         KeepCorruptRecord(key, std::string(key) + ": holds the integer " + std::to_string(store.GetInt(key)) +
@@ -204,18 +257,8 @@ void ProgressManager::LoadRecord(const char* key, const char* logName, const Rea
     const std::string text = store.GetString(key);
     if (text.empty()) return;  // a fresh install
 
-    JsonReader reader(key);
-    json record;
-    if (!reader.Parse(text, record)) {
-        KeepCorruptRecord(key, reader.Error());
-        return;
-    }
-    if (!record.is_object()) {
-        KeepCorruptRecord(key, std::string(key) + ": expected a JSON object, found " + Platform::ShortJson(record));
-        return;
-    }
-    if (!read(record, reader) || !reader.ok()) {
-        KeepCorruptRecord(key, reader.Error());
+    if (const std::string problem = ReadRecord(key, text, read); !problem.empty()) {
+        KeepCorruptRecord(key, problem);
         return;
     }
     // Parsed again in member order, so the log shows the record as it is stored.
@@ -250,6 +293,10 @@ void ProgressManager::KeepCorruptRecord(const char* key, const std::string& prob
 }
 
 void ProgressManager::SaveRecord(const char* key, const char* logName, const OrderedJson& record) {
+    if (collectedRecords != nullptr) {
+        (*collectedRecords)[key] = record;
+        return;
+    }
     Platform::KeyValueStore& store = Platform::KeyValueStore::Instance();
     store.SetString(key, record.dump(2));
     store.Save();

@@ -95,6 +95,14 @@ public:
     void LoadAll();
     void SaveAll();
 
+    // The keys of the eleven save records, in the order they are loaded and saved.
+    static const std::vector<std::string>& RecordKeys();
+    // Every record as a save would write it now (key → record), without writing anything.
+    nlohmann::ordered_json RecordsAsSaved();
+    // Checks record texts (key → JSON text) exactly as loading them would, touching neither the
+    // store nor this manager: empty when every record would load, else the first problem found.
+    std::string CheckRecords(const std::map<std::string, std::string>& texts) const;
+
     void LoadFirstLaunchInfo();
     void SaveFirstLaunchInfo();
     void LoadLevelsInfo();
@@ -138,6 +146,10 @@ private:
     // Reads the record under `key` with `read`, which checks every member it reads and changes the
     // fields only when all of them are sound. A record that cannot be read is treated as absent.
     void LoadRecord(const char* key, const char* logName, const Reader& read);
+    // Empty when `text` holds a sound record for `read`, else what is wrong with it.
+    static std::string ReadRecord(const char* key, const std::string& text, const Reader& read);
+    void LoadEach();
+    void SaveEach();
     void SaveRecord(const char* key, const char* logName, const nlohmann::ordered_json& record);
     void KeepCorruptRecord(const char* key, const std::string& problem);
 
@@ -145,6 +157,14 @@ private:
     Config* config = nullptr;  // the upgrade tables that bound saved levels; none in bare tests
     LevelPassedSignal* levelPassedSignal = nullptr;
     TutorLevelFinishedSignal* tutorLevelFinishedSignal = nullptr;
+    // While records are checked they come from here, and the first problem is noted, not kept aside.
+    struct RecordCheck {
+        const std::map<std::string, std::string>* texts;
+        std::string problem;
+    };
+    RecordCheck* recordCheck = nullptr;
+    // While records are collected, saving puts them here instead of into the store.
+    nlohmann::ordered_json* collectedRecords = nullptr;
 };
 
 }  // namespace Hexhold

@@ -13,8 +13,9 @@ struct FeedEvent {
 
 struct InputState {
     std::deque<FeedEvent> feed;
-    bool keySpaceFed = false, keyEscapeFed = false;
-    bool keySpace = false, keyEscape = false;
+    bool keySpaceFed = false, keyEscapeFed = false, keyF12Fed = false;
+    bool keySpace = false, keyEscape = false, keyF12 = false;
+    int fingersFed = 0, fingers = 0;
     bool touching = false;      // a finger is down this frame (including its Ended frame)
     bool pointerDown = false;   // the finger is down after the feed so far
     Touch touch;
@@ -34,7 +35,16 @@ Touch Input::GetTouch(int) { return S().touch; }
 bool Input::multiTouchEnabled() { return S().multiTouch; }
 void Input::SetMultiTouchEnabled(bool enabled) { S().multiTouch = enabled; }
 
-bool Input::GetKeyDown(KeyCode key) { return key == KeyCode::Space ? S().keySpace : S().keyEscape; }
+bool Input::GetKeyDown(KeyCode key) {
+    switch (key) {
+        case KeyCode::Space: return S().keySpace;
+        case KeyCode::Escape: return S().keyEscape;
+        case KeyCode::F12: return S().keyF12;
+    }
+    return false;
+}
+int Input::fingersDown() { return S().fingers; }
+void Input::FeedFingers(int count) { S().fingersFed = count < 0 ? 0 : count; }
 
 bool Input::GetMouseButton(int button) { return button == 0 && S().touching && S().touch.phase != TouchPhase::Ended; }
 bool Input::GetMouseButtonDown(int button) { return button == 0 && S().touching && S().touch.phase == TouchPhase::Began; }
@@ -52,17 +62,20 @@ void Input::FeedPointerDown(Vector2 position) { S().feed.push_back({FeedKind::Do
 void Input::FeedPointerMove(Vector2 position) { S().feed.push_back({FeedKind::Move, position}); }
 void Input::FeedPointerUp(Vector2 position) { S().feed.push_back({FeedKind::Up, position}); }
 void Input::FeedKeyDown(KeyCode key) {
-    if (key == KeyCode::Space)
-        S().keySpaceFed = true;
-    else
-        S().keyEscapeFed = true;
+    switch (key) {
+        case KeyCode::Space: S().keySpaceFed = true; break;
+        case KeyCode::Escape: S().keyEscapeFed = true; break;
+        case KeyCode::F12: S().keyF12Fed = true; break;
+    }
 }
 
 void Input::BeginFrame() {
     InputState& s = S();
     s.keySpace = s.keySpaceFed;
     s.keyEscape = s.keyEscapeFed;
-    s.keySpaceFed = s.keyEscapeFed = false;
+    s.keyF12 = s.keyF12Fed;
+    s.keySpaceFed = s.keyEscapeFed = s.keyF12Fed = false;
+    s.fingers = s.fingersFed;
 
     const bool endedLastFrame = s.touching && s.touch.phase == TouchPhase::Ended;
     if (endedLastFrame) s.touching = false;

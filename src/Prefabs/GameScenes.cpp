@@ -2,6 +2,9 @@
 
 #include "FXLook.h"
 #include "FXPool.h"
+#include "DebugConsole/DebuggerWrapperView.h"
+#include "DebugConsole/OstrelDebugger.h"
+#include "DebugConsole/OstrelDebuggerController.h"
 #include "Options/CommonOptions.h"
 #include "Options/Config.h"
 #include "Options/OptionsRoot.h"
@@ -84,6 +87,7 @@ void CreateEffects() {
 void BuildMainScene(Platform::Scene&) {
     CreateDebugger();  // when the main scene is opened directly (tests, tools)
     GameObject::Create("CoroutineExecutor")->AddComponent<CoroutineExecutor>();
+    if (OstrelDebugger::I == nullptr) GameObject::Create("OstrelDebugger")->AddComponent<OstrelDebugger>();
     if (ScenesLoaderCover::Instance == nullptr) {
         GameObject* coverRoot = GameObject::Create("ScenesLoaderCover");
         auto* cover = coverRoot->AddComponent<ScenesLoaderCover>();
@@ -110,6 +114,7 @@ void BuildMainScene(Platform::Scene&) {
     CreateEffects();
     // The tutorial's hints, over the HUD; they stay hidden outside the tutorial level.
     TutorTipsView::Build();
+    GameObject::Create("DebuggerWrapper")->AddComponent<DebuggerWrapperView>();
 }
 
 void BuildLoadingScene(Platform::Scene&) { GameObject::Create("GameLoader")->AddComponent<GameLoaderView>(); }
@@ -122,6 +127,7 @@ void RegisterScenes() {
     scenes.Register(Constants::FirstInitScene, &BuildFirstInitScene);
     scenes.Register(Constants::MainSceneName, &BuildMainScene);
     scenes.Register(Constants::LoadingSceneName, &BuildLoadingScene);
+    scenes.Register(OstrelDebugger::SceneName, &OstrelDebuggerController::BuildScene);
     scenes.Register(ToString(SceneType::GamePanel), &GamePanelScene::Build);
     scenes.Register(ToString(SceneType::WinPanel), &ResultPanelScenes::BuildWinPanel);
     scenes.Register(ToString(SceneType::LosePanel), &ResultPanelScenes::BuildLosePanel);

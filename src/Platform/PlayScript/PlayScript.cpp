@@ -171,6 +171,22 @@ private:
     KeyCode key;
 };
 
+// N fingers touch the screen for one frame and lift together.
+class FingersCommand : public ScriptCommand {
+public:
+    explicit FingersCommand(int n) : count(n) {}
+    bool Tick(PlayScript&, float) override {
+        Input::FeedFingers(down ? 0 : count);
+        if (down) return true;
+        down = true;
+        return false;
+    }
+
+private:
+    int count;
+    bool down = false;
+};
+
 class QuitCommand : public ScriptCommand {
 public:
     explicit QuitCommand(int c) : code(c) {}
@@ -230,11 +246,19 @@ std::map<std::string, PlayScript::Factory>& Factories() {
             return std::make_unique<PressCommand>(a[1]);
         };
         f["key"] = [](const std::vector<std::string>& a, std::string& e) -> std::unique_ptr<ScriptCommand> {
-            if (a.size() != 2 || a[1] != "space") {
-                e = "the only key is space";
+            if (a.size() != 2 || (a[1] != "space" && a[1] != "f12")) {
+                e = "the keys are space and f12";
                 return nullptr;
             }
-            return std::make_unique<KeyCommand>(KeyCode::Space);
+            return std::make_unique<KeyCommand>(a[1] == "space" ? KeyCode::Space : KeyCode::F12);
+        };
+        f["fingers"] = [](const std::vector<std::string>& a, std::string& e) -> std::unique_ptr<ScriptCommand> {
+            int count = 0;
+            if (a.size() != 2 || !ParseInt(a[1], count) || count < 1 || count > 10) {
+                e = "expected how many fingers tap, from 1 to 10";
+                return nullptr;
+            }
+            return std::make_unique<FingersCommand>(count);
         };
         f["quit"] = [](const std::vector<std::string>& a, std::string& e) -> std::unique_ptr<ScriptCommand> {
             int code = 0;

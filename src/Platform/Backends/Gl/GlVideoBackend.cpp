@@ -299,6 +299,8 @@ void GlVideoBackend::OnKey(GLFWwindow* window, int key, int, int action, int) {
     if (action != GLFW_PRESS) return;
     if (key == GLFW_KEY_SPACE) {
         Input::FeedKeyDown(KeyCode::Space);
+    } else if (key == GLFW_KEY_F12) {
+        Input::FeedKeyDown(KeyCode::F12);
     } else if (key == GLFW_KEY_ESCAPE) {
         Input::FeedKeyDown(KeyCode::Escape);
         glfwSetWindowShouldClose(window, GLFW_TRUE);
