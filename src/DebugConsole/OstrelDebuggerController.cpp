@@ -11,6 +11,7 @@
 #include "Platform/Time.h"
 #include "Platform/World.h"
 #include "Platform/UI/Button.h"
+#include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Views/UI/UiStyle.h"
@@ -31,12 +32,16 @@ constexpr Vector2 MethodSize{500.0f, DebugUi::RowHeight};
 constexpr Vector2 PinSize{160.0f, DebugUi::RowHeight};
 constexpr Vector2 StepSize{DebugUi::RowHeight, DebugUi::RowHeight};
 
+constexpr float BackdropAlpha = 0.9f;
+
 OstrelDebugger* Debugger() { return OstrelDebugger::I; }
 }  // namespace
 
 void OstrelDebuggerController::BuildScene(Platform::Scene&) {
     GameObject* root = UiStyle::PanelRoot("OstrelDebugConsole", Order);
-    UiStyle::Backdrop(root);
+    // Nearly opaque: the console's lines must read over a busy HUD.
+    Platform::Image* backdrop = UiStyle::Backdrop(root);
+    backdrop->color.a = BackdropAlpha;
     auto* controller = root->AddComponent<OstrelDebuggerController>();
     controller->categoriesParent = UiStyle::StretchedChild(root, "Categories");
     controller->buttonsParent = UiStyle::StretchedChild(root, "Page");
@@ -70,6 +75,7 @@ void OstrelDebuggerController::Start() {
         UiStyle::Place(button->gameObject(), {CategoryX, y});
         const std::string name = info.CategoryName;
         button->onClick.AddListener([this, name] { ChooseCategory(name); });
+        categoryButtons[name] = button->gameObject()->GetComponent<Platform::Image>();
         y -= RowStep;
     }
     Platform::Button* exit = DebugUi::Button(categoriesParent, "DebugExit", "Exit", CategorySize, true);
@@ -87,6 +93,8 @@ void OstrelDebuggerController::ChooseCategory(const std::string& name) {
         if (c.CategoryName == name) info = &c;
     if (info == nullptr) return;
     currentCategory = name;
+    for (const auto& [category, image] : categoryButtons)
+        image->color = category == name ? Palette::ChosenTab : Palette::SecondaryButton;
     // Hidden at once: their removal waits for the end of the frame, and the new page reuses the names.
     const std::vector<Platform::Transform*> items = buttonsParent->transform()->Children();
     for (Platform::Transform* item : items) {

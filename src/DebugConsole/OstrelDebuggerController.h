@@ -9,6 +9,7 @@
 
 namespace Platform {
 class GameObject;
+class Image;
 class Scene;
 class Text;
 }  // namespace Platform
@@ -48,6 +49,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    std::map<std::string, Platform::Image*> categoryButtons;
+
     void AddFieldItem(const std::string& name, float y);
     void AddPropertyItem(const std::string& name, float y);
     void AddMethodItem(const std::string& name, float y);

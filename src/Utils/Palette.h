@@ -85,6 +85,7 @@ inline constexpr Platform::Color SecondaryButtonText = Rgb(0xFFFFFF);
 inline constexpr Platform::Color Backdrop = Rgb(0x000000, 0.55f);
 inline constexpr Platform::Color Text = Rgb(0xFFFFFF);       // labels on cards and the HUD
 inline constexpr Platform::Color TextMuted = Rgb(0xA8B2C6);  // small print, secondary lines
+inline constexpr Platform::Color ChosenTab = Rgb(0x3C7DFF);  // the page shown, among its buttons (the debug console)
 // Reward tiles of the result and chest panels
 inline constexpr Platform::Color RewardTileCurrency = Rgb(0x2E3A5E);  // coins, gems and chests
 inline constexpr Platform::Color RewardTileParts = Rgb(0x3A2E5E);     // base and tower parts
