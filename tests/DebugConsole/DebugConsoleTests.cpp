@@ -1,3 +1,4 @@
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -86,6 +87,34 @@ TEST_F(ConsoleFixture, EveryRegisteredMemberIsOnItsCategorysPage) {
         EXPECT_EQ(world->world.Find("Console") != nullptr, category.CategoryName == DebuggerConstants::Console);
     }
     EXPECT_FALSE(Shown("Category_Ignore"));
+}
+
+TEST_F(ConsoleFixture, F12FourFingersAndTheCommandLineEachOpenTheConsole) {
+    struct Case {
+        const char* way;
+        std::function<void()> open;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"F12", [] { Platform::Input::FeedKeyDown(Platform::KeyCode::F12); }, true},
+        {"four fingers", [] { Platform::Input::FeedFingers(4); }, true},
+        {"three fingers", [] { Platform::Input::FeedFingers(3); }, false},
+        {"space", [] { Platform::Input::FeedKeyDown(Platform::KeyCode::Space); }, false},
+        {"--debug-console", [] { OstrelDebugger::OpenAtStart = true; }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        const bool atStart = std::string(c.way) == "--debug-console";
+        if (atStart) c.open();
+        BootIntoLevel3();
+        if (!atStart) c.open();
+        world->Frames(4);
+        Platform::Input::FeedFingers(0);
+        world->Frames(1);
+        EXPECT_EQ(OstrelDebugger::IsConsoleOpen(), c.opens);
+        EXPECT_FALSE(OstrelDebugger::OpenAtStart);
+        world.reset();
+    }
 }
 
 TEST_F(ConsoleFixture, TheConsoleStopsTheGameAndGivesBackOnlyTheSpeedItFound) {
