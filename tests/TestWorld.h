@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Input.h"
 #include "Platform/Log.h"
 #include "Platform/SceneManager.h"
 #include "Platform/Time.h"
+#include "Platform/UI/UiLookup.h"
 #include "Platform/World.h"
 
 // A fresh world on the fixed headless step, with the log collected for assertions.
@@ -29,6 +31,18 @@ public:
     void Seconds(double seconds) {
         const double end = world.GetClock().unscaledTime + seconds - 1e-9;
         while (world.GetClock().unscaledTime < end) world.Step(Step);
+    }
+    // A player's tap on the named interface object: down, a frame, up, `framesAfter` frames for
+    // the click to land. False when no such object can be pressed.
+    bool Press(const std::string& name, int framesAfter = 1) {
+        Platform::GameObject* target = Platform::UiLookup::FindPressable(name);
+        Platform::Vector2 point{0.0f};
+        if (target == nullptr || !Platform::UiLookup::ScreenCenter(target, point)) return false;
+        Platform::Input::FeedPointerDown(point);
+        Frames(1);
+        Platform::Input::FeedPointerUp(point);
+        Frames(framesAfter);
+        return true;
     }
     bool Logged(const std::string& text) const {
         for (const auto& l : lines)

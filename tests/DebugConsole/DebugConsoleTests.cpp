@@ -39,16 +39,7 @@ protected:
         world->Frames(4);
         ASSERT_TRUE(OstrelDebugger::IsConsoleOpen());
     }
-    bool Press(const std::string& name) {
-        Platform::GameObject* target = Platform::UiLookup::FindPressable(name);
-        Platform::Vector2 point{0.0f};
-        if (target == nullptr || !Platform::UiLookup::ScreenCenter(target, point)) return false;
-        Platform::Input::FeedPointerDown(point);
-        world->Frames(1);
-        Platform::Input::FeedPointerUp(point);
-        world->Frames(2);
-        return true;
-    }
+    bool Press(const std::string& name) { return world->Press(name, 2); }
     bool Shown(const std::string& name) const { return Platform::UiLookup::FindPressable(name) != nullptr; }
     std::map<std::string, std::string> StoreContents() const {
         std::map<std::string, std::string> contents;
