@@ -164,10 +164,13 @@ void OstrelDebugger::ShakeCamera() {
 
 void OstrelDebugger::CopyLogs() { LogsManager::CopyLogs(); }
 
+// The game then starts again as a fresh install: the progress held in memory would otherwise
+// be written back by the next save, and the clearing undone.
 void OstrelDebugger::ClearSaves() {
     Platform::KeyValueStore& store = Platform::KeyValueStore::Instance();
     store.DeleteAll();
     store.Save();
+    if (wrapperView != nullptr) GameRestart::Restart();
 }
 
 void OstrelDebugger::CopySaveToBuffer() {

@@ -250,3 +250,16 @@ TEST_F(ConsoleFixture, ACopiedSaveLoadsBackThroughARestartWithThePreviousOneKept
     EXPECT_EQ(store.GetString(OstrelDebugger::SaveDataKey), copied);
     EXPECT_EQ(world->world.FindObjectsOfType<MainContextRoot>().size(), 1u);
 }
+
+// Clearing once left the progress in memory, and the next save wrote it all back.
+TEST_F(ConsoleFixture, ClearingTheSavesStartsTheGameAgainAsAFreshInstall) {
+    BootIntoLevel3();
+    OpenConsole();
+    ASSERT_TRUE(Press("Debug_ClearSaves"));
+    for (int i = 0; i < 600 && world->CountLogged("Game successfully Inited") < 2; ++i) world->Frames(1);
+    ASSERT_EQ(world->CountLogged("Game successfully Inited"), 2);
+    world->Seconds(1.0);
+    EXPECT_TRUE(Get<ProgressManager>()->IsTutorLevel());
+    Get<ProgressManager>()->SaveAll();
+    EXPECT_EQ(nlohmann::json::parse(store.GetString(ProgressManager::LEVELS_INFO))["level"], 0);
+}
