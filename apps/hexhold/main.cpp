@@ -149,7 +149,6 @@ int main(int argc, char** argv) {
 
     Platform::KeyValueStore store;
     store.Open(cl.saveDir.empty() ? DefaultSaveDir() : cl.saveDir);  // an unreadable store is kept aside and reported
-    Platform::KeyValueStore::SetInstance(&store);
 
     std::unique_ptr<Platform::PlayScript> script;
     if (cl.autoplay || !cl.script.empty()) {
@@ -192,6 +191,7 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     {
         Platform::World world;
+        world.UseStore(&store);
         Hexhold::RegisterScenes();
         world.Scenes().LoadScene(Hexhold::Constants::FirstInitScene);
         Platform::Application::Settings settings;
@@ -205,7 +205,6 @@ int main(int argc, char** argv) {
         }
     }
     store.Save();
-    Platform::KeyValueStore::SetInstance(nullptr);
     Platform::Log::CloseFile();
     return exitCode;
 }

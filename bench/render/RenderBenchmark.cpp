@@ -81,9 +81,9 @@ struct RenderWorld {
     bool ok = false;
 
     explicit RenderWorld(const Setup& setup) {
-        Platform::KeyValueStore::SetInstance(&store);
         LevelMapLoader::Register();
         world = std::make_unique<Platform::World>();
+        world->UseStore(&store);
         context = BootBenchContext();
         if (context == nullptr) return;
         CameraView::CreateRig();
@@ -156,7 +156,6 @@ struct RenderWorld {
     ~RenderWorld() {
         world.reset();
         context.reset();
-        Platform::KeyValueStore::SetInstance(nullptr);
     }
 };
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <deque>
+
 #include "Platform/Math.h"
 
 namespace Platform {
@@ -14,8 +16,39 @@ struct Touch {
 
 enum class KeyCode { Space, Escape };
 
+// The input of one world: what backends and scripts fed since the last frame, and the state
+// of the current frame made from it. Each world has its own, so a new world starts with no
+// finger down and the reference screen.
+class InputState {
+public:
+    // Turns what was fed since the last frame into this frame's state. Called once per frame.
+    void BeginFrame();
+
+    void FeedPointerDown(Vector2 position) { feed.push_back({FeedKind::Down, position}); }
+    void FeedPointerMove(Vector2 position) { feed.push_back({FeedKind::Move, position}); }
+    void FeedPointerUp(Vector2 position) { feed.push_back({FeedKind::Up, position}); }
+    void FeedKeyDown(KeyCode key) { (key == KeyCode::Space ? keySpaceFed : keyEscapeFed) = true; }
+
+    bool touching = false;  // a finger is down this frame (including its Ended frame)
+    Touch touch;
+    Vector2 lastPosition{0.0f};
+    bool keySpace = false, keyEscape = false;
+    bool multiTouch = true;
+    int width = 1080, height = 1920;
+
+private:
+    enum class FeedKind { Down, Move, Up };
+    struct FeedEvent {
+        FeedKind kind;
+        Vector2 position;
+    };
+    std::deque<FeedEvent> feed;
+    bool keySpaceFed = false, keyEscapeFed = false;
+    bool pointerDown = false;  // the finger is down after the feed so far
+};
+
 // Polled input of the current frame: the first finger (the mouse on desktop, scripts headless)
-// and a few keys. Backends and scripts feed it; the world turns the feed into phases per frame.
+// and a few keys. The static front over the current world's InputState.
 class Input {
 public:
     static int touchCount();
@@ -38,9 +71,6 @@ public:
     static void FeedPointerMove(Vector2 position);
     static void FeedPointerUp(Vector2 position);
     static void FeedKeyDown(KeyCode key);
-    // Turns what was fed since the last frame into this frame's state. Called once per frame.
-    static void BeginFrame();
-    static void Reset();
 };
 
 }  // namespace Platform

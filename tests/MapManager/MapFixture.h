@@ -36,10 +36,9 @@
 class MapFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Platform::KeyValueStore::SetInstance(&store);
-        Platform::Input::Reset();
         Hexhold::LevelMapLoader::Register();
         tw = std::make_unique<TestWorld>();
+        tw->world.UseStore(&store);
         Platform::GameObject::Create("CoroutineExecutor")->AddComponent<Hexhold::CoroutineExecutor>();
         Platform::GameObject* rootObject = Platform::GameObject::Create("MainContextRoot");
         Platform::GameObject* optionsObject = Platform::GameObject::Create("OptionsRoot", rootObject->transform());
@@ -71,8 +70,6 @@ protected:
         // Scene objects go first: their removal still reaches the managers.
         tw.reset();
         context.reset();
-        Platform::Input::Reset();
-        Platform::KeyValueStore::SetInstance(nullptr);
     }
 
     template <class T>

@@ -16,16 +16,15 @@ class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Platform::Application::ResetQuit();
-        Platform::KeyValueStore::SetInstance(&store);
     }
     void TearDown() override {
         world.reset();
-        Platform::KeyValueStore::SetInstance(nullptr);
         Platform::Application::ResetQuit();
     }
 
     void Boot() {
         world = std::make_unique<TestWorld>();
+        world->world.UseStore(&store);
         Hexhold::RegisterScenes();
         world->world.Scenes().LoadScene(Hexhold::Constants::FirstInitScene);
     }
