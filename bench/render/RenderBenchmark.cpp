@@ -37,6 +37,7 @@
 #include "Prefabs/UnitTemplates.h"
 #include "Startup/MainContext.h"
 #include "Utils/CoroutineExecutor.h"
+#include "Prefabs/CameraRig.h"
 #include "Views/CameraView.h"
 #include "Views/FieldHex.h"
 #include "Views/LevelMapLoader.h"
@@ -86,7 +87,7 @@ struct RenderWorld {
         world->UseStore(&store);
         context = BootBenchContext();
         if (context == nullptr) return;
-        CameraView::CreateRig();
+        CameraRig::Create();
         world->Step(Step);
 
         std::string text;

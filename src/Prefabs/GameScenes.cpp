@@ -24,6 +24,9 @@
 #include "Utils/CoroutineExecutor.h"
 #include "Utils/Debugger/Debugger.h"
 #include "Utils/JsonReader.h"
+#include "Prefabs/CameraRig.h"
+#include "Prefabs/GoldMinePrefab.h"
+#include "Prefabs/TutorTipsPrefab.h"
 #include "Views/CameraView.h"
 #include "Views/EnemySpawnerView.h"
 #include "Views/GoldMineView.h"
@@ -99,17 +102,17 @@ void BuildMainScene(Platform::Scene&) {
     optionsRoot->CollectOptions();
     root->optionsRoot = optionsRoot;
     // After the context's root, so that both are injected when they wake.
-    CameraView::CreateRig();
+    CameraRig::Create();
     GameObject::Create("LevelBuilder")->AddComponent<LevelBuilderView>()->lightningStrikePrefab =
         LightningStrikePrefab::Template();
     auto* spawner = GameObject::Create("EnemySpawner")->AddComponent<EnemySpawnerView>();
     for (UnitType type : AllUnitTypes) spawner->unitPrefabs.push_back({type, UnitTemplates::Get(type)});
     GameObject::Create("BulletsSpawner")->AddComponent<BulletsSpawnerView>()->bulletPrefabs = BulletTemplates::All();
     rootObject->GetComponentInChildren<CommonOptions>()->TowerPrefabs = TowerTemplates::All();
-    rootObject->GetComponentInChildren<CommonOptions>()->GoldMineView = GoldMineView::Template();
+    rootObject->GetComponentInChildren<CommonOptions>()->GoldMineView = GoldMinePrefab::Template();
     CreateEffects();
     // The tutorial's hints, over the HUD; they stay hidden outside the tutorial level.
-    TutorTipsView::Build();
+    TutorTipsPrefab::Build();
 }
 
 void BuildLoadingScene(Platform::Scene&) { GameObject::Create("GameLoader")->AddComponent<GameLoaderView>(); }

@@ -16,6 +16,7 @@
 #include "TowerDestroyingIndicatorsPool.h"
 #include "UI/UiRig.h"
 #include "Utils/HapticFeedback.h"
+#include "Prefabs/HitpointsBarPrefab.h"
 
 using namespace Hexhold;
 
@@ -81,7 +82,7 @@ TEST(HitpointsBarTest, TheBarClampsColoursByStageAndPunchesFromItsStartingScale)
     HitpointsBarStyle style;
     style.Stages = {{0.0f, Platform::Color(1, 0, 0)}, {1.0f, Platform::Color(0, 1, 0)}};
     Platform::GameObject* holder = Platform::GameObject::Create("Holder");
-    SpriteHitpointsBar* bar = SpriteHitpointsBar::Create("Bar", holder->transform(), style);
+    SpriteHitpointsBar* bar = HitpointsBarPrefab::Create("Bar", holder->transform(), style);
     bar->transform()->localScale = Platform::Vector3(2.0f);
     bar->startHealthBarScale = Platform::Vector3(2.0f);
     struct Case {

@@ -27,6 +27,7 @@
 #include "TestWorld.h"
 #include "Utils/CoroutineExecutor.h"
 #include "Utils/Signals.h"
+#include "Prefabs/CameraRig.h"
 #include "Views/CameraView.h"
 #include "Views/FieldHex.h"
 #include "Views/LevelMapLoader.h"
@@ -62,7 +63,7 @@ protected:
         // Past the tutorial level unless a test says otherwise.
         progress->MaxPassedActualLevelNum = 1;
         progress->ChosenLevelNumToPlay = 1;
-        Hexhold::CameraView::CreateRig();
+        Hexhold::CameraRig::Create();
         camera = Platform::Camera::main();
         tw->Frames(1);
     }
