@@ -39,7 +39,7 @@
 #include "Views/EnemyBarracksView.h"
 #include "Views/EnemySpawnerView.h"
 #include "Views/FieldHex.h"
-#include "Views/LevelMapLoader.h"
+#include "Prefabs/LevelMapLoader.h"
 #include "Views/TowersAndBullets/BulletsSpawnerView.h"
 
 // ---- Counting heap allocations ----

@@ -40,7 +40,7 @@
 #include "Prefabs/CameraRig.h"
 #include "Views/CameraView.h"
 #include "Views/FieldHex.h"
-#include "Views/LevelMapLoader.h"
+#include "Prefabs/LevelMapLoader.h"
 
 using namespace Hexhold;
 

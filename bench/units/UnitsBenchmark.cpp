@@ -33,7 +33,7 @@
 #include "Utils/CoroutineExecutor.h"
 #include "Views/EnemyBarracksView.h"
 #include "Views/FieldHex.h"
-#include "Views/LevelMapLoader.h"
+#include "Prefabs/LevelMapLoader.h"
 
 using namespace Hexhold;
 

@@ -14,11 +14,10 @@
 #include "Prefabs/HexSkillEffectTemplates.h"
 #include "Prefabs/LevelUpPanelScene.h"
 #include "Prefabs/LightningStrikePrefab.h"
-#include "ScriptCommands/GameScriptCommands.h"
 #include "Startup/FirstInitializer.h"
 #include "Startup/GameLoaderView.h"
 #include "Startup/MainContextRoot.h"
-#include "Startup/ScenesLoaderCover.h"
+#include "Views/ScenesLoaderCover.h"
 #include "TowerDestroyingIndicatorsPool.h"
 #include "Utils/Constants.h"
 #include "Utils/CoroutineExecutor.h"
@@ -31,7 +30,7 @@
 #include "Views/EnemySpawnerView.h"
 #include "Views/GoldMineView.h"
 #include "Views/LevelBuilderView.h"
-#include "Views/LevelMapLoader.h"
+#include "Prefabs/LevelMapLoader.h"
 #include "Prefabs/GamePanelScene.h"
 #include "Prefabs/LobbyPanelScene.h"
 #include "Prefabs/UpgradeLobbyPanelScene.h"
@@ -120,7 +119,6 @@ void BuildLoadingScene(Platform::Scene&) { GameObject::Create("GameLoader")->Add
 
 void RegisterScenes() {
     LevelMapLoader::Register();
-    RegisterGameScriptCommands();
     auto& scenes = Platform::SceneManager::Instance();
     scenes.Register(Constants::FirstInitScene, &BuildFirstInitScene);
     scenes.Register(Constants::MainSceneName, &BuildMainScene);

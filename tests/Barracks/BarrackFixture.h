@@ -33,7 +33,7 @@
 #include "Views/EnemyBarracksView.h"
 #include "Views/EnemySpawnerView.h"
 #include "Views/FieldHex.h"
-#include "Views/LevelMapLoader.h"
+#include "Prefabs/LevelMapLoader.h"
 
 namespace BarrackTesting {
 

@@ -30,7 +30,7 @@
 #include "Prefabs/CameraRig.h"
 #include "Views/CameraView.h"
 #include "Views/FieldHex.h"
-#include "Views/LevelMapLoader.h"
+#include "Prefabs/LevelMapLoader.h"
 #include "Views/PlayerBaseView.h"
 #include "Views/TowersAndBullets/TowerView.h"
 

@@ -1,4 +1,4 @@
-#include "Views/LevelMapLoader.h"
+#include "Prefabs/LevelMapLoader.h"
 
 #include <string>
 #include <vector>
