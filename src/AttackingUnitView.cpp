@@ -82,10 +82,11 @@ public:
         return plan;
     }
 
+    // Keeps nothing; the answers to come are for `hexManager` (none: for whichever asks next).
     void Clear(const HexManager* hexManager) {
         entries.clear();
         cachedFor = hexManager;
-        gridVersion = hexManager->GridVersion();
+        gridVersion = hexManager != nullptr ? hexManager->GridVersion() : 0;
         walkabilityVersion = FieldHex::WalkabilityVersion();
     }
 

@@ -9,25 +9,6 @@
 
 namespace Hexhold {
 
-const char* ToString(Rarity rarity) {
-    switch (rarity) {
-        case Rarity::Common: return "Common";
-        case Rarity::Uncommon: return "Uncommon";
-        case Rarity::Rare: return "Rare";
-        case Rarity::Epic: return "Epic";
-    }
-    return "";
-}
-
-bool TryParse(const std::string& name, Rarity& out) {
-    for (Rarity r : {Rarity::Common, Rarity::Uncommon, Rarity::Rare, Rarity::Epic})
-        if (name == ToString(r)) {
-            out = r;
-            return true;
-        }
-    return false;
-}
-
 class SkillDescriptionValues {
 public:
     void Add(int value) { Push(value); }

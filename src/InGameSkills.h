@@ -10,16 +10,11 @@
 #include <vector>
 
 #include "ScriptableObjects/TowerInfo.h"
+#include "Types/Rarity.h"
 #include "Types/UnitType.h"
 #include "Utils/JsonReader.h"
 
 namespace Hexhold {
-
-// Orders the entries of one skill class; it carries no weight of its own.
-enum class Rarity : int { Common = 0, Uncommon = 1, Rare = 2, Epic = 3 };
-
-const char* ToString(Rarity rarity);
-bool TryParse(const std::string& name, Rarity& out);
 
 // The values a class fills into its description format, in placeholder order.
 class SkillDescriptionValues;

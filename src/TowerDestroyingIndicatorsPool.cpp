@@ -6,10 +6,7 @@
 
 namespace Hexhold {
 
-TowerDestroyingIndicatorsPool* TowerDestroyingIndicatorsPool::Instance = nullptr;
-
 void TowerDestroyingIndicatorsPool::Awake() {
-    Instance = this;
     Platform::ObjectPool<Platform::GameObject>::Functions functions;
     functions.create = [this]() -> Platform::GameObject* {
         if (prefab == nullptr || !prefab->build) {
@@ -29,7 +26,6 @@ void TowerDestroyingIndicatorsPool::Awake() {
 void TowerDestroyingIndicatorsPool::OnDestroy() {
     destroying = true;
     AllIndicators.reset();
-    if (Instance == this) Instance = nullptr;
 }
 
 }  // namespace Hexhold

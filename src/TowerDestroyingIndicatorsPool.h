@@ -15,9 +15,6 @@ namespace Hexhold {
 // releasing an indicator do nothing else: the indicator shows and hides itself.
 class TowerDestroyingIndicatorsPool : public Platform::Component {
 public:
-    // The latest pool created.
-    static TowerDestroyingIndicatorsPool* Instance;
-
     // ---- Template fields, read when the pool's object is created ----
     std::shared_ptr<Platform::Prefab> prefab;  // the indicator
     bool collectionChecks = true;

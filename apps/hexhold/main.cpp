@@ -161,7 +161,6 @@ int main(int argc, char** argv) {
     Platform::KeyValueStore store;
     const std::string saveDir = cl.saveDir.empty() ? DefaultSaveDir() : cl.saveDir;
     store.Open(saveDir);  // an unreadable store is kept aside and reported
-    Platform::KeyValueStore::SetInstance(&store);
 
     std::unique_ptr<Platform::PlayScript> script;
     if (cl.autoplay || !cl.script.empty()) {
@@ -218,6 +217,7 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     {
         Platform::World world;
+        world.UseStore(&store);
         Hexhold::RegisterScenes();
         world.Scenes().LoadScene(Hexhold::Constants::FirstInitScene);
         Platform::Application::Settings settings;
@@ -233,7 +233,6 @@ int main(int argc, char** argv) {
     Platform::Publisher::SetSdk({});
     analytics.Flush();
     store.Save();
-    Platform::KeyValueStore::SetInstance(nullptr);
     Platform::Log::CloseFile();
     return exitCode;
 }

@@ -39,7 +39,7 @@
 #include "Views/EnemyBarracksView.h"
 #include "Views/EnemySpawnerView.h"
 #include "Views/FieldHex.h"
-#include "Views/LevelMapLoader.h"
+#include "Prefabs/LevelMapLoader.h"
 #include "Views/TowersAndBullets/BulletsSpawnerView.h"
 
 // ---- Counting heap allocations ----
@@ -120,9 +120,9 @@ struct BattleWorld {
     bool ok = false;
 
     BattleWorld(int unitCount, bool withTowers) {
-        Platform::KeyValueStore::SetInstance(&store);
         LevelMapLoader::Register();
         world = std::make_unique<Platform::World>();
+        world->UseStore(&store);
         context = BootBenchContext([](Config& config, CommonOptions& common) {
             for (UnitInfo& info : config.balanceConfig.UnitInfos) info.Speed = 0.2f;
             for (TowerConfig& tower : config.balanceConfig.TowerLevels)
@@ -202,7 +202,6 @@ struct BattleWorld {
     ~BattleWorld() {
         world.reset();
         context.reset();
-        Platform::KeyValueStore::SetInstance(nullptr);
     }
 };
 

@@ -37,9 +37,10 @@
 #include "Prefabs/UnitTemplates.h"
 #include "Startup/MainContext.h"
 #include "Utils/CoroutineExecutor.h"
+#include "Prefabs/CameraRig.h"
 #include "Views/CameraView.h"
 #include "Views/FieldHex.h"
-#include "Views/LevelMapLoader.h"
+#include "Prefabs/LevelMapLoader.h"
 
 using namespace Hexhold;
 
@@ -81,12 +82,12 @@ struct RenderWorld {
     bool ok = false;
 
     explicit RenderWorld(const Setup& setup) {
-        Platform::KeyValueStore::SetInstance(&store);
         LevelMapLoader::Register();
         world = std::make_unique<Platform::World>();
+        world->UseStore(&store);
         context = BootBenchContext();
         if (context == nullptr) return;
-        CameraView::CreateRig();
+        CameraRig::Create();
         world->Step(Step);
 
         std::string text;
@@ -156,7 +157,6 @@ struct RenderWorld {
     ~RenderWorld() {
         world.reset();
         context.reset();
-        Platform::KeyValueStore::SetInstance(nullptr);
     }
 };
 

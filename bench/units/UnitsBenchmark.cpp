@@ -33,7 +33,7 @@
 #include "Utils/CoroutineExecutor.h"
 #include "Views/EnemyBarracksView.h"
 #include "Views/FieldHex.h"
-#include "Views/LevelMapLoader.h"
+#include "Prefabs/LevelMapLoader.h"
 
 using namespace Hexhold;
 
@@ -72,9 +72,9 @@ struct UnitsWorld {
     bool ok = false;
 
     explicit UnitsWorld(int unitCount) {
-        Platform::KeyValueStore::SetInstance(&store);
         LevelMapLoader::Register();
         world = std::make_unique<Platform::World>();
+        world->UseStore(&store);
         context = BootBenchContext();
         if (context == nullptr) return;
         hexManager = context->Get<HexManager>();
@@ -122,7 +122,6 @@ struct UnitsWorld {
         units.clear();
         world.reset();
         context.reset();
-        Platform::KeyValueStore::SetInstance(nullptr);
     }
 
     // A tower on the shared cell goes up (or down), and every barrack plans its new path, untimed.

@@ -2,6 +2,7 @@
 #include "FuzzTarget.h"
 #include "Managers/ProgressManager.h"
 #include "Platform/KeyValueStore.h"
+#include "Platform/World.h"
 
 namespace {
 
@@ -18,20 +19,18 @@ struct Record {
 // A progress manager over a store of its own that holds `text` under the record's key.
 struct Loaded {
     Platform::KeyValueStore store;
+    Platform::World world;  // the store is the world's
     ProgressManager progress;
     std::vector<std::string> errors;
 
     Loaded(const Record& record, const std::string& text) {
-        Platform::KeyValueStore::SetInstance(&store);
+        world.UseStore(&store);
         store.SetString(record.key, text);
         HexholdFuzz::ErrorLog log;
         (progress.*record.load)();
         errors = log.Errors();
     }
-    ~Loaded() { Platform::KeyValueStore::SetInstance(nullptr); }
-
     std::string Saved(const Record& record) {
-        Platform::KeyValueStore::SetInstance(&store);
         (progress.*record.save)();
         return store.GetString(record.key);
     }

@@ -9,6 +9,7 @@
 #include "FuzzTarget.h"
 #include "Managers/ProgressManager.h"
 #include "Platform/KeyValueStore.h"
+#include "Platform/World.h"
 
 namespace fs = std::filesystem;
 
@@ -90,11 +91,11 @@ void RunStore(const std::string& input) {
     // The records in it, as the game loads them at start-up: a record that cannot be read is
     // reported by its key and kept aside in the store.
     {
-        Platform::KeyValueStore::SetInstance(&store);
+        Platform::World world;  // the store is the world's
+        world.UseStore(&store);
         HexholdFuzz::ErrorLog log;
         Hexhold::ProgressManager progress;
         progress.LoadAll();
-        Platform::KeyValueStore::SetInstance(nullptr);
         for (const std::string& error : log.Errors()) {
             bool namesRecord = false;
             for (const std::string& key : store.Keys())

@@ -36,13 +36,11 @@ public:
 
     Platform::Vector3 InitialPosition() const { return initialPos; }
 
-    // A floating text named `name` under `parent`, `height` above it, in the gold of coins.
-    static FloatingCoinsTextView* Create(const char* name, Platform::Transform* parent, float height);
-
 protected:
     void OnDestroy() override;
 
 private:
+    friend struct FloatingCoinsTextPrefab;
     void PlayShowAnimation();
 
     ProgressManager* progressManager = nullptr;

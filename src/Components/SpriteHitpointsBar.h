@@ -39,9 +39,6 @@ public:
     // The fraction shown (the slider's value).
     float Progress() const { return sliderValue; }
 
-    // A bar named `name` under `parent`, at the parent's origin, full.
-    static SpriteHitpointsBar* Create(const std::string& name, Platform::Transform* parent, const HitpointsBarStyle& style);
-
     static constexpr int PunchVibrato = 6;
     static constexpr float PunchElasticity = 1.0f;
 

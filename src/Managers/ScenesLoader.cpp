@@ -7,7 +7,7 @@
 #include "Platform/Log.h"
 #include "Platform/SceneManager.h"
 #include "Platform/World.h"
-#include "Startup/ScenesLoaderCover.h"
+#include "Views/ScenesLoaderCover.h"
 #include "Utils/CoroutineExecutor.h"
 
 namespace Hexhold {

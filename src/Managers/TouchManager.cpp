@@ -2,7 +2,6 @@
 
 #include "Platform/Camera.h"
 #include "Platform/EventSystem.h"
-#include "Platform/World.h"
 #include "Utils/CoroutineExecutor.h"
 
 namespace Hexhold {
@@ -12,11 +11,7 @@ void TouchManager::Init() {
     isInited = true;
     Platform::Input::SetMultiTouchEnabled(false);
     blockInputSignal->AddListener(this, &TouchManager::SetBlockInputStatus);
-    // The shared runner outlives every scene; a world without one (tools) has its own.
-    if (CoroutineExecutor::Instance != nullptr)
-        CoroutineExecutor::Instance->StartCoroutine(Poll());
-    else
-        Platform::World::Current().PersistentRunner().Start(Poll());
+    CoroutineExecutor::StartPersistent(Poll());
 }
 
 void TouchManager::SetBlockInputStatus(bool status) {

@@ -12,40 +12,30 @@ namespace Platform {
 
 namespace {
 
-struct Registered {
-    World* world;
-    Camera* camera;
-};
-
-// Enabled cameras with the world they were enabled in, so nested test worlds keep their own.
-std::vector<Registered>& Cameras() {
-    static std::vector<Registered> cameras;
-    return cameras;
-}
-
-void Unregister(Camera* camera) {
-    std::erase_if(Cameras(), [camera](const Registered& r) { return r.camera == camera; });
-}
-
 constexpr float MinFieldOfView = 1e-3f, MaxFieldOfView = 179.0f;
 
 }  // namespace
 
-Camera::~Camera() { Unregister(this); }
+Camera::~Camera() { Unregister(); }
 
 void Camera::OnEnable() {
-    Unregister(this);
-    Cameras().push_back({&World::Current(), this});
+    Unregister();
+    enabledIn = &World::Current();
+    enabledIn->Cameras().push_back(this);
 }
 
-void Camera::OnDisable() { Unregister(this); }
+void Camera::OnDisable() { Unregister(); }
+
+void Camera::Unregister() {
+    if (enabledIn != nullptr) std::erase(enabledIn->Cameras(), this);
+    enabledIn = nullptr;
+}
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> result;
     if (!World::HasCurrent()) return result;
-    const World* world = &World::Current();
-    for (const Registered& r : Cameras())
-        if (r.world == world && !r.camera->gameObject()->IsDestroyed()) result.push_back(r.camera);
+    for (Camera* camera : World::Current().Cameras())
+        if (!camera->gameObject()->IsDestroyed()) result.push_back(camera);
     std::sort(result.begin(), result.end(),
               [](const Camera* a, const Camera* b) { return a->GetInstanceID() < b->GetInstanceID(); });
     return result;

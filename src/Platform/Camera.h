@@ -7,6 +7,8 @@
 
 namespace Platform {
 
+class World;
+
 // A view into the world: data for the renderer and the screen–world mapping for the game.
 // Engine convention: left-handed world, the camera looks along its transform's +z (forward),
 // +x right and +y up on screen. Screen points are pixels with the origin at the bottom left;
@@ -57,10 +59,13 @@ protected:
     void OnDisable() override;
 
 private:
+    void Unregister();
     // Half the view's width and height at one unit of depth (perspective) or in world units.
     Vector2 HalfExtent() const;
     Vector3 ToCameraSpace(const Vector3& world) const;
     Vector3 ToWorldSpace(const Vector3& cameraSpace) const;
+
+    World* enabledIn = nullptr;  // the world whose camera list holds this one
 };
 
 }  // namespace Platform

@@ -1,33 +1,11 @@
 #include "Platform/Input.h"
 
-#include <deque>
+#include "Platform/World.h"
 
 namespace Platform {
 
 namespace {
-enum class FeedKind { Down, Move, Up };
-struct FeedEvent {
-    FeedKind kind;
-    Vector2 position;
-};
-
-struct InputState {
-    std::deque<FeedEvent> feed;
-    bool keySpaceFed = false, keyEscapeFed = false, keyF12Fed = false;
-    bool keySpace = false, keyEscape = false, keyF12 = false;
-    int fingersFed = 0, fingers = 0;
-    bool touching = false;      // a finger is down this frame (including its Ended frame)
-    bool pointerDown = false;   // the finger is down after the feed so far
-    Touch touch;
-    Vector2 lastPosition{0.0f};
-    bool multiTouch = true;
-    int width = 1080, height = 1920;
-};
-
-InputState& S() {
-    static InputState state;
-    return state;
-}
+InputState& S() { return World::Current().Inputs(); }
 }  // namespace
 
 int Input::touchCount() { return S().touching ? 1 : 0; }
@@ -44,7 +22,7 @@ bool Input::GetKeyDown(KeyCode key) {
     return false;
 }
 int Input::fingersDown() { return S().fingers; }
-void Input::FeedFingers(int count) { S().fingersFed = count < 0 ? 0 : count; }
+void Input::FeedFingers(int count) { S().FeedFingers(count); }
 
 bool Input::GetMouseButton(int button) { return button == 0 && S().touching && S().touch.phase != TouchPhase::Ended; }
 bool Input::GetMouseButtonDown(int button) { return button == 0 && S().touching && S().touch.phase == TouchPhase::Began; }
@@ -58,75 +36,60 @@ void Input::SetScreenSize(int width, int height) {
     S().height = height;
 }
 
-void Input::FeedPointerDown(Vector2 position) { S().feed.push_back({FeedKind::Down, position}); }
-void Input::FeedPointerMove(Vector2 position) { S().feed.push_back({FeedKind::Move, position}); }
-void Input::FeedPointerUp(Vector2 position) { S().feed.push_back({FeedKind::Up, position}); }
-void Input::FeedKeyDown(KeyCode key) {
-    switch (key) {
-        case KeyCode::Space: S().keySpaceFed = true; break;
-        case KeyCode::Escape: S().keyEscapeFed = true; break;
-        case KeyCode::F12: S().keyF12Fed = true; break;
-    }
-}
+void Input::FeedPointerDown(Vector2 position) { S().FeedPointerDown(position); }
+void Input::FeedPointerMove(Vector2 position) { S().FeedPointerMove(position); }
+void Input::FeedPointerUp(Vector2 position) { S().FeedPointerUp(position); }
+void Input::FeedKeyDown(KeyCode key) { S().FeedKeyDown(key); }
 
-void Input::BeginFrame() {
-    InputState& s = S();
-    s.keySpace = s.keySpaceFed;
-    s.keyEscape = s.keyEscapeFed;
-    s.keyF12 = s.keyF12Fed;
-    s.keySpaceFed = s.keyEscapeFed = s.keyF12Fed = false;
-    s.fingers = s.fingersFed;
+void InputState::BeginFrame() {
+    keySpace = keySpaceFed;
+    keyEscape = keyEscapeFed;
+    keyF12 = keyF12Fed;
+    keySpaceFed = keyEscapeFed = keyF12Fed = false;
+    fingers = fingersFed;
 
-    const bool endedLastFrame = s.touching && s.touch.phase == TouchPhase::Ended;
-    if (endedLastFrame) s.touching = false;
+    const bool endedLastFrame = touching && touch.phase == TouchPhase::Ended;
+    if (endedLastFrame) touching = false;
 
     // Moves coalesce; at most one press or release is taken per frame so no phase is skipped.
-    const Vector2 before = s.lastPosition;
+    const Vector2 before = lastPosition;
     bool pressed = false, released = false;
-    while (!s.feed.empty()) {
-        const FeedEvent e = s.feed.front();
-        if (e.kind == FeedKind::Down && s.pointerDown) {  // a second press without release: ignore it
-            s.feed.pop_front();
+    while (!feed.empty()) {
+        const FeedEvent e = feed.front();
+        if (e.kind == FeedKind::Down && pointerDown) {  // a second press without release: ignore it
+            feed.pop_front();
             continue;
         }
-        if (e.kind == FeedKind::Up && !s.pointerDown) {
-            s.feed.pop_front();
+        if (e.kind == FeedKind::Up && !pointerDown) {
+            feed.pop_front();
             continue;
         }
         if (e.kind != FeedKind::Move && (pressed || released)) break;
-        s.feed.pop_front();
-        s.lastPosition = e.position;
+        feed.pop_front();
+        lastPosition = e.position;
         if (e.kind == FeedKind::Down) {
             pressed = true;
-            s.pointerDown = true;
+            pointerDown = true;
         } else if (e.kind == FeedKind::Up) {
             released = true;
-            s.pointerDown = false;
+            pointerDown = false;
         }
     }
 
     if (pressed) {
-        s.touching = true;
-        s.touch = Touch{0, s.lastPosition, Vector2(0.0f), TouchPhase::Began};
+        touching = true;
+        touch = Touch{0, lastPosition, Vector2(0.0f), TouchPhase::Began};
     } else if (released) {
-        s.touching = true;
-        s.touch.deltaPosition = s.lastPosition - before;
-        s.touch.position = s.lastPosition;
-        s.touch.phase = TouchPhase::Ended;
-    } else if (s.pointerDown) {
-        s.touching = true;
-        s.touch.deltaPosition = s.lastPosition - before;
-        s.touch.position = s.lastPosition;
-        s.touch.phase = s.touch.deltaPosition == Vector2(0.0f) ? TouchPhase::Stationary : TouchPhase::Moved;
+        touching = true;
+        touch.deltaPosition = lastPosition - before;
+        touch.position = lastPosition;
+        touch.phase = TouchPhase::Ended;
+    } else if (pointerDown) {
+        touching = true;
+        touch.deltaPosition = lastPosition - before;
+        touch.position = lastPosition;
+        touch.phase = touch.deltaPosition == Vector2(0.0f) ? TouchPhase::Stationary : TouchPhase::Moved;
     }
-}
-
-void Input::Reset() {
-    InputState& s = S();
-    const int w = s.width, h = s.height;
-    s = InputState{};
-    s.width = w;
-    s.height = h;
 }
 
 }  // namespace Platform

@@ -14,6 +14,7 @@
 
 #include "Platform/JsonText.h"
 #include "Platform/Log.h"
+#include "Platform/World.h"
 
 namespace Platform {
 
@@ -21,8 +22,6 @@ namespace fs = std::filesystem;
 using OrderedJson = nlohmann::ordered_json;
 
 namespace {
-
-KeyValueStore* currentStore = nullptr;
 
 std::string SystemError() { return std::strerror(errno); }
 
@@ -226,12 +225,7 @@ void RemoveUnfinishedSave(const std::string& tempPath) {
 
 }  // namespace
 
-KeyValueStore& KeyValueStore::Instance() {
-    static KeyValueStore inMemory;
-    return currentStore ? *currentStore : inMemory;
-}
-
-void KeyValueStore::SetInstance(KeyValueStore* store) { currentStore = store; }
+KeyValueStore& KeyValueStore::Instance() { return World::Current().Store(); }
 
 bool KeyValueStore::Open(const std::string& dir) {
     entries.clear();

@@ -16,10 +16,9 @@ class KeyValueStore {
 public:
     using Value = std::variant<std::string, int>;
 
-    // The store of the current run (set by the application; tests may use their own). Until one is
-    // set, or after SetInstance(nullptr), it is a process-wide store kept in memory only.
+    // The store of the current world (World::UseStore hands one in; until then it is the world's
+    // own, kept in memory only).
     static KeyValueStore& Instance();
-    static void SetInstance(KeyValueStore* store);
 
     KeyValueStore() = default;  // in memory only, until Open
     // Reads `<directory>/store.json` when present (creating the directory if missing). False, with an

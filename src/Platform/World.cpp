@@ -5,9 +5,12 @@
 #include <cstdlib>
 
 #include "Platform/Input.h"
+#include "Platform/KeyValueStore.h"
 #include "Platform/Log.h"
+#include "Platform/Physics/PhysicsSystem.h"
 #include "Platform/Resources.h"
 #include "Platform/SceneManager.h"
+#include "Platform/Tween/TweenManager.h"
 
 namespace Platform {
 
@@ -22,6 +25,9 @@ World::World() : previous(current) {
     routines = std::make_unique<RoutineScheduler>();
     persistentRunner = std::make_unique<RoutineRunner>(*routines);
     scenes = std::make_unique<SceneManager>(*this);
+    input = std::make_unique<InputState>();
+    ownStore = std::make_unique<KeyValueStore>();
+    store = ownStore.get();
 }
 
 World::~World() {
@@ -32,6 +38,9 @@ World::~World() {
         if (go != nullptr && go->transform()->parent() == nullptr) DestroyNow(go);
     }
     systems.clear();
+    // What the systems release as they go (closures, listeners) finds no tweens and no physics.
+    tweens = nullptr;
+    physics = nullptr;
     while (!ownedSystems.empty()) ownedSystems.pop_back();
     persistentRunner.reset();
     scenes.reset();
@@ -48,6 +57,26 @@ World& World::Current() {
 }
 
 bool World::HasCurrent() { return current != nullptr; }
+
+TweenDetail::TweenManager& World::Tweens() {
+    if (tweens == nullptr) {
+        auto made = std::make_unique<TweenDetail::TweenManager>(*this);
+        tweens = made.get();
+        AddSystem(std::move(made));
+    }
+    return *tweens;
+}
+
+PhysicsSystem& World::Physics() {
+    if (physics == nullptr) {
+        auto made = std::make_unique<PhysicsSystem>(*this);
+        physics = made.get();
+        AddSystem(std::move(made));
+    }
+    return *physics;
+}
+
+void World::UseStore(KeyValueStore* outside) { store = outside != nullptr ? outside : ownStore.get(); }
 
 void World::AddSystem(FrameSystem* system) {
     if (std::find(systems.begin(), systems.end(), system) == systems.end()) systems.push_back(system);
@@ -219,7 +248,7 @@ void World::Step(float unscaledDt, double realtime) {
     routines->time = clock.time;
     routines->realtime = clock.realtime;
 
-    Input::BeginFrame();
+    input->BeginFrame();
     for (size_t i = 0; i < systems.size(); ++i) systems[i]->OnBeginFrame();
     Resources::ProcessRequests();
     scenes->ProcessOperations();

@@ -11,11 +11,20 @@
 
 namespace Platform {
 
+class Camera;
+class InputState;
+class KeyValueStore;
+class PhysicsSystem;
 class SceneManager;
 class Scene;
+namespace TweenDetail {
+class TweenManager;
+}
 
-// The running game: every object, the scenes, the clock and the per-frame services.
-// One world is current at a time; the engine's static fronts (Time, SceneManager, …) use it.
+// The running game: every object, the scenes, the clock and every per-run service (input, the
+// cameras, tweens, physics, the store). One world is current at a time; the engine's static
+// fronts (Time, Input, SceneManager, Physics, Tweens, KeyValueStore::Instance, …) use it. Worlds
+// nest: a world made while another runs becomes current until it goes.
 class World {
 public:
     World();
@@ -25,6 +34,8 @@ public:
 
     static World& Current();
     static bool HasCurrent();
+    // The world that was current when this one was made (null for the outermost).
+    World* Outer() const { return previous; }
 
     // Advances one frame: `unscaledDt` seconds of unscaled time; `realtime` is the clock's reading
     // (pass a negative value to let real time follow unscaled time, as the headless clock does).
@@ -34,6 +45,19 @@ public:
     RoutineScheduler& Routines() { return *routines; }
     // The runner that belongs to no object and lives as long as the world.
     RoutineRunner& PersistentRunner() { return *persistentRunner; }
+    InputState& Inputs() { return *input; }
+    // Enabled cameras, in the order they were enabled.
+    std::vector<Camera*>& Cameras() { return cameras; }
+    // The tweens and the physics are made on first use (and update in the order they were made,
+    // among the other systems); the Find forms return null until then.
+    TweenDetail::TweenManager& Tweens();
+    TweenDetail::TweenManager* FindTweens() const { return tweens; }
+    PhysicsSystem& Physics();
+    PhysicsSystem* FindPhysics() const { return physics; }
+    // The store of this run: one in memory of the world's own, unless one is handed in (the
+    // profile's store opened by the application, a test's prepared save). Null hands back the own.
+    KeyValueStore& Store() { return *store; }
+    void UseStore(KeyValueStore* outside);
 
     void AddSystem(FrameSystem* system);
     // The world owns this one and deletes it when the world goes, after the world's objects.
@@ -144,6 +168,12 @@ private:
     std::unique_ptr<RoutineScheduler> routines;
     std::unique_ptr<RoutineRunner> persistentRunner;
     std::unique_ptr<SceneManager> scenes;
+    std::unique_ptr<InputState> input;
+    std::vector<Camera*> cameras;
+    TweenDetail::TweenManager* tweens = nullptr;  // owned among the systems
+    PhysicsSystem* physics = nullptr;             // owned among the systems
+    std::unique_ptr<KeyValueStore> ownStore;
+    KeyValueStore* store = nullptr;
     World* previous = nullptr;
 };
 

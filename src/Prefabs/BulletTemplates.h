@@ -2,17 +2,10 @@
 #include <memory>
 #include <vector>
 
-#include "Platform/Resources.h"
 #include "Types/BulletType.h"
+#include "Views/TowersAndBullets/BulletPrefab.h"
 
 namespace Hexhold {
-
-// A projectile template together with the kind it serves, so that the spawner can match pools to
-// templates without building them.
-class BulletPrefab : public Platform::Prefab {
-public:
-    Hexhold::BulletType BulletType = Hexhold::BulletType::MachineGun;
-};
 
 // The projectile templates, one per kind: small bright shapes with short trails, a trigger sphere
 // for their contacts and an impact burst. Mortar is served by the arcing shell, Tesla by the chain

@@ -17,21 +17,23 @@
 #include "Prefabs/HexSkillEffectTemplates.h"
 #include "Prefabs/LevelUpPanelScene.h"
 #include "Prefabs/LightningStrikePrefab.h"
-#include "ScriptCommands/GameScriptCommands.h"
 #include "Startup/FirstInitializer.h"
 #include "Startup/GameLoaderView.h"
 #include "Startup/MainContextRoot.h"
-#include "Startup/ScenesLoaderCover.h"
+#include "Views/ScenesLoaderCover.h"
 #include "TowerDestroyingIndicatorsPool.h"
 #include "Utils/Constants.h"
 #include "Utils/CoroutineExecutor.h"
 #include "Utils/Debugger/Debugger.h"
 #include "Utils/JsonReader.h"
+#include "Prefabs/CameraRig.h"
+#include "Prefabs/GoldMinePrefab.h"
+#include "Prefabs/TutorTipsPrefab.h"
 #include "Views/CameraView.h"
 #include "Views/EnemySpawnerView.h"
 #include "Views/GoldMineView.h"
 #include "Views/LevelBuilderView.h"
-#include "Views/LevelMapLoader.h"
+#include "Prefabs/LevelMapLoader.h"
 #include "Prefabs/GamePanelScene.h"
 #include "Prefabs/LobbyPanelScene.h"
 #include "Prefabs/UpgradeLobbyPanelScene.h"
@@ -103,17 +105,17 @@ void BuildMainScene(Platform::Scene&) {
     optionsRoot->CollectOptions();
     root->optionsRoot = optionsRoot;
     // After the context's root, so that both are injected when they wake.
-    CameraView::CreateRig();
+    CameraRig::Create();
     GameObject::Create("LevelBuilder")->AddComponent<LevelBuilderView>()->lightningStrikePrefab =
         LightningStrikePrefab::Template();
     auto* spawner = GameObject::Create("EnemySpawner")->AddComponent<EnemySpawnerView>();
     for (UnitType type : AllUnitTypes) spawner->unitPrefabs.push_back({type, UnitTemplates::Get(type)});
     GameObject::Create("BulletsSpawner")->AddComponent<BulletsSpawnerView>()->bulletPrefabs = BulletTemplates::All();
     rootObject->GetComponentInChildren<CommonOptions>()->TowerPrefabs = TowerTemplates::All();
-    rootObject->GetComponentInChildren<CommonOptions>()->GoldMineView = GoldMineView::Template();
+    rootObject->GetComponentInChildren<CommonOptions>()->GoldMineView = GoldMinePrefab::Template();
     CreateEffects();
     // The tutorial's hints, over the HUD; they stay hidden outside the tutorial level.
-    TutorTipsView::Build();
+    TutorTipsPrefab::Build();
     GameObject::Create("DebuggerWrapper")->AddComponent<DebuggerWrapperView>();
 }
 
@@ -122,7 +124,6 @@ void BuildLoadingScene(Platform::Scene&) { GameObject::Create("GameLoader")->Add
 
 void RegisterScenes() {
     LevelMapLoader::Register();
-    RegisterGameScriptCommands();
     auto& scenes = Platform::SceneManager::Instance();
     scenes.Register(Constants::FirstInitScene, &BuildFirstInitScene);
     scenes.Register(Constants::MainSceneName, &BuildMainScene);

@@ -7,6 +7,7 @@
 
 #include "ChestView.h"
 #include "Components/SwipeHandlerOnImage.h"
+#include "Components/UIInteractionHaptic.h"
 #include "Platform/Animator.h"
 #include "Platform/GameObject.h"
 #include "Platform/Transform.h"
@@ -368,6 +369,7 @@ void BuildBottomBar(GameObject* area, LobbyPanelView* view) {
     GameObject* upgrade = BarButton(bar, "UpgradeButton", "Upgrades", "Upgrades", -step);
     auto* upgradeButton = upgrade->AddComponent<Platform::Button>();
     upgradeButton->targetGraphic = upgrade->GetComponent<Image>();
+    upgrade->AddComponent<UIInteractionHaptic>();
     RectTransform* dotRect = nullptr;
     GameObject* dot = Child(upgrade, "RedDot", dotRect);
     dotRect->SetAnchorPoint({1.0f, 1.0f});
@@ -382,6 +384,7 @@ void BuildBottomBar(GameObject* area, LobbyPanelView* view) {
     homeButton->buttonAnimator->updateMode = Platform::AnimatorUpdateMode::UnscaledTime;
     homeButton->buttonAnimator->SetController(PressController());
     home->AddComponent<PressDip>()->animator = homeButton->buttonAnimator;
+    home->AddComponent<UIInteractionHaptic>();
 
     Platform::Button* shop = UiStyle::SecondaryButton(bar, "ShopButton", "Shop", BarButtonSize);
     UiStyle::Place(shop->gameObject(), {step, 0.0f});

@@ -9,7 +9,7 @@
 #include "Managers/WavesManager.h"
 #include "Platform/Framework/Context.h"
 #include "Platform/SceneManager.h"
-#include "Startup/ScenesLoaderCover.h"
+#include "Views/ScenesLoaderCover.h"
 #include "Utils/Constants.h"
 #include "Utils/Debugger/Debugger.h"
 

@@ -9,13 +9,6 @@ namespace Hexhold {
 
 std::map<MeasurementType, double> TimeMeasurement::currentMeasurements;
 
-const char* ToString(MeasurementType type) {
-    switch (type) {
-        case MeasurementType::Startup: return "Startup";
-    }
-    return "";
-}
-
 void TimeMeasurement::StartMeasure(MeasurementType type) {
     currentMeasurements[type] = Platform::Time::realtimeSinceStartupAsDouble();
 }

@@ -1,10 +1,9 @@
 #pragma once
 #include <map>
 
-namespace Hexhold {
+#include "Types/MeasurementType.h"
 
-enum class MeasurementType : int { Startup = 0 };
-const char* ToString(MeasurementType type);
+namespace Hexhold {
 
 // Named spans of real time, logged when they finish.
 class TimeMeasurement {

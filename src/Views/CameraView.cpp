@@ -13,7 +13,6 @@
 #include "Platform/Transform.h"
 #include "Platform/Tween/Tweens.h"
 #include "Utils/CameraShaker.h"
-#include "Utils/Palette.h"
 #include "Utils/PositionsHelper.h"
 #include "Views/FieldHex.h"
 
@@ -22,26 +21,7 @@ namespace Hexhold {
 namespace {
 // Half a cell's width beyond the outermost cell centres (the lattice's circumradius along x).
 constexpr float CellHalfWidth = 0.6f;
-constexpr float FarClip = 250.0f;
 }  // namespace
-
-CameraView* CameraView::CreateRig(Platform::Transform* parent) {
-    Platform::GameObject* rig = Platform::GameObject::Create("CameraRig", parent);
-    rig->transform()->SetLocalEulerAngles(Platform::Vector3(Pitch, 0.0f, 0.0f));
-    Platform::GameObject* shakerObject = Platform::GameObject::Create("CameraShaker", rig->transform());
-    auto* shaker = shakerObject->AddComponent<CameraShaker>();
-    Platform::GameObject* cameraObject = Platform::GameObject::Create("Main Camera", shakerObject->transform());
-    cameraObject->tag = "MainCamera";
-    auto* camera = cameraObject->AddComponent<Platform::Camera>();
-    camera->fieldOfView = FieldOfView;
-    camera->farClipPlane = FarClip;
-    camera->backgroundColor = Palette::BackgroundTop;
-    auto* view = rig->AddComponent<CameraView>();
-    view->root = cameraObject->transform();
-    view->cameraShaker = shaker;
-    rig->transform()->localPosition = view->startOfset;
-    return view;
-}
 
 void CameraView::Inject(Platform::Framework::Injector& in) {
     in(positionHelper);

@@ -34,9 +34,6 @@ public:
     // Seconds of unscaled time the glide to a fallen base takes.
     static constexpr float BaseGlideDuration = 0.5f;
 
-    // Builds the rig (rig → shaker → tagged main camera) under `parent` (the scene root when none).
-    static CameraView* CreateRig(Platform::Transform* parent = nullptr);
-
     void Inject(Platform::Framework::Injector& in) override;
 
     // ---- Editor fields ----

@@ -53,14 +53,12 @@ public:
     // The renderers that take goldmineMaterials, in slot order.
     std::vector<Platform::MeshRenderer*> MaterialSlots() const;
 
-    // The game's gold-mine template.
-    static std::shared_ptr<Platform::Prefab> Template();
-
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    friend struct GoldMinePrefab;
     Platform::Routine Mining();
     void Pulse();
 

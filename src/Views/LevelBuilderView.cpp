@@ -7,7 +7,7 @@
 #include "Platform/GameObject.h"
 #include "Platform/Log.h"
 #include "Platform/Transform.h"
-#include "Views/LevelMapLoader.h"
+#include "Utils/Constants.h"
 
 namespace Hexhold {
 
@@ -49,7 +49,7 @@ ResourceLoadTask<Platform::Prefab> LevelBuilderView::LoadPrefabFromPathAsync(con
 }
 
 Platform::Routine LevelBuilderView::SpawnLevel() {
-    const std::string path = std::string(LevelMapLoader::Prefix) + progressManager->CurrentLevel().MapName;
+    const std::string path = std::string(Constants::LevelsPrefix) + progressManager->CurrentLevel().MapName;
     const ResourceLoadTask<Platform::Prefab> load = LoadPrefabFromPathAsync(path);
     const std::shared_ptr<Platform::Prefab> prefab = co_await load.Task();
     if (prefab != nullptr) {

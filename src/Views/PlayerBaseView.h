@@ -104,14 +104,12 @@ public:
     // The shield is filling up again.
     bool ShieldRecovering() const { return shieldRecoverTween.IsActive(); }
 
-    // The base object, with its look, its bars and its effects, under `parent` (a cell).
-    static PlayerBaseView* Create(Platform::Transform* parent);
-
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    friend struct PlayerBasePrefab;
     void SubscribeToCallbacks(bool subscribe);
     // The base level's row of the level table; none (with one logged error) when the table has
     // no row for the player's base level.

@@ -33,7 +33,7 @@
 #include "Views/EnemyBarracksView.h"
 #include "Views/EnemySpawnerView.h"
 #include "Views/FieldHex.h"
-#include "Views/LevelMapLoader.h"
+#include "Prefabs/LevelMapLoader.h"
 
 namespace BarrackTesting {
 
@@ -111,10 +111,9 @@ inline std::shared_ptr<Platform::TextAsset> Text(const std::string& name, const 
 class BarrackFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Platform::KeyValueStore::SetInstance(&store);
-        Platform::Input::Reset();
         LevelMapLoader::Register();
         tw = std::make_unique<TestWorld>();
+        tw->world.UseStore(&store);
         Platform::GameObject::Create("CoroutineExecutor")->AddComponent<CoroutineExecutor>();
         Platform::GameObject* rootObject = Platform::GameObject::Create("MainContextRoot");
         Platform::GameObject* optionsObject = Platform::GameObject::Create("OptionsRoot", rootObject->transform());
@@ -172,8 +171,6 @@ protected:
         // Scene objects go first: their removal still reaches the managers.
         tw.reset();
         context.reset();
-        Platform::Input::Reset();
-        Platform::KeyValueStore::SetInstance(nullptr);
     }
 
     template <class T>

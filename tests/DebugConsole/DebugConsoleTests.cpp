@@ -25,7 +25,6 @@ class ConsoleFixture : public GameFixture {
 protected:
     void TearDown() override {
         GameFixture::TearDown();
-        Platform::Input::Reset();
         Platform::Clipboard::SetText("");
     }
     void BootIntoLevel3() {

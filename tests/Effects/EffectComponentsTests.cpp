@@ -16,6 +16,8 @@
 #include "TowerDestroyingIndicatorsPool.h"
 #include "UI/UiRig.h"
 #include "Utils/HapticFeedback.h"
+#include "Views/UI/UiStyle.h"
+#include "Prefabs/HitpointsBarPrefab.h"
 
 using namespace Hexhold;
 
@@ -50,7 +52,6 @@ TEST(TowerDestroyingIndicatorsPoolTest, IndicatorsAreCopiesUnderThePoolAndTheExt
         return root;
     });
     auto* pool = go->GetComponent<TowerDestroyingIndicatorsPool>();
-    EXPECT_EQ(TowerDestroyingIndicatorsPool::Instance, pool);
     ASSERT_NE(pool->AllIndicators, nullptr);
     EXPECT_EQ(made, 0) << "nothing is made before it is asked for";
 
@@ -81,7 +82,7 @@ TEST(HitpointsBarTest, TheBarClampsColoursByStageAndPunchesFromItsStartingScale)
     HitpointsBarStyle style;
     style.Stages = {{0.0f, Platform::Color(1, 0, 0)}, {1.0f, Platform::Color(0, 1, 0)}};
     Platform::GameObject* holder = Platform::GameObject::Create("Holder");
-    SpriteHitpointsBar* bar = SpriteHitpointsBar::Create("Bar", holder->transform(), style);
+    SpriteHitpointsBar* bar = HitpointsBarPrefab::Create("Bar", holder->transform(), style);
     bar->transform()->localScale = Platform::Vector3(2.0f);
     bar->startHealthBarScale = Platform::Vector3(2.0f);
     struct Case {
@@ -157,5 +158,21 @@ TEST_F(HapticClickTest, AClickOnAnElementWithTheHapticComponentPlaysALightImpact
     Tap(at);
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(played.size(), 1u) << "a disabled component takes no clicks";
+    Platform::Haptics::SetDevice(nullptr);
+}
+
+TEST_F(HapticClickTest, TheGamesButtonsCarryTheInterfaceTap) {
+    std::vector<std::string> played;
+    Platform::Haptics::SetDevice([&](const std::string& preset) { played.push_back(preset); });
+    Platform::GameObject* canvas = MakeCanvas("Canvas");
+    Platform::Button* primary = Hexhold::UiStyle::PrimaryButton(canvas, "Primary", "Go", {400, 200});
+    Platform::Button* secondary = Hexhold::UiStyle::SecondaryButton(canvas, "Secondary", "Back", {400, 200});
+    Hexhold::UiStyle::Place(secondary->gameObject(), {0.0f, -400.0f});
+    t.Frames(1);
+    for (Platform::Button* button : {primary, secondary}) {
+        played.clear();
+        Tap(button->GetComponent<Platform::RectTransform>()->CanvasCenter());
+        EXPECT_EQ(played, (std::vector<std::string>{"LightImpact"})) << button->gameObject()->name;
+    }
     Platform::Haptics::SetDevice(nullptr);
 }

@@ -10,6 +10,7 @@
 #include "Platform/Transform.h"
 #include "TestWorld.h"
 #include "Utils/Signals.h"
+#include "Prefabs/FloatingCoinsTextPrefab.h"
 
 using namespace Hexhold;
 
@@ -31,7 +32,7 @@ struct FloatingText : ::testing::Test {
     FloatingCoinsTextView* Make() {
         Platform::GameObject* source = Platform::GameObject::Create("Source");
         source->transform()->localPosition = Platform::Vector3(3.0f, 0.0f, 1.0f);
-        return FloatingCoinsTextView::Create("FloatingCoinsText", source->transform(), 1.2f);
+        return FloatingCoinsTextPrefab::Create("FloatingCoinsText", source->transform(), 1.2f);
     }
     static int ShowTriggers(const FloatingCoinsTextView* view) {
         int n = 0;

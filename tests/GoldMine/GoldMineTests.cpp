@@ -8,6 +8,7 @@
 #include "Platform/Rendering/MeshRenderer.h"
 #include "Platform/Rendering/TextMesh.h"
 #include "Platform/Tween/Tweens.h"
+#include "Prefabs/GoldMinePrefab.h"
 #include "Views/GoldMineView.h"
 
 using namespace Hexhold;
@@ -34,7 +35,7 @@ protected:
             level.LevelCoinsIncome = 0;
             level.LevelCoinsStart = 1000;
         }
-        auto mineTemplate = GoldMineView::Template();
+        auto mineTemplate = GoldMinePrefab::Template();
         auto* common = tw->world.FindObjectOfType<CommonOptions>();
         ASSERT_NE(common, nullptr);
         // The game's template with the numbers of the test.

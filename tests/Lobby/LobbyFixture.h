@@ -19,13 +19,8 @@ class LobbyFixture : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        Platform::Input::Reset();
-        Platform::Input::SetScreenSize(1080, 1920);
     }
-    void TearDown() override {
-        GameFixture::TearDown();
-        Platform::Input::Reset();
-    }
+    void TearDown() override { GameFixture::TearDown(); }
 
     // Start-up with `maxPassed` levels reached (the lobby shows), up to the lobby's first frames.
     // `beforeLobby` runs once the game is up, before the lobby has started.

@@ -15,7 +15,7 @@
 #include "Platform/Transform.h"
 #include "Platform/Tween/Tweens.h"
 #include "Platform/UI/CanvasGroup.h"
-#include "Startup/ScenesLoaderCover.h"
+#include "Views/ScenesLoaderCover.h"
 #include "Utils/Signals.h"
 
 using namespace Hexhold;

@@ -20,8 +20,6 @@ namespace {
 class SwipeRig : public ::testing::Test {
 protected:
     SwipeRig() {
-        Platform::Input::Reset();
-        Platform::Input::SetScreenSize(1080, 1920);
         Platform::GameObject* root = Platform::GameObject::Create("Canvas");
         root->AddComponent<Platform::Canvas>();
         root->AddComponent<Platform::RectTransform>()->Stretch();
@@ -33,7 +31,6 @@ protected:
         swipe->OnSwipeRight.push_back({this, [this] { seen += "R"; }});
         t.Frames(1);
     }
-    ~SwipeRig() override { Platform::Input::Reset(); }
 
     // Down, `steps` moves of a frame each, up.
     void Drag(Vector2 delta, int steps) {

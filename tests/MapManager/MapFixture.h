@@ -27,19 +27,19 @@
 #include "TestWorld.h"
 #include "Utils/CoroutineExecutor.h"
 #include "Utils/Signals.h"
+#include "Prefabs/CameraRig.h"
 #include "Views/CameraView.h"
 #include "Views/FieldHex.h"
-#include "Views/LevelMapLoader.h"
+#include "Prefabs/LevelMapLoader.h"
 #include "Views/PlayerBaseView.h"
 #include "Views/TowersAndBullets/TowerView.h"
 
 class MapFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Platform::KeyValueStore::SetInstance(&store);
-        Platform::Input::Reset();
         Hexhold::LevelMapLoader::Register();
         tw = std::make_unique<TestWorld>();
+        tw->world.UseStore(&store);
         Platform::GameObject::Create("CoroutineExecutor")->AddComponent<Hexhold::CoroutineExecutor>();
         Platform::GameObject* rootObject = Platform::GameObject::Create("MainContextRoot");
         Platform::GameObject* optionsObject = Platform::GameObject::Create("OptionsRoot", rootObject->transform());
@@ -63,7 +63,7 @@ protected:
         // Past the tutorial level unless a test says otherwise.
         progress->MaxPassedActualLevelNum = 1;
         progress->ChosenLevelNumToPlay = 1;
-        Hexhold::CameraView::CreateRig();
+        Hexhold::CameraRig::Create();
         camera = Platform::Camera::main();
         tw->Frames(1);
     }
@@ -71,8 +71,6 @@ protected:
         // Scene objects go first: their removal still reaches the managers.
         tw.reset();
         context.reset();
-        Platform::Input::Reset();
-        Platform::KeyValueStore::SetInstance(nullptr);
     }
 
     template <class T>

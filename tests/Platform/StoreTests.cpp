@@ -14,6 +14,7 @@
 
 #include "Platform/KeyValueStore.h"
 #include "Platform/Log.h"
+#include "Platform/World.h"
 
 using namespace Platform;
 namespace fs = std::filesystem;
@@ -270,16 +271,23 @@ TEST_F(StoreTest, MembersOfTheWrongTypeAreSkippedAndTheRestKept) {
     }
 }
 
-TEST_F(StoreTest, InstanceIsInMemoryUntilOneIsSet) {
+TEST_F(StoreTest, EachWorldHasAStoreInMemoryUntilOneIsHandedIn) {
+    World world;
     KeyValueStore::Instance().SetInt("DEFAULT_ONLY", 1);
     KeyValueStore mine;
-    KeyValueStore::SetInstance(&mine);
+    world.UseStore(&mine);
     EXPECT_EQ(&KeyValueStore::Instance(), &mine);
     EXPECT_FALSE(KeyValueStore::Instance().HasKey("DEFAULT_ONLY"));
-    KeyValueStore::SetInstance(nullptr);
+    {
+        World inner;  // a world made meanwhile starts on a store of its own, empty
+        EXPECT_FALSE(KeyValueStore::Instance().HasKey("DEFAULT_ONLY"));
+        KeyValueStore::Instance().SetInt("INNER_ONLY", 2);
+    }
+    EXPECT_EQ(&KeyValueStore::Instance(), &mine);
+    EXPECT_FALSE(mine.HasKey("INNER_ONLY"));
+    world.UseStore(nullptr);
     EXPECT_EQ(KeyValueStore::Instance().GetInt("DEFAULT_ONLY"), 1);
     EXPECT_TRUE(KeyValueStore::Instance().Save());
-    KeyValueStore::Instance().DeleteAll();
 }
 
 TEST_F(StoreTest, NumbersBeyondADoubleAndDeepNestingAreUnreadableTextNotACrash) {

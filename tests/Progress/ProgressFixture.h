@@ -8,19 +8,19 @@
 #include "Managers/ProgressManager.h"
 #include "Platform/KeyValueStore.h"
 #include "Platform/Log.h"
+#include "Platform/World.h"
 
-// A progress manager over an in-memory store of its own, with the log collected.
+// A progress manager over an in-memory store of its own (the world's), with the log collected.
 class ProgressTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Platform::KeyValueStore::SetInstance(&store);
+        world.UseStore(&store);
         listener = Platform::Log::AddListener([this](const std::string& m, const std::string&, Platform::LogType t) {
             lines.emplace_back(t, m);
         });
     }
     void TearDown() override {
         Platform::Log::RemoveListener(listener);
-        Platform::KeyValueStore::SetInstance(nullptr);
     }
 
     bool Logged(const std::string& text, Platform::LogType type) const {
@@ -37,6 +37,7 @@ protected:
     }
 
     Platform::KeyValueStore store;
+    Platform::World world;
     std::vector<std::pair<Platform::LogType, std::string>> lines;
 
 private:

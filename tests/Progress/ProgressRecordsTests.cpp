@@ -401,7 +401,7 @@ TEST_F(ProgressTest, EverySaveReachesTheStoreFileAtOnce) {
     fs::remove_all(dir);
     Platform::KeyValueStore disk;
     ASSERT_TRUE(disk.Open(dir.string()));
-    Platform::KeyValueStore::SetInstance(&disk);
+    world.UseStore(&disk);
 
     const auto fileValue = [&](const char* key) {
         std::ifstream in(dir / "store.json");
@@ -423,6 +423,6 @@ TEST_F(ProgressTest, EverySaveReachesTheStoreFileAtOnce) {
     progress.LoadLevelsInfo();
     EXPECT_EQ(fileValue("LEVELS_INFO_CORRUPT"), "garbage");
 
-    Platform::KeyValueStore::SetInstance(&store);
+    world.UseStore(&store);
     fs::remove_all(dir);
 }

@@ -43,7 +43,6 @@ struct ReadoutFixture : WaveTesting::LevelWithoutMap {
 
     // The tutorial level when `tutorial`; the level's experience thresholds are 10, 25 and 45.
     explicit ReadoutFixture(bool tutorial = false, std::vector<int> waveDelays = {5}) : LevelWithoutMap(waveDelays) {
-        Platform::Input::Reset();
         Platform::GameObject* options = Platform::GameObject::Create("Options");
         config = options->AddComponent<Hexhold::Config>();
         config->balanceConfig.NeededXpToUpLevel = {10, 25, 45};
@@ -86,7 +85,6 @@ struct ReadoutFixture : WaveTesting::LevelWithoutMap {
     }
     ~ReadoutFixture() {
         Platform::Time::SetTimeScale(1.0f);
-        Platform::Input::Reset();
     }
 
     void Frames(int n) { tw.Frames(n); }

@@ -24,7 +24,8 @@ TEST_F(ResultPanelFixture, TheNewTowerPanelShowsTheTowerAndClosesOnTheFirstTapOf
         world->Seconds(0.5);
         EXPECT_FALSE(SceneLoaded("NewTowerPanel")) << button;
     }
-    EXPECT_EQ(Logged("Haptics: LightImpact"), 2);
+    // The panel's set-up each time, and the tap on the exit button (the backdrop is no button of the style).
+    EXPECT_EQ(Logged("Haptics: LightImpact"), 3);
     EXPECT_EQ(Logged("New tower panel shown: Shotgun"), 2);
     EXPECT_EQ(Logged("ScenesLoader => Multiple scene unload attempts are prohibited!"), 0);
 }

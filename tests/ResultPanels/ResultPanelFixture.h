@@ -23,14 +23,11 @@ class ResultPanelFixture : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        Platform::Input::Reset();
-        Platform::Input::SetScreenSize(1080, 1920);
     }
     void TearDown() override {
         if (world != nullptr && Hexhold::MainContextRoot::Instance != nullptr)
             Get<Hexhold::OnSceneViewLoadedSignal>()->RemoveAllListeners(this);
         GameFixture::TearDown();
-        Platform::Input::Reset();
     }
 
     // Level `level` straight from start-up (the tutorial passed, no lobby), or the tutorial level.

@@ -5,6 +5,7 @@
 #include "Platform/Application.h"
 #include "Platform/KeyValueStore.h"
 #include "Prefabs/GameScenes.h"
+#include "ScriptCommands/GameScriptCommands.h"
 #include "Startup/MainContext.h"
 #include "Startup/MainContextRoot.h"
 #include "TestWorld.h"
@@ -16,17 +17,17 @@ class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Platform::Application::ResetQuit();
-        Platform::KeyValueStore::SetInstance(&store);
     }
     void TearDown() override {
         world.reset();
-        Platform::KeyValueStore::SetInstance(nullptr);
         Platform::Application::ResetQuit();
     }
 
     void Boot() {
         world = std::make_unique<TestWorld>();
+        world->world.UseStore(&store);
         Hexhold::RegisterScenes();
+        Hexhold::RegisterGameScriptCommands();  // as the executable does for a play script
         world->world.Scenes().LoadScene(Hexhold::Constants::FirstInitScene);
     }
     // Runs until the game has initialised (or a few seconds have passed).

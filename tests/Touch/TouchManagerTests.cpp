@@ -25,7 +25,6 @@ namespace {
 class TouchTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Platform::Input::Reset();
         tw = std::make_unique<TestWorld>();
         context = std::make_unique<Platform::Framework::Context>();
         context->BindSingleton<OnTouchBeganSignal>();
@@ -47,7 +46,6 @@ protected:
     void TearDown() override {
         tw.reset();
         context.reset();
-        Platform::Input::Reset();
     }
 
     void Down(Vector2 p) {

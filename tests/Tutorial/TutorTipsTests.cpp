@@ -6,6 +6,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Platform/UI/UiFrame.h"
+#include "Prefabs/TutorTipsPrefab.h"
 #include "TutorFixture.h"
 #include "Views/Tutor/TutorTipsView.h"
 
@@ -25,7 +26,7 @@ protected:
         tw->Seconds(3.0);  // the base's ring opens
     }
     TutorTipsView* BuildTips() {
-        TutorTipsView* tips = TutorTipsView::Build();
+        TutorTipsView* tips = TutorTipsPrefab::Build();
         tw->Frames(1);
         return tips;
     }

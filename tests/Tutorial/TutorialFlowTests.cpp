@@ -30,11 +30,9 @@ class TutorialFlow : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        Platform::Input::Reset();
     }
     void TearDown() override {
         if (tutor != nullptr) Get<TutorialStageCompletedSignal>()->RemoveAllListeners(this);
-        Platform::Input::Reset();
         GameFixture::TearDown();
     }
 

@@ -11,11 +11,14 @@
 #include "Types/HexVisibilityState.h"
 #include "Types/ItemType.h"
 #include "Types/LogsCategory.h"
+#include "Types/MeasurementType.h"
 #include "Types/MusicType.h"
+#include "Types/Rarity.h"
 #include "Types/SceneType.h"
 #include "Types/ShakeType.h"
 #include "Types/SoundType.h"
 #include "Types/TowerType.h"
+#include "Types/TutorPointerKind.h"
 #include "Types/UnitType.h"
 
 using namespace Hexhold;
@@ -61,12 +64,15 @@ TEST(EnumNames, EveryTableRoundTripsItsMembers) {
     ExpectConsistentTable(HexVisibilityStateNames, "HexVisibilityState");
     ExpectConsistentTable(ItemTypeNames, "ItemType");
     ExpectConsistentTable(LogsCategoryNames, "LogsCategory");
+    ExpectConsistentTable(MeasurementTypeNames, "MeasurementType");
     ExpectConsistentTable(MusicTypeNames, "MusicType");
+    ExpectConsistentTable(RarityNames, "Rarity");
     ExpectConsistentTable(SceneTypeNames, "SceneType");
     ExpectConsistentTable(ShakeTypeNames, "ShakeType");
     ExpectConsistentTable(ShakeDirectionNames, "ShakeDirection");
     ExpectConsistentTable(SoundTypeNames, "SoundType");
     ExpectConsistentTable(TowerTypeNames, "TowerType");
+    ExpectConsistentTable(TutorPointerKindNames, "TutorPointerKind");
     ExpectConsistentTable(UnitTypeNames, "UnitType");
 }
 

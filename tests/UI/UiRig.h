@@ -18,15 +18,6 @@
 // A fresh world on the reference screen with helpers to build small interfaces and touch them.
 class UiRig : public ::testing::Test {
 protected:
-    UiRig() {
-        Platform::Input::Reset();
-        Platform::Input::SetScreenSize(1080, 1920);
-    }
-    ~UiRig() override {
-        Platform::Input::Reset();
-        Platform::Input::SetScreenSize(1080, 1920);
-    }
-
     static Platform::GameObject* MakeCanvas(const std::string& name, int sortingOrder = 0) {
         Platform::GameObject* root = Platform::GameObject::Create(name);
         root->AddComponent<Platform::Canvas>()->sortingOrder = sortingOrder;

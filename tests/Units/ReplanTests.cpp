@@ -216,6 +216,8 @@ TEST(UnitRejoinPlanning, GivesTheLiteralAnswerOnGeneratedMaps) {
                 FieldHex* at = q % 3 == 2 && !origin.empty() ? origin[origin.size() / 2] : pick();
                 const auto expected = Reference::Rejoin(hm, pf, at, origin);
                 EXPECT_EQ(AttackingUnitView::PlanRejoin(hm, pf, at, origin), expected);
+                // Now and then everything kept is forgotten: the next answer is searched afresh.
+                if (q % 20 == 0) AttackingUnitView::ClearSharedRejoinSearches();
                 EXPECT_EQ(AttackingUnitView::PlanRejoin(hm, pf, at, origin), expected) << "asked again";
                 ++compared;
                 nonEmpty += expected.empty() ? 0 : 1;

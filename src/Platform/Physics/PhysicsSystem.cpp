@@ -23,14 +23,6 @@ constexpr float Infinity = std::numeric_limits<float>::infinity();
 // never falls just outside the cells it was binned in.
 constexpr float BinPadding = 1e-3f;
 
-// Every live system, so a listener going away can leave whichever world it was in. Never destroyed:
-// a world kept in a static (a benchmark's) is torn down after the statics of this file.
-std::vector<PhysicsSystem*>& Registry() {
-    static auto* systems = new std::vector<PhysicsSystem*>();
-    return *systems;
-}
-PhysicsSystem* lastUsed = nullptr;
-
 bool ByDistanceThenId(const RaycastHit& a, const RaycastHit& b) {
     if (a.distance != b.distance) return a.distance < b.distance;
     return a.collider->GetInstanceID() < b.collider->GetInstanceID();
@@ -45,10 +37,9 @@ bool Closer(const RaycastHit& candidate, const RaycastHit& best) {
 // A sync checks thousands of colliders whose memory lies all over the heap; it asks for the
 // memory of the collider this many places ahead while it checks the current one.
 constexpr size_t PrefetchDistance = 8;
-// Where in a transform the fields a sync compares lie, and where a game object keeps its layer;
-// measured on the first live ones (only for prefetching, so a wrong guess costs only time).
-bool memoryLayoutKnown = false;
-std::ptrdiff_t transformHotBegin = 0, transformHotEnd = 0, layerOffset = 0;
+// How far past the start of a transform's local pose a sync reads (the pose and the parent link
+// after it), for prefetching only: a wrong guess costs only time.
+constexpr std::ptrdiff_t PoseSpan = sizeof(Vector3) + sizeof(Quaternion) + sizeof(Vector3) + 8;
 
 // Equal bits give equal results from the same computation; -0 against 0 merely reads again.
 template <class T>
@@ -58,30 +49,13 @@ bool SameBits(const T& a, const T& b) {
 
 }  // namespace
 
-PhysicsSystem& PhysicsSystem::Current() {
-    if (PhysicsSystem* found = FindCurrent()) return *found;
-    World& world = World::Current();
-    auto owned = std::make_unique<PhysicsSystem>(world);
-    PhysicsSystem* made = owned.get();
-    world.AddSystem(std::move(owned));
-    lastUsed = made;
-    return *made;
-}
+PhysicsSystem& PhysicsSystem::Current() { return World::Current().Physics(); }
 
-PhysicsSystem* PhysicsSystem::FindCurrent() {
-    if (!World::HasCurrent()) return nullptr;
-    World& world = World::Current();
-    if (lastUsed != nullptr && &lastUsed->world == &world) return lastUsed;
-    PhysicsSystem* found = world.FindSystem<PhysicsSystem>();
-    if (found != nullptr) lastUsed = found;
-    return found;
-}
+PhysicsSystem* PhysicsSystem::FindCurrent() { return World::HasCurrent() ? World::Current().FindPhysics() : nullptr; }
 
-PhysicsSystem::PhysicsSystem(World& owner) : world(owner) { Registry().push_back(this); }
+PhysicsSystem::PhysicsSystem(World& owner) : world(owner) {}
 
 PhysicsSystem::~PhysicsSystem() {
-    std::erase(Registry(), this);
-    if (lastUsed == this) lastUsed = nullptr;
     // The world destroys its objects first, so normally nothing is left; what is, forgets us.
     for (Entry& e : entries)
         if (e.collider != nullptr) {
@@ -97,7 +71,10 @@ PhysicsSystem::~PhysicsSystem() {
 }
 
 void PhysicsSystem::ForgetListener(TriggerListener& listener) {
-    for (PhysicsSystem* system : Registry()) {
+    // The listener may be of a world made before the current one.
+    for (const World* w = World::HasCurrent() ? &World::Current() : nullptr; w != nullptr; w = w->Outer()) {
+        PhysicsSystem* system = w->FindPhysics();
+        if (system == nullptr) continue;
         for (Mover& m : system->movers)
             if (!m.removed && m.listener == &listener) system->DropMover(m);
         if (!system->dispatching) system->CompactMovers();
@@ -219,19 +196,12 @@ void PhysicsSystem::Record(int slot) {
     int depth = 0;
     for (const Transform* t = collider.transform(); t != nullptr; t = t->parent()) {
         if (depth == PoseRecord::MaxDepth) return;
-        r.levels[depth++] = {t, t->localPosition, t->localRotation, t->localScale};
+        r.levels[depth++] = {t, reinterpret_cast<const char*>(&t->localPosition), t->localPosition, t->localRotation,
+                             t->localScale};
     }
     r.center = parameters.center;
     r.extent = parameters.extent;
     r.depth = depth;
-    if (!memoryLayoutKnown) {
-        const auto* base = reinterpret_cast<const char*>(collider.transform());
-        transformHotBegin = reinterpret_cast<const char*>(&collider.transform()->localPosition) - base;
-        transformHotEnd = reinterpret_cast<const char*>(&collider.transform()->localScale + 1) - base + 8;
-        const auto* owner = reinterpret_cast<const char*>(collider.gameObject());
-        layerOffset = reinterpret_cast<const char*>(&collider.gameObject()->layer) - owner;
-        memoryLayoutKnown = true;
-    }
 }
 
 void PhysicsSystem::Prefetch(size_t slot) const {
@@ -245,11 +215,10 @@ void PhysicsSystem::Prefetch(size_t slot) const {
     const PoseRecord& r = records[slot];
     if (r.depth == 0) return;
     for (int i = 0; i < r.depth; ++i) {
-        const auto* t = reinterpret_cast<const char*>(r.levels[i].transform);
-        __builtin_prefetch(t + transformHotBegin);
-        __builtin_prefetch(t + transformHotEnd);
+        __builtin_prefetch(r.levels[i].pose);
+        __builtin_prefetch(r.levels[i].pose + PoseSpan);
     }
-    __builtin_prefetch(reinterpret_cast<const char*>(owners[slot]) + layerOffset);
+    __builtin_prefetch(&owners[slot]->layer);
 }
 
 bool PhysicsSystem::Unchanged(int slot) const {

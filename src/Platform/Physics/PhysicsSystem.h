@@ -19,7 +19,7 @@ class World;
 
 // The physics of one world: every collider that counts, a uniform x–z grid over their bounds,
 // the queries, and the swept contacts of trigger movers each frame (after the components'
-// Update). Created on first use and owned by its world. Game code goes through Physics.
+// Update). Made by its world on first use and owned by it. Game code goes through Physics.
 //
 // Poses are read from the transforms once per frame, at the first query of the frame (and
 // before the contact sweeps); a collider enabled since then is read at the next query.
@@ -31,7 +31,7 @@ public:
     // A collider covering more cells than this is kept aside and tested by every query.
     static constexpr int MaxCellsPerCollider = 64;
 
-    // The current world's physics, made and registered with the world when there is none yet.
+    // The current world's physics (made when there is none yet).
     static PhysicsSystem& Current();
     // The current world's physics, or null when it has none (or there is no world).
     static PhysicsSystem* FindCurrent();
@@ -106,6 +106,8 @@ private:
         static constexpr int MaxDepth = 6;  // deeper chains are computed every time
         struct Level {
             const Transform* transform = nullptr;
+            const char* pose = nullptr;  // where the transform's local pose lies, for prefetching
+
             Vector3 position{0.0f};
             Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
             Vector3 scale{1.0f};

@@ -10,57 +10,28 @@
 namespace Platform::TweenDetail {
 
 namespace {
-
-// Every live manager, so a handle finds its own world's records even while another world is current.
-// Never destroyed: a world kept in a static (a benchmark's) is torn down after the statics of this file.
-std::vector<TweenManager*>& Registry() {
-    static auto* managers = new std::vector<TweenManager*>();
-    return *managers;
-}
-TweenManager* lastUsed = nullptr;
+// Names a manager in a handle, so a handle never finds the records of a manager made later.
 uint32_t nextSerial = 1;
-
 }  // namespace
 
-TweenManager& TweenManager::Current() {
-    if (TweenManager* found = FindCurrent()) return *found;
-    World& world = World::Current();
-    auto owned = std::make_unique<TweenManager>(world);
-    TweenManager* made = owned.get();
-    world.AddSystem(std::move(owned));
-    lastUsed = made;
-    return *made;
-}
+TweenManager& TweenManager::Current() { return World::Current().Tweens(); }
 
-TweenManager* TweenManager::FindCurrent() {
-    if (!World::HasCurrent()) return nullptr;
-    World& world = World::Current();
-    if (lastUsed != nullptr && &lastUsed->world == &world) return lastUsed;
-    TweenManager* found = world.FindSystem<TweenManager>();
-    if (found != nullptr) lastUsed = found;
-    return found;
-}
+TweenManager* TweenManager::FindCurrent() { return World::HasCurrent() ? World::Current().FindTweens() : nullptr; }
 
 TweenCore* TweenManager::Resolve(const TweenRef& ref) {
-    if (ref.manager == 0) return nullptr;
-    TweenManager* manager = lastUsed != nullptr && lastUsed->serial == ref.manager ? lastUsed : nullptr;
-    if (manager == nullptr)
-        for (TweenManager* m : Registry())
-            if (m->serial == ref.manager) manager = m;
+    if (ref.manager == 0 || !World::HasCurrent()) return nullptr;
+    // A handle finds its own world's records even while a world made after it is current.
+    TweenManager* manager = nullptr;
+    for (const World* w = &World::Current(); w != nullptr && manager == nullptr; w = w->Outer())
+        if (TweenManager* m = w->FindTweens(); m != nullptr && m->serial == ref.manager) manager = m;
     if (manager == nullptr || ref.slot >= manager->recordCount) return nullptr;
     TweenCore* core = &manager->Record(ref.slot);
     return core->alive && core->generation == ref.generation ? core : nullptr;
 }
 
-TweenManager::TweenManager(World& owner) : world(owner), serial(nextSerial++) {
-    Registry().push_back(this);
-}
+TweenManager::TweenManager(World& owner) : world(owner), serial(nextSerial++) {}
 
-TweenManager::~TweenManager() {
-    // Closures released below may hold objects that ask for tweens: by then this manager is gone.
-    std::erase(Registry(), this);
-    if (lastUsed == this) lastUsed = nullptr;
-}
+TweenManager::~TweenManager() = default;
 
 TweenCore& TweenManager::Create(TweenKind kind) {
     CountNew(kind);

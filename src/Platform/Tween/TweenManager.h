@@ -23,14 +23,14 @@ struct TweenRef {
 };
 
 // The tweens of one world: pooled records, the per-frame update (after the components' Update),
-// the controls, and the automatic kill of tweens whose object is destroyed. Created on first use
-// and owned by its world, so a new world starts with no tweens.
+// the controls, and the automatic kill of tweens whose object is destroyed. Made by its world on
+// first use and owned by it, so a new world starts with no tweens.
 class TweenManager final : public FrameSystem {
 public:
     static constexpr int DefaultTweenerCapacity = 200;
     static constexpr int DefaultSequenceCapacity = 50;
 
-    // The current world's manager, made and registered with the world when there is none yet.
+    // The current world's manager (made when there is none yet).
     static TweenManager& Current();
     // The current world's manager, or null when it has none (or there is no world).
     static TweenManager* FindCurrent();

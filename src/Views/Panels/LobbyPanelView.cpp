@@ -16,7 +16,7 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/RectTransform.h"
-#include "Startup/ScenesLoaderCover.h"
+#include "Views/ScenesLoaderCover.h"
 #include "Utils/Constants.h"
 #include "Utils/Debugger/Debugger.h"
 #include "Views/UI/LobbyHomeButton.h"

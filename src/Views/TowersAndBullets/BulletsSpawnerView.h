@@ -5,10 +5,10 @@
 
 #include "Platform/Framework/Mediator.h"
 #include "Platform/Framework/View.h"
-#include "Prefabs/BulletTemplates.h"
 #include "ScriptableObjects/TowerShotModel.h"
 #include "SimplePool.h"
 #include "Types/BulletType.h"
+#include "Views/TowersAndBullets/BulletPrefab.h"
 #include "Utils/Signals.h"
 #include "Views/TowersAndBullets/BulletView.h"
 

@@ -35,10 +35,8 @@ class TutorTipsView : public Platform::Framework::View {
 public:
     void Inject(Platform::Framework::Injector& in) override;
 
-    // A ready-built hints layer: its own canvas "TutorTips" over the HUD and under the panels,
-    // with the card, the pointer and the coin hint, fed by the shipped hints.
+    // The hints' canvas: over the HUD and under the panels.
     static constexpr int SortingOrder = 1;
-    static TutorTipsView* Build(TutorStageInfo::Type type = TutorStageInfo::Type::Main);
 
     // ---- Editor fields ----
     // Coins the stage asks for, by stage number; filled from the hints when left empty.
@@ -85,6 +83,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    friend struct TutorTipsPrefab;
     void SubscribeToCallbacks(bool subscribe);
     void ShowCard(const TutorStageTip& tip);
     void HideCard();

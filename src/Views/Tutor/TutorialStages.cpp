@@ -9,26 +9,6 @@
 
 namespace Hexhold {
 
-const char* ToString(TutorPointerKind kind) {
-    switch (kind) {
-        case TutorPointerKind::None: return "none";
-        case TutorPointerKind::BuyCell: return "buy_cell";
-        case TutorPointerKind::BuildCell: return "build_cell";
-        case TutorPointerKind::Object: return "object";
-    }
-    return "none";
-}
-
-bool TryParse(const std::string& text, TutorPointerKind& out) {
-    for (TutorPointerKind kind :
-         {TutorPointerKind::None, TutorPointerKind::BuyCell, TutorPointerKind::BuildCell, TutorPointerKind::Object})
-        if (text == ToString(kind)) {
-            out = kind;
-            return true;
-        }
-    return false;
-}
-
 bool TutorialStages::ReadStages(JsonReader& reader, const nlohmann::json& root, const char* name,
                                 std::vector<TutorStageTip>& out) {
     static const std::vector<std::string> known = {"stage", "text", "pointer", "target", "required_coins",

@@ -3,20 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "Types/TutorPointerKind.h"
 #include "Types/TutorStageInfo.h"
 #include "Utils/JsonReader.h"
 
 namespace Hexhold {
-
-// What the tutorial's hint points at while a stage runs.
-enum class TutorPointerKind {
-    None,
-    BuyCell,    // the cell whose purchase stage is the stage
-    BuildCell,  // the cell whose build stage is the stage
-    Object,     // the interface object named by the tip's target ("TowerSlot0")
-};
-const char* ToString(TutorPointerKind kind);
-bool TryParse(const std::string& text, TutorPointerKind& out);
 
 // One stage's hint: its short text on the card and what the pointer shows.
 struct TutorStageTip {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Components/UIInteractionHaptic.h"
 #include "Platform/GameObject.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Canvas.h"
@@ -66,6 +67,7 @@ Platform::Button* UiStyle::StyledButton(GameObject* parent, const std::string& n
     image->color = fill;
     auto* button = go->AddComponent<Platform::Button>();
     button->targetGraphic = image;
+    go->AddComponent<UIInteractionHaptic>();
     Platform::Text* text = Label(go, "Label", label, ButtonTextSize);
     text->color = textColor;
     text->GetComponent<RectTransform>()->Stretch();

@@ -62,6 +62,7 @@ struct UiStyle {
     static Platform::Image* Backdrop(Platform::GameObject* parent);
     // A rounded, bordered card of `size`, centred in `parent`.
     static Platform::GameObject* Card(Platform::GameObject* parent, const std::string& name, Platform::Vector2 size);
+    // The buttons below carry the interface-tap haptic (UIInteractionHaptic).
     // Gold with dark text: the one main action of a screen. The label is a child named "Label".
     static Platform::Button* PrimaryButton(Platform::GameObject* parent, const std::string& name,
                                            const std::string& label, Platform::Vector2 size);

@@ -4,6 +4,7 @@
 
 #include "Platform/Resources.h"
 #include "ScriptableObjects/LevelMapData.h"
+#include "Utils/Constants.h"
 
 namespace Platform {
 class GameObject;
@@ -20,7 +21,7 @@ namespace Hexhold {
 // "reactive_wave_script": resource paths of their wave scripts (Waves/...), loaded with the map.
 class LevelMapLoader {
 public:
-    static constexpr const char* Prefix = "Levels/";
+    static constexpr const char* Prefix = Constants::LevelsPrefix;
     // Circumradius and height of a cell's collider: as large as the lattice allows without two
     // cells' prisms overlapping (rows are 1.0 apart, so the inradius stays below 0.5).
     static constexpr float CellColliderRadius = 0.57f;

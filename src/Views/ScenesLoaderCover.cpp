@@ -1,4 +1,4 @@
-#include "Startup/ScenesLoaderCover.h"
+#include "Views/ScenesLoaderCover.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Views/LevelMapLoader.h"
+#include "Prefabs/LevelMapLoader.h"
 
 #include <string>
 #include <vector>
@@ -17,12 +17,15 @@
 #include "Platform/Rendering/MeshRenderer.h"
 #include "Platform/Rendering/TextMesh.h"
 #include "Platform/Transform.h"
+#include "Prefabs/PlayerBasePrefab.h"
 #include "Utils/Constants.h"
 #include "Utils/Palette.h"
 #include "Views/EnemyBarracksView.h"
 #include "Views/FieldHex.h"
 #include "Views/HexMapView.h"
 #include "Views/PlayerBaseView.h"
+#include "Prefabs/FloatingCoinsTextPrefab.h"
+#include "Prefabs/HitpointsBarPrefab.h"
 
 namespace Hexhold {
 
@@ -86,11 +89,11 @@ void BuildBarrackParts(EnemyBarracksView& view, const std::shared_ptr<Platform::
     view.endingEffect = BuildPart("EndingEffect", root, Platform::PrimitiveMesh::Sphere, Palette::PositiveStat,
                                   {0.0f, 1.2f, 0.0f}, {0.3f, 0.3f, 0.3f})
                             ->gameObject();
-    view.spriteHitpoints = SpriteHitpointsBar::Create("HitpointsBar", root, BarrackHitpointsStyle());
+    view.spriteHitpoints = HitpointsBarPrefab::Create("HitpointsBar", root, BarrackHitpointsStyle());
     view.spriteHitpoints->transform()->localPosition = Platform::Vector3(0.0f, 1.0f, 0.0f);
     view.spriteHitpoints->gameObject()->SetActive(false);
-    view.floatingCoinsText = FloatingCoinsTextView::Create("FloatingCoinsText", root, 1.2f);
-    view.floatingXpText = FloatingCoinsTextView::Create("FloatingXpText", root, 1.2f);
+    view.floatingCoinsText = FloatingCoinsTextPrefab::Create("FloatingCoinsText", root, 1.2f);
+    view.floatingXpText = FloatingCoinsTextPrefab::Create("FloatingXpText", root, 1.2f);
     view.floatingXpText->text->color = Palette::PositiveStat;
     auto* shower = Platform::GameObject::Create("EnemyPathShower", root)->AddComponent<EnemyPathShower>();
     shower->linePrefab = pathLine;
@@ -196,7 +199,7 @@ Platform::GameObject* LevelMapLoader::Build(const LevelMapData& data, const std:
         return index >= 0 ? cells[static_cast<size_t>(index)]->transform() : nullptr;
     };
     // The base's object with its model (PlayerBaseModel), bars and effects.
-    if (Platform::Transform* baseCell = cellAt(data.BaseCol, data.BaseRow)) PlayerBaseView::Create(baseCell);
+    if (Platform::Transform* baseCell = cellAt(data.BaseCol, data.BaseRow)) PlayerBasePrefab::Create(baseCell);
     const std::shared_ptr<Platform::Prefab> pathLine = PathLinePrefab();
     for (size_t i = 0; i < data.Barracks.size(); ++i) {
         const LevelMapData::Barrack& barrack = data.Barracks[i];
