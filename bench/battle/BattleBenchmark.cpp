@@ -10,6 +10,7 @@
 #include "BenchContext.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -24,6 +25,7 @@
 #include "Options/CommonOptions.h"
 #include "Options/Config.h"
 #include "Options/OptionsRoot.h"
+#include "AttackingUnitView.h"
 #include "PathfindingManager.h"
 #include "Platform/GameObject.h"
 #include "Platform/KeyValueStore.h"
@@ -193,6 +195,18 @@ struct BattleWorld {
         return true;
     }
 
+    // What the battle has come to: the units' summed hit points and the sum of their positions'
+    // coordinates. A faster tick must leave both exactly as they were.
+    std::pair<double, double> Identity() const {
+        double hp = 0, at = 0;
+        for (const AttackingUnitView* unit : enemies->AttackingUnits) {
+            hp += unit->CurrentHP();
+            const Platform::Vector3 p = unit->transform()->position();
+            at += static_cast<double>(p.x) + p.y + p.z;
+        }
+        return {hp, at};
+    }
+
     size_t Flying() const {
         size_t n = 0;
         for (const auto& [type, pool] : bullets->Pools) n += bullets->ActiveCount(type);
@@ -241,6 +255,12 @@ void BM_BattleTick(benchmark::State& state) {
     state.counters["units"] = static_cast<double>(w.enemies->AttackingUnits.size());
     state.counters["towers"] = w.towers;
     state.counters["projectiles"] = static_cast<double>(flyingSum) / n;
+    const auto [hp, at] = w.Identity();
+    state.counters["hp_sum"] = hp;
+    state.counters["position_sum"] = at;
+    // The counters print rounded; the check wants every digit.
+    std::fprintf(stderr, "identity %lld units %lld towers: hp_sum %.17g position_sum %.17g\n",
+                 static_cast<long long>(state.range(0)), static_cast<long long>(state.range(1)), hp, at);
 }
 
 }  // namespace
