@@ -656,7 +656,15 @@ void PhysicsSystem::StepMover(size_t index) {
     // candidate's collider is not read.
     const int selfSlot = trigger->slot;
     const GameObject* selfObject = owners[static_cast<size_t>(selfSlot)];
-    ForEachNear(glm::min(from, to) - reach, glm::max(from, to) + reach, layerMask, [&](const Entry& e) {
+    const Vector3 sweptMin = glm::min(from, to) - reach, sweptMax = glm::max(from, to) + reach;
+    ForEachNear(sweptMin, sweptMax, layerMask, [&](const Entry& e) {
+        // A grid cell holds far more than the sweep can reach: a shape whose bounds miss the
+        // swept box (already padded) cannot be touched, and the box test is a few comparisons.
+        const Vector3& low = e.shape.BoundsMin();
+        const Vector3& high = e.shape.BoundsMax();
+        if (high.x < sweptMin.x || low.x > sweptMax.x || high.z < sweptMin.z || low.z > sweptMax.z ||
+            high.y < sweptMin.y || low.y > sweptMax.y)
+            return;
         const int slot = static_cast<int>(&e - entries.data());
         if (slot == selfSlot || owners[static_cast<size_t>(slot)] == selfObject) return;
         Contact c;
