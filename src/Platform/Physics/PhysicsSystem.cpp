@@ -548,7 +548,14 @@ int PhysicsSystem::TriggerMoverCount() const {
     return static_cast<int>(std::count_if(movers.begin(), movers.end(), [](const Mover& m) { return !m.removed; }));
 }
 
+// Projectiles come back from their pools and go again by the hundred a second, each time looking
+// for their mover: the collider keeps where it stands, and the list is searched only when that
+// place no longer holds it.
 PhysicsSystem::Mover* PhysicsSystem::FindMover(const SphereCollider& trigger) {
+    if (!trigger.isMover) return nullptr;  // no live mover anywhere
+    const size_t kept = static_cast<size_t>(trigger.moverIndex);
+    if (trigger.moverIndex >= 0 && kept < movers.size() && !movers[kept].removed && movers[kept].trigger == &trigger)
+        return &movers[kept];
     for (Mover& m : movers)
         if (!m.removed && m.trigger == &trigger) return &m;
     return nullptr;
@@ -566,6 +573,7 @@ void PhysicsSystem::DropMover(Mover& m) {
 
 void PhysicsSystem::CompactMovers() {
     std::erase_if(movers, [](const Mover& m) { return m.removed; });
+    for (size_t i = 0; i < movers.size(); ++i) movers[i].trigger->moverIndex = static_cast<int>(i);
 }
 
 bool PhysicsSystem::AddTriggerMover(SphereCollider& trigger, TriggerListener& listener, int layerMask) {
@@ -594,6 +602,7 @@ bool PhysicsSystem::AddTriggerMover(SphereCollider& trigger, TriggerListener& li
     m.touching.reserve(4);
     movers.push_back(std::move(m));
     trigger.isMover = true;
+    trigger.moverIndex = static_cast<int>(movers.size() - 1);
     ++listener.moverRegistrations;
     return true;
 }
@@ -602,7 +611,7 @@ bool PhysicsSystem::RemoveTriggerMover(SphereCollider& trigger) {
     Mover* m = FindMover(trigger);
     if (m == nullptr) return false;
     DropMover(*m);
-    if (!dispatching) CompactMovers();
+    // The list is compacted once a frame, after the sweeps, rather than at every projectile's end.
     return true;
 }
 
@@ -621,6 +630,7 @@ Collider* PhysicsSystem::LiveCollider(int slot, int id) const {
 }
 
 void PhysicsSystem::OnFrameUpdate() {
+    CompactMovers();  // movers dropped since the last frame
     if (movers.empty()) return;
     FullSync();  // the components' Update has just moved things
     dispatching = true;
