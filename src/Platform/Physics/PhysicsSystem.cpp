@@ -594,12 +594,13 @@ bool PhysicsSystem::AddTriggerMover(SphereCollider& trigger, TriggerListener& li
     m.listener = &listener;
     m.layerMask = layerMask;
     m.previous = trigger.WorldShape().Center();
-    // Room for the usual few contacts now, while the trigger is being made, not in a later frame.
+    // Room for a crowd of contacts now, while the trigger is being made, not in a later frame when
+    // the projectile first flies into one.
     if (!spareTouching.empty()) {
         m.touching = std::move(spareTouching.back());
         spareTouching.pop_back();
     }
-    m.touching.reserve(4);
+    m.touching.reserve(64);
     movers.push_back(std::move(m));
     trigger.isMover = true;
     trigger.moverIndex = static_cast<int>(movers.size() - 1);
