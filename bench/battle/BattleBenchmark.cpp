@@ -2,7 +2,8 @@
 // spawner walking their barracks' paths, towers built by the tower manager from their templates
 // shooting at them, and the projectiles of the real projectile spawner in flight. One tick is one
 // step of the frame loop at 60 frames per second. The same world without units and towers is the
-// baseline; the battle runs with 500, 1,000 and 2,000 units to show how the tick grows with them.
+// baseline; the battle runs with 500, 1,000 and 2,000 units, 100 and 200 towers and two rates of
+// fire, to show how the tick grows with units, towers and projectiles.
 // Heap allocations are counted through the global allocation functions, replaced below.
 #include "BenchField.h"
 #include <benchmark/benchmark.h>
@@ -10,10 +11,12 @@
 #include "BenchContext.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <new>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -24,6 +27,7 @@
 #include "Options/CommonOptions.h"
 #include "Options/Config.h"
 #include "Options/OptionsRoot.h"
+#include "AttackingUnitView.h"
 #include "PathfindingManager.h"
 #include "Platform/GameObject.h"
 #include "Platform/KeyValueStore.h"
@@ -97,7 +101,6 @@ namespace {
 constexpr int Side = 50;
 constexpr int BarrackColumns[] = {5, 18, 31, 44};
 constexpr float Step = 1.0f / 60.0f;
-constexpr int TowerCount = 200;
 constexpr int WarmTicks = 300;
 
 // A 50 x 50 open field, all of it revealed: the base at the foot of the middle column, four
@@ -109,7 +112,7 @@ std::string FieldMapText() {
 
 // The game booted as the tests boot it, the field loaded, `unitCount` units spawned along the
 // barracks' paths (slow and tough, so that the battle holds still while it is measured) and, with
-// units, 200 towers of six kinds beside the paths, firing fast enough to keep the air full.
+// units, `towerCount` towers of six kinds beside the paths, each firing `fireRate` shots a second.
 struct BattleWorld {
     Platform::KeyValueStore store;
     std::unique_ptr<Platform::World> world;
@@ -119,14 +122,14 @@ struct BattleWorld {
     int towers = 0;
     bool ok = false;
 
-    BattleWorld(int unitCount, bool withTowers) {
+    BattleWorld(int unitCount, int towerCount, float fireRate) {
         LevelMapLoader::Register();
         world = std::make_unique<Platform::World>();
         world->UseStore(&store);
-        context = BootBenchContext([](Config& config, CommonOptions& common) {
+        context = BootBenchContext([fireRate](Config& config, CommonOptions& common) {
             for (UnitInfo& info : config.balanceConfig.UnitInfos) info.Speed = 0.2f;
             for (TowerConfig& tower : config.balanceConfig.TowerLevels)
-                for (TowerInfo& level : tower.LevelsInfo) level.FireRate = 15.0f;
+                for (TowerInfo& level : tower.LevelsInfo) level.FireRate = fireRate;
             common.TowerPrefabs = TowerTemplates::All();
         });
         if (context == nullptr) return;
@@ -159,7 +162,7 @@ struct BattleWorld {
         static constexpr TowerType towerKinds[] = {TowerType::MachineGun, TowerType::Shotgun, TowerType::Mortar,
                                                    TowerType::Tesla,      TowerType::Canon,   TowerType::Sniper};
         for (FieldHex* hex : std::vector<FieldHex*>(hexManager->AllHexes)) {
-            if (!withTowers || towers == TowerCount) break;
+            if (towers == towerCount) break;
             if (hex->SpawnHexType() != HexType::Empty || hex->CoordinatesY < 8 || hex->CoordinatesY > Side - 4)
                 continue;
             if (std::find(onPath.begin(), onPath.end(), hex) != onPath.end()) continue;
@@ -193,6 +196,18 @@ struct BattleWorld {
         return true;
     }
 
+    // What the battle has come to: the units' summed hit points and the sum of their positions'
+    // coordinates. A faster tick must leave both exactly as they were.
+    std::pair<double, double> Identity() const {
+        double hp = 0, at = 0;
+        for (const AttackingUnitView* unit : enemies->AttackingUnits) {
+            hp += unit->CurrentHP();
+            const Platform::Vector3 p = unit->transform()->position();
+            at += static_cast<double>(p.x) + p.y + p.z;
+        }
+        return {hp, at};
+    }
+
     size_t Flying() const {
         size_t n = 0;
         for (const auto& [type, pool] : bullets->Pools) n += bullets->ActiveCount(type);
@@ -206,21 +221,23 @@ struct BattleWorld {
 };
 
 // One world at a time: the engine keeps one current world.
-BattleWorld& WorldOf(int unitCount, bool withTowers) {
+BattleWorld& WorldOf(int unitCount, int towerCount, int fireRate) {
     static std::unique_ptr<BattleWorld> current;
-    static std::pair<int, bool> currentSetup{-1, false};
-    if (current == nullptr || currentSetup != std::pair(unitCount, withTowers)) {
+    static std::tuple<int, int, int> currentSetup{-1, 0, 0};
+    if (current == nullptr || currentSetup != std::tuple(unitCount, towerCount, fireRate)) {
         current.reset();
-        current = std::make_unique<BattleWorld>(unitCount, withTowers);
-        currentSetup = {unitCount, withTowers};
+        current = std::make_unique<BattleWorld>(unitCount, towerCount, static_cast<float>(fireRate));
+        currentSetup = {unitCount, towerCount, fireRate};
     }
     return *current;
 }
 
 // One tick of the battle. Arguments: the number of units (0 is the baseline, the same field with
-// neither units nor towers) and whether the towers stand (without them, what the units alone cost).
+// neither units nor towers), of towers (none: what the units alone cost) and the towers' shots a
+// second.
 void BM_BattleTick(benchmark::State& state) {
-    BattleWorld& w = WorldOf(static_cast<int>(state.range(0)), state.range(1) != 0);
+    BattleWorld& w = WorldOf(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                             static_cast<int>(state.range(2)));
     if (!w.ok) {
         state.SkipWithError("the battle's world could not be set up");
         return;
@@ -240,17 +257,27 @@ void BM_BattleTick(benchmark::State& state) {
     state.counters["units"] = static_cast<double>(w.enemies->AttackingUnits.size());
     state.counters["towers"] = w.towers;
     state.counters["projectiles"] = static_cast<double>(flyingSum) / n;
+    const auto [hp, at] = w.Identity();
+    state.counters["hp_sum"] = hp;
+    state.counters["position_sum"] = at;
+    // The counters print rounded; the check wants every digit.
+    std::fprintf(stderr, "identity %lld units %lld towers %lld shots/s: hp_sum %.17g position_sum %.17g\n",
+                 static_cast<long long>(state.range(0)), static_cast<long long>(state.range(1)),
+                 static_cast<long long>(state.range(2)), hp, at);
 }
 
 }  // namespace
 
 BENCHMARK(BM_BattleTick)
-    ->Args({0, 0})
-    ->Args({500, 1})
-    ->Args({1000, 1})
-    ->Args({2000, 1})
-    ->Args({500, 0})
-    ->Args({2000, 0})
+    ->ArgNames({"units", "towers", "shots_per_s"})
+    ->Args({0, 0, 15})
+    ->Args({500, 200, 15})
+    ->Args({1000, 200, 15})
+    ->Args({2000, 200, 15})
+    ->Args({2000, 100, 15})  // with the line above: the slope in towers (and their projectiles)
+    ->Args({2000, 200, 5})   // a third of the projectiles: the slope in projectiles
+    ->Args({500, 0, 15})
+    ->Args({2000, 0, 15})
     ->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -13,9 +13,11 @@
 #include "BenchContext.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #ifdef HEXHOLD_HAS_GL
@@ -48,6 +50,14 @@ namespace {
 
 constexpr float Step = 1.0f / 60.0f;
 constexpr int WindowWidth = 540, WindowHeight = 960;  // the game's window
+// HEXHOLD_BENCH_WINDOW=WIDTHxHEIGHT draws into a window of that size instead (a phone's 1080x1920).
+std::pair<int, int> WindowSize() {
+    const char* asked = std::getenv("HEXHOLD_BENCH_WINDOW");
+    int width = 0, height = 0;
+    if (asked != nullptr && std::sscanf(asked, "%dx%d", &width, &height) == 2 && width > 0 && height > 0)
+        return {width, height};
+    return {WindowWidth, WindowHeight};
+}
 
 // The window, opened once: GLFW holds one at a time, and it draws whichever world is current.
 Platform::GlVideoBackend* Window() {
@@ -55,7 +65,8 @@ Platform::GlVideoBackend* Window() {
         std::unique_ptr<Platform::GlVideoBackend> made;
         if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) return made;
         std::string error;
-        made = Platform::GlVideoBackend::Create(WindowWidth, WindowHeight, &error);
+        const auto [width, height] = WindowSize();
+        made = Platform::GlVideoBackend::Create(width, height, &error);
         if (made == nullptr) Platform::Log::Error("bench_render: " + error);
         return made;
     }();

@@ -37,10 +37,18 @@ public:
         return raw;
     }
 
+    // The last component found is kept with its type: projectiles and towers ask a unit for the
+    // same component many times a frame, and each scan casts through every component before it.
     template <class T>
     T* GetComponent() const {
+        if (foundType == TypeKey<T>() && !found->destroyQueued) return static_cast<T*>(foundTyped);
         for (const auto& c : components)
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !c->destroyQueued) return typed;
+            if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !c->destroyQueued) {
+                foundType = TypeKey<T>();
+                found = c.get();
+                foundTyped = typed;
+                return typed;
+            }
         return nullptr;
     }
     template <class T>
@@ -97,8 +105,21 @@ private:
     // Visits this object and its descendants in order; the visitor returns false to stop.
     void VisitSubtree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
 
+    // One address per component type, to tell the kept look-up's type.
+    template <class T>
+    static const void* TypeKey() {
+        static const char key = 0;
+        return &key;
+    }
+
     Transform* transformComponent = nullptr;
     std::vector<std::unique_ptr<Component>> components;
+    // GetComponent's last answer: the component and what the cast made of it. A component that
+    // leaves the list takes it along (World::DestroyComponentNow); no earlier one can join, since
+    // components are only appended.
+    mutable const void* foundType = nullptr;
+    mutable Component* found = nullptr;
+    mutable void* foundTyped = nullptr;
     int sceneHandle = 0;
     size_t orderedIndex = 0;
     bool active = true;

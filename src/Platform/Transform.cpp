@@ -1,6 +1,7 @@
 #include "Platform/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace Platform {
 
@@ -67,6 +68,20 @@ static Matrix4 LocalMatrix(const Vector3& position, const Quaternion& rotation, 
 Matrix4 Transform::localToWorldMatrix() const {
     Matrix4 local = LocalMatrix(localPosition, localRotation, localScale);
     return parentTransform != nullptr ? parentTransform->localToWorldMatrix() * local : local;
+}
+
+// The inverse of the last matrix inverted, kept with it: every unit walks under the one spawner
+// object, and each of its steps would invert the same matrix again. The inverse depends on the
+// matrix alone, so equal bits give the very same inverse.
+Matrix4 Transform::worldToLocalMatrix() const {
+    static Matrix4 lastMatrix{1.0f};
+    static Matrix4 lastInverse = glm::inverse(lastMatrix);
+    const Matrix4 matrix = localToWorldMatrix();
+    if (std::memcmp(&matrix, &lastMatrix, sizeof matrix) != 0) {
+        lastMatrix = matrix;
+        lastInverse = glm::inverse(matrix);
+    }
+    return lastInverse;
 }
 
 Vector3 Transform::position() const {

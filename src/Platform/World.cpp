@@ -319,6 +319,7 @@ void World::DestroyComponentNow(Component* c) {
     Unregister(c);
     std::replace(pendingStart.begin(), pendingStart.end(), c, static_cast<Component*>(nullptr));
     it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+    if (go->found == c) go->foundType = nullptr;
     list.erase(it);
 }
 

@@ -77,3 +77,21 @@ TEST(Lifecycle, InstanceIdsAreStableAndUnique) {
     tw.Frames(1);
     EXPECT_EQ(tw.world.FindObject(id), nullptr);
 }
+
+// GetComponent keeps its last answer: a component destroyed (marked, then removed at the frame's
+// end) is not given again, and the next of its type is.
+TEST(Lifecycle, GetComponentForgetsADestroyedComponent) {
+    std::vector<std::string> log;
+    TestWorld tw;
+    GameObject* go = GameObject::Create("a");
+    Recorder* first = go->AddComponent<Recorder>(&log, "first");
+    Recorder* second = go->AddComponent<Recorder>(&log, "second");
+    EXPECT_EQ(go->GetComponent<Recorder>(), first);
+    Destroy(first);
+    EXPECT_EQ(go->GetComponent<Recorder>(), second);
+    tw.Frames(1);
+    EXPECT_EQ(go->GetComponent<Recorder>(), second);
+    Destroy(second);
+    tw.Frames(1);
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+}

@@ -65,6 +65,7 @@ private:
     PhysicsSystem* system = nullptr;  // the world's physics this collider has been known to
     int slot = -1;                    // its place in that system while it counts
     bool isMover = false;             // registered with Physics::AddTriggerMover
+    int moverIndex = -1;              // where its mover stands in the system's list, while isMover
 };
 
 }  // namespace Platform

@@ -517,7 +517,14 @@ int PhysicsSystem::TriggerMoverCount() const {
     return static_cast<int>(std::count_if(movers.begin(), movers.end(), [](const Mover& m) { return !m.removed; }));
 }
 
+// Projectiles come back from their pools and go again by the hundred a second, each time looking
+// for their mover: the collider keeps where it stands, and the list is searched only when that
+// place no longer holds it.
 PhysicsSystem::Mover* PhysicsSystem::FindMover(const SphereCollider& trigger) {
+    if (!trigger.isMover) return nullptr;  // no live mover anywhere
+    const size_t kept = static_cast<size_t>(trigger.moverIndex);
+    if (trigger.moverIndex >= 0 && kept < movers.size() && !movers[kept].removed && movers[kept].trigger == &trigger)
+        return &movers[kept];
     for (Mover& m : movers)
         if (!m.removed && m.trigger == &trigger) return &m;
     return nullptr;
@@ -535,6 +542,7 @@ void PhysicsSystem::DropMover(Mover& m) {
 
 void PhysicsSystem::CompactMovers() {
     std::erase_if(movers, [](const Mover& m) { return m.removed; });
+    for (size_t i = 0; i < movers.size(); ++i) movers[i].trigger->moverIndex = static_cast<int>(i);
 }
 
 bool PhysicsSystem::AddTriggerMover(SphereCollider& trigger, TriggerListener& listener, int layerMask) {
@@ -555,14 +563,16 @@ bool PhysicsSystem::AddTriggerMover(SphereCollider& trigger, TriggerListener& li
     m.listener = &listener;
     m.layerMask = layerMask;
     m.previous = trigger.WorldShape().Center();
-    // Room for the usual few contacts now, while the trigger is being made, not in a later frame.
+    // Room for a crowd of contacts now, while the trigger is being made, not in a later frame when
+    // the projectile first flies into one.
     if (!spareTouching.empty()) {
         m.touching = std::move(spareTouching.back());
         spareTouching.pop_back();
     }
-    m.touching.reserve(4);
+    m.touching.reserve(64);
     movers.push_back(std::move(m));
     trigger.isMover = true;
+    trigger.moverIndex = static_cast<int>(movers.size() - 1);
     ++listener.moverRegistrations;
     return true;
 }
@@ -571,7 +581,7 @@ bool PhysicsSystem::RemoveTriggerMover(SphereCollider& trigger) {
     Mover* m = FindMover(trigger);
     if (m == nullptr) return false;
     DropMover(*m);
-    if (!dispatching) CompactMovers();
+    // The list is compacted once a frame, after the sweeps, rather than at every projectile's end.
     return true;
 }
 
@@ -590,6 +600,7 @@ Collider* PhysicsSystem::LiveCollider(int slot, int id) const {
 }
 
 void PhysicsSystem::OnFrameUpdate() {
+    CompactMovers();  // movers dropped since the last frame
     if (movers.empty()) return;
     FullSync();  // the components' Update has just moved things
     dispatching = true;
@@ -625,7 +636,15 @@ void PhysicsSystem::StepMover(size_t index) {
     // candidate's collider is not read.
     const int selfSlot = trigger->slot;
     const GameObject* selfObject = owners[static_cast<size_t>(selfSlot)];
-    ForEachNear(glm::min(from, to) - reach, glm::max(from, to) + reach, layerMask, [&](const Entry& e) {
+    const Vector3 sweptMin = glm::min(from, to) - reach, sweptMax = glm::max(from, to) + reach;
+    ForEachNear(sweptMin, sweptMax, layerMask, [&](const Entry& e) {
+        // A grid cell holds far more than the sweep can reach: a shape whose bounds miss the
+        // swept box (already padded) cannot be touched, and the box test is a few comparisons.
+        const Vector3& low = e.shape.BoundsMin();
+        const Vector3& high = e.shape.BoundsMax();
+        if (high.x < sweptMin.x || low.x > sweptMax.x || high.z < sweptMin.z || low.z > sweptMax.z ||
+            high.y < sweptMin.y || low.y > sweptMax.y)
+            return;
         const int slot = static_cast<int>(&e - entries.data());
         if (slot == selfSlot || owners[static_cast<size_t>(slot)] == selfObject) return;
         Contact c;

@@ -267,8 +267,7 @@ void TweenManager::Link(TweenCore& core, int objectId) {
     // A count that falls to 0 stays, so an object linked again and again (a pooled unit's hit
     // flash) costs no allocation; the object's destruction removes it.
     if (core.linkedObjectId != 0) {
-        auto it = linkCounts.find(core.linkedObjectId);
-        if (it != linkCounts.end() && it->second > 0) --it->second;
+        if (int* count = linkCounts.Find(core.linkedObjectId); count != nullptr && *count > 0) --*count;
     }
     core.linkedObjectId = objectId;
     if (objectId != 0 && core.alive) ++linkCounts[objectId];
@@ -282,10 +281,10 @@ bool TweenManager::LinksTo(const TweenCore& core, int objectId) const {
 }
 
 void TweenManager::OnObjectDestroyed(int gameObjectInstanceId) {
-    const auto found = linkCounts.find(gameObjectInstanceId);
-    if (found == linkCounts.end()) return;
-    if (found->second <= 0) {
-        linkCounts.erase(found);
+    const int* found = linkCounts.Find(gameObjectInstanceId);
+    if (found == nullptr) return;
+    if (*found <= 0) {
+        linkCounts.Erase(gameObjectInstanceId);
         return;
     }
     const size_t count = active.size();
@@ -293,8 +292,8 @@ void TweenManager::OnObjectDestroyed(int gameObjectInstanceId) {
         TweenCore& core = *active[i];
         if (core.alive && !core.nested && LinksTo(core, gameObjectInstanceId)) Kill(core, false);
     }
-    if (const auto left = linkCounts.find(gameObjectInstanceId); left != linkCounts.end() && left->second <= 0)
-        linkCounts.erase(left);
+    if (const int* left = linkCounts.Find(gameObjectInstanceId); left != nullptr && *left <= 0)
+        linkCounts.Erase(gameObjectInstanceId);
 }
 
 namespace {

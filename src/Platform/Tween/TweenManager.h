@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "Platform/FrameSystem.h"
+#include "Platform/Tween/IdCounts.h"
 #include "Platform/Tween/TweenCore.h"
 
 namespace Platform {
@@ -105,7 +105,7 @@ private:
     uint32_t recordCount = 0;
     std::vector<uint32_t> freeRecords;  // popped from the back: lowest slot first
     std::vector<TweenCore*> active;  // root tweens in creation order (nested and dead ones leave on compaction)
-    std::unordered_map<int, int> linkCounts;  // object id -> live records linked to it
+    IdCounts linkCounts;  // object id -> live records linked to it
     int liveTweeners = 0;
     int liveSequences = 0;
     int tweenerCapacity = DefaultTweenerCapacity;
