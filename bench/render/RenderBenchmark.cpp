@@ -148,11 +148,11 @@ struct RenderWorld {
 
         Platform::RenderList& list = Platform::RenderList::Current();
         meshRenderers = list.Count(Platform::RenderKind::Mesh);
-        int trianglesOf[Platform::PrimitiveMeshCount];
-        for (int m = 0; m < Platform::PrimitiveMeshCount; ++m)
-            trianglesOf[m] = Platform::Meshes::Build(static_cast<Platform::PrimitiveMesh>(m)).TriangleCount();
+        std::vector<int> trianglesOf;
+        for (int m = 0; m < Platform::Meshes::Count(); ++m)
+            trianglesOf.push_back(Platform::Meshes::Build(static_cast<Platform::PrimitiveMesh>(m)).TriangleCount());
         list.ForEach<Platform::MeshRenderer>(
-            [&](Platform::MeshRenderer& r) { triangles += trianglesOf[static_cast<int>(r.mesh)]; });
+            [&](Platform::MeshRenderer& r) { triangles += trianglesOf[static_cast<size_t>(r.mesh)]; });
         if (setup.perObject) {
             // Each renderer its own copy of its material: the same picture, no batching.
             int n = 0;

@@ -1,6 +1,7 @@
 #include "Prefabs/TowerTemplates.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "Platform/Animator.h"
@@ -10,6 +11,7 @@
 #include "Platform/Rendering/MeshRenderer.h"
 #include "Platform/Rendering/ParticleEffect.h"
 #include "Platform/Transform.h"
+#include "Prefabs/ModelBuilder.h"
 #include "Utils/Palette.h"
 #include "Views/TowersAndBullets/IonBeamTowerView.h"
 #include "Views/TowersAndBullets/OverHeatTowerView.h"
@@ -25,57 +27,36 @@ using Platform::Transform;
 using Platform::Vector3;
 
 // ---- Style table (world units; a cell is about 1 across) ----
-constexpr float BaseDiameter = 0.62f;
-constexpr float BaseHeight = 0.16f;
 constexpr float ShadowDiameter = 0.82f;
-constexpr float ShadowHeight = 0.01f;
-constexpr float PivotHeight = 0.3f;       // turret pivot above the tower's foot
-constexpr float TallPivotHeight = 0.62f;  // on a tall post
-constexpr float BandHeight = 0.05f;
+constexpr float ShadowHeight = 0.005f;
+constexpr float PlinthDiameter = 0.66f;  // the hexagonal foot every tower stands on
+constexpr float PlinthHeight = 0.12f;
 // The turret follows 30 x frame time of its remaining turn each frame: it keeps within the
 // 3 degrees a shot needs of a unit crossing the cells around it, where 10 would trail behind.
 constexpr float TurretRotationSpeed = 30.0f;
 constexpr float Level2Scale = 1.15f;
 constexpr float Level3Scale = 1.3f;
-constexpr float BaseShade = 0.7f;  // the base cylinder is the kind's colour, darker
+constexpr float GradeBodyGrowth = 0.3f;  // each grade above the first makes the body this much taller
+constexpr float BaseShade = 0.7f;        // the plinth is the kind's colour, darker
+constexpr float BarrelShade = 0.55f;
 constexpr const char* GlowMaterial = "TowerGlow";
 constexpr const char* ShadowMaterial = "TowerShadow";
+constexpr const char* BodyMaterial = "Default";
 
 Color Shade(const Color& c, float factor) { return {c.r * factor, c.g * factor, c.b * factor, c.a}; }
 
-// A tower's look: its colour and how its turret is built.
-struct Look {
-    Color color;
-    bool tallPost = false;
-};
-
-Look LookOf(TowerType kind) {
+Color ColorOf(TowerType kind) {
     switch (kind) {
-        case TowerType::Shotgun: return {Palette::Shotgun};
-        case TowerType::Mortar: return {Palette::Mortar};
-        case TowerType::Tesla: return {Palette::Tesla, true};
-        case TowerType::Overheat: return {Palette::Overheat};
-        case TowerType::Canon: return {Palette::Canon};
-        case TowerType::ClusterBomb: return {Palette::ClusterBomb};
-        case TowerType::Sniper: return {Palette::Sniper, true};
-        case TowerType::Missile: return {Palette::Missile};
-        case TowerType::IonBeam: return {Palette::IonBeam};
-        default: return {Palette::MachineGun};
-    }
-}
-
-// The base kind a template is drawn after, and its grade (1 for base kinds).
-std::pair<TowerType, int> Family(TowerType kind) {
-    switch (kind) {
-        case TowerType::MachineGunLVL2: return {TowerType::MachineGun, 2};
-        case TowerType::TeslaLVL2: return {TowerType::Tesla, 2};
-        case TowerType::MortarLVL2: return {TowerType::Mortar, 2};
-        case TowerType::ShotgunLVL2: return {TowerType::Shotgun, 2};
-        case TowerType::MachineGunLVL3: return {TowerType::MachineGun, 3};
-        case TowerType::TeslaLVL3: return {TowerType::Tesla, 3};
-        case TowerType::MortarLVL3: return {TowerType::Mortar, 3};
-        case TowerType::ShotgunLVL3: return {TowerType::Shotgun, 3};
-        default: return {kind, 1};
+        case TowerType::Shotgun: return Palette::Shotgun;
+        case TowerType::Mortar: return Palette::Mortar;
+        case TowerType::Tesla: return Palette::Tesla;
+        case TowerType::Overheat: return Palette::Overheat;
+        case TowerType::Canon: return Palette::Canon;
+        case TowerType::ClusterBomb: return Palette::ClusterBomb;
+        case TowerType::Sniper: return Palette::Sniper;
+        case TowerType::Missile: return Palette::Missile;
+        case TowerType::IonBeam: return Palette::IonBeam;
+        default: return Palette::MachineGun;
     }
 }
 
@@ -94,106 +75,194 @@ void DefineMaterials() {
     }
 }
 
-Platform::MeshRenderer* Part(const std::string& name, Transform* parent, PrimitiveMesh mesh, const Vector3& position,
-                             const Vector3& scale, const Color& color, const std::string& material = "Default") {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform()->localPosition = position;
-    go->transform()->localScale = scale;
-    auto* renderer = go->AddComponent<Platform::MeshRenderer>(mesh, material);
-    renderer->color = color;
-    return renderer;
+// A tower's model: the standing parts in the tower's frame (y up) and the turning parts in the
+// turret's (x right, y up, z along the aim, the pivot at the origin), one mesh per colour.
+struct TowerModel {
+    ModelBuilder plinth, body, band;  // standing: the kind's colour darker, the colour, the grade's metal
+    ModelBuilder turret, barrel, accent;  // turning: the colour, darker, and the kind's own accent
+    Color accentColor = Color::White();
+    bool accentGlows = false;
+    float pivotHeight = 0.3f;
+    Vector3 muzzle{0.0f, 0.0f, 0.4f};  // in the turret's frame
+    bool chargeRing = false;           // the ion beam's ring, at the turret frame's origin
+};
+
+// Pieces along the aim: a prism turned so its axis is the turret frame's z.
+void AlongAim(ModelBuilder& b, int sides, const Vector3& from, float diameter, float length, float topScale = 1.0f) {
+    b.Prism(sides, from + Vector3(0.0f, 0.0f, length * 0.5f), {diameter, length, diameter}, {90.0f, 0.0f, 0.0f}, topScale);
 }
 
-// A cylinder along the pivot's barrel axis (local -y), from `start` forward for `length`.
-Platform::MeshRenderer* Barrel(const std::string& name, Transform* pivot, const Vector3& start, float diameter,
-                               float length, const Color& color) {
-    return Part(name, pivot, PrimitiveMesh::Cylinder, start + Vector3(0.0f, -length * 0.5f, 0.0f),
-                Vector3(diameter, length, diameter), color);
+// Offsets across the aim of `count` side-by-side barrels `spacing` apart.
+std::vector<float> Spread(int count, float spacing) {
+    std::vector<float> at;
+    for (int i = 0; i < count; ++i) at.push_back((float(i) - float(count - 1) * 0.5f) * spacing);
+    return at;
 }
 
-// In the pivot's frame the barrel points along -y and +z is up (the pivot rests turned so that its
-// forward axis is world up); `up` lifts a part above the pivot.
-Vector3 Up(float up) { return {0.0f, 0.0f, up}; }
+// The body as a prism from the plinth's top, `height` tall, grown by the grade; the pivot rests
+// `above` over its top. Grades above the first ring it with one band each.
+void Body(TowerModel& m, int grade, int sides, float diameter, float height, float topScale, float above) {
+    const float h = height * (1.0f + GradeBodyGrowth * float(grade - 1));
+    m.body.Prism(sides, {0.0f, PlinthHeight + h * 0.5f, 0.0f}, {diameter, h, diameter}, {}, topScale);
+    for (int band = 1; band < grade; ++band) {
+        const float y = PlinthHeight + h * float(band) / float(grade);
+        const float width = diameter * (1.0f - (1.0f - topScale) * float(band) / float(grade)) + 0.05f;
+        m.band.Prism(sides, {0.0f, y, 0.0f}, {width, 0.045f, width}, {}, 1.0f);
+    }
+    m.pivotHeight = PlinthHeight + h + above;
+}
 
-// Builds the kind's turret under the pivot and returns the muzzle's place in the pivot's frame.
-Vector3 BuildTurret(TowerType kind, Transform* pivot, const Color& color, OverHeatTowerView* overheat,
-                    IonBeamTowerView* ion) {
-    const Color dark = Shade(color, 0.55f);
-    switch (kind) {
-        case TowerType::Shotgun: {
-            Part("Turret", pivot, PrimitiveMesh::Box, Up(0.0f), {0.32f, 0.28f, 0.2f}, color);
-            for (float x : {-0.08f, 0.0f, 0.08f}) Barrel("Barrel", pivot, {x, -0.1f, 0.02f}, 0.07f, 0.22f, dark);
-            return {0.0f, -0.34f, 0.02f};
+TowerModel ModelOf(TowerType family, int grade) {
+    TowerModel m;
+    m.plinth.Prism(6, {0.0f, PlinthHeight * 0.5f, 0.0f}, {PlinthDiameter, PlinthHeight, PlinthDiameter}, {}, 0.85f);
+    switch (family) {
+        case TowerType::Shotgun: {  // a squat box with a fan of short barrels
+            Body(m, grade, 4, 0.56f, 0.12f, 0.9f, 0.08f);
+            m.turret.Box({0.0f, 0.0f, 0.0f}, {0.38f, 0.16f, 0.24f});
+            for (float x : Spread(grade + 2, 0.075f)) AlongAim(m.barrel, 4, {x, 0.0f, 0.1f}, 0.07f, 0.18f);
+            m.muzzle = {0.0f, 0.0f, 0.3f};
+            break;
         }
-        case TowerType::Mortar: {
-            Part("Turret", pivot, PrimitiveMesh::Cylinder, Up(-0.02f), {0.34f, 0.34f, 0.12f}, color);
-            // A short tube raised 60 degrees towards the target.
-            GameObject* tube = GameObject::Create("Tube", pivot);
-            tube->transform()->localRotation = glm::angleAxis(glm::radians(120.0f), Vector3(1, 0, 0));
-            Part("Barrel", tube->transform(), PrimitiveMesh::Cylinder, {0.0f, 0.14f, 0.0f}, {0.16f, 0.28f, 0.16f},
-                 dark);
-            return {0.0f, -0.14f, 0.24f};
+        case TowerType::Mortar: {  // a low drum with stubby tubes raised towards the target
+            Body(m, grade, 8, 0.54f, 0.1f, 0.85f, 0.05f);
+            m.turret.Prism(8, {0.0f, 0.0f, 0.0f}, {0.38f, 0.1f, 0.38f});
+            for (float x : Spread(grade, 0.15f))
+                m.barrel.Prism(8, {x, 0.11f, 0.07f}, {0.15f, 0.28f, 0.15f}, {40.0f, 0.0f, 0.0f}, 1.15f);
+            m.muzzle = {0.0f, 0.22f, 0.16f};
+            break;
         }
-        case TowerType::Tesla: {
-            Part("Sphere", pivot, PrimitiveMesh::Sphere, Up(0.06f), Vector3(0.3f), color, GlowMaterial);
-            return Up(0.06f);
+        case TowerType::Tesla: {  // a tall post with coils under a glowing ball
+            Body(m, grade, 6, 0.13f, 0.46f, 0.7f, 0.1f);
+            const float post = m.pivotHeight - 0.1f - PlinthHeight;
+            for (int coil = 0; coil < grade + 2; ++coil)
+                m.plinth.Prism(6, {0.0f, PlinthHeight + post * (0.2f + 0.7f * float(coil) / float(grade + 1)), 0.0f},
+                               {0.26f - 0.03f * float(coil), 0.035f, 0.26f - 0.03f * float(coil)});
+            m.accent.Ball({0.0f, 0.0f, 0.0f}, Vector3(0.28f), 8, 5);
+            m.accentColor = Palette::Tesla;
+            m.accentGlows = true;
+            for (int spike = 0; spike < grade - 1; ++spike)  // a crown of prongs on the merged ones
+                for (float x : Spread(grade == 3 ? 3 : 2, 0.14f))
+                    m.turret.Prism(3, {x, 0.16f, 0.0f}, {0.06f, 0.14f + 0.04f * float(spike), 0.06f}, {}, 0.0f);
+            m.muzzle = {0.0f, 0.0f, 0.0f};
+            break;
         }
-        case TowerType::Overheat: {
-            Part("Turret", pivot, PrimitiveMesh::Box, Up(0.0f), {0.34f, 0.3f, 0.24f}, color);
-            for (float x : {-0.1f, 0.0f, 0.1f})
-                Part("Fin", pivot, PrimitiveMesh::Box, {x, 0.02f, 0.16f}, {0.03f, 0.26f, 0.1f}, dark);
-            Platform::MeshRenderer* glow = Barrel("Barrel", pivot, {0.0f, -0.14f, 0.0f}, 0.1f, 0.28f, dark);
-            overheat->heatGlow = glow;
-            overheat->coolColor = dark;
-            overheat->heatColor = Palette::OverheatGlow;
-            return {0.0f, -0.42f, 0.0f};
+        case TowerType::Overheat: {  // a finned box whose barrel glows with heat
+            Body(m, grade, 4, 0.52f, 0.14f, 1.0f, 0.1f);
+            m.turret.Box({0.0f, 0.0f, 0.0f}, {0.34f, 0.22f, 0.3f});
+            for (float x : Spread(3, 0.1f)) m.accent.Box({x, 0.15f, -0.02f}, {0.03f, 0.1f, 0.26f});
+            m.accentColor = Shade(Palette::Overheat, BarrelShade);
+            AlongAim(m.barrel, 6, {0.0f, 0.0f, 0.14f}, 0.11f, 0.28f);
+            m.muzzle = {0.0f, 0.0f, 0.42f};
+            break;
         }
-        case TowerType::Canon: {
-            Part("Turret", pivot, PrimitiveMesh::Box, Up(0.0f), {0.36f, 0.34f, 0.24f}, color);
-            Barrel("Barrel", pivot, {0.0f, -0.14f, 0.0f}, 0.16f, 0.34f, dark);
-            return {0.0f, -0.48f, 0.0f};
+        case TowerType::Canon: {  // a wide tapered drum, a round mantlet and one thick barrel
+            Body(m, grade, 8, 0.58f, 0.16f, 0.75f, 0.08f);
+            m.turret.Ball({0.0f, 0.0f, 0.0f}, {0.34f, 0.24f, 0.34f}, 8, 4);
+            AlongAim(m.barrel, 8, {0.0f, 0.0f, 0.12f}, 0.15f, 0.34f, 0.85f);
+            AlongAim(m.barrel, 8, {0.0f, 0.0f, 0.42f}, 0.17f, 0.06f);
+            m.muzzle = {0.0f, 0.0f, 0.48f};
+            break;
         }
-        case TowerType::ClusterBomb: {
-            Part("Turret", pivot, PrimitiveMesh::Box, Up(0.0f), {0.3f, 0.26f, 0.2f}, dark);
-            for (float x : {-0.075f, 0.075f})
-                for (float z : {-0.04f, 0.11f})
-                    Part("Pod", pivot, PrimitiveMesh::Sphere, {x, -0.16f, z}, Vector3(0.15f), color);
-            return {0.0f, -0.26f, 0.03f};
+        case TowerType::ClusterBomb: {  // a hexagonal drum carrying a pod of four bombs
+            Body(m, grade, 6, 0.5f, 0.16f, 0.85f, 0.1f);
+            m.barrel.Box({0.0f, -0.02f, 0.0f}, {0.3f, 0.12f, 0.3f});
+            for (float x : {-0.08f, 0.08f})
+                for (float y : {0.06f, 0.2f}) m.turret.Ball({x, y - 0.04f, 0.06f}, Vector3(0.15f), 6, 4);
+            m.muzzle = {0.0f, 0.1f, 0.16f};
+            break;
         }
-        case TowerType::Sniper: {
-            Part("Turret", pivot, PrimitiveMesh::Box, Up(0.0f), {0.2f, 0.24f, 0.16f}, color);
-            Barrel("Barrel", pivot, {0.0f, -0.12f, 0.0f}, 0.05f, 0.62f, dark);
-            return {0.0f, -0.74f, 0.0f};
+        case TowerType::Sniper: {  // a tall thin mast with a long barrel and a scope
+            Body(m, grade, 4, 0.18f, 0.5f, 0.45f, 0.06f);
+            m.turret.Box({0.0f, 0.0f, 0.0f}, {0.14f, 0.14f, 0.24f});
+            AlongAim(m.barrel, 4, {0.0f, 0.0f, 0.1f}, 0.05f, 0.62f);
+            m.accent.Box({0.0f, 0.1f, 0.04f}, {0.05f, 0.05f, 0.18f});
+            m.accentColor = Palette::Level2Band;
+            m.muzzle = {0.0f, 0.0f, 0.72f};
+            break;
         }
-        case TowerType::Missile: {
-            Part("Turret", pivot, PrimitiveMesh::Box, Up(0.0f), {0.34f, 0.26f, 0.26f}, Shade(color, 0.85f));
-            for (float x : {-0.06f, 0.06f})
-                for (float z : {-0.05f, 0.07f}) {
-                    Barrel("Tube", pivot, {x, -0.06f, z}, 0.1f, 0.24f, color);
-                    Part("Tip", pivot, PrimitiveMesh::Sphere, {x, -0.3f, z}, Vector3(0.08f), Palette::MissileTip);
+        case TowerType::Missile: {  // a launcher of 2 x 2 tubes with red warheads
+            Body(m, grade, 4, 0.5f, 0.12f, 0.9f, 0.16f);
+            m.barrel.Box({0.0f, -0.06f, -0.04f}, {0.34f, 0.1f, 0.3f});
+            for (float x : {-0.07f, 0.07f})
+                for (float y : {0.02f, 0.15f}) {
+                    AlongAim(m.turret, 4, {x, y, -0.14f}, 0.12f, 0.3f);
+                    AlongAim(m.accent, 4, {x, y, 0.16f}, 0.1f, 0.08f, 0.0f);
                 }
-            return {0.0f, -0.32f, 0.01f};
+            m.accentColor = Palette::MissileTip;
+            m.muzzle = {0.0f, 0.08f, 0.26f};
+            break;
         }
-        case TowerType::IonBeam: {
-            // A cone whose apex points along the barrel, and the ring that fills as it charges.
-            GameObject* emitter = GameObject::Create("Emitter", pivot);
-            emitter->transform()->localRotation = glm::angleAxis(glm::radians(180.0f), Vector3(1, 0, 0));
-            emitter->transform()->localPosition = {0.0f, -0.12f, 0.0f};
-            emitter->transform()->localScale = {0.3f, 0.34f, 0.3f};
-            emitter->AddComponent<Platform::MeshRenderer>(PrimitiveMesh::Cone, "Default")->color = color;
-            GameObject* ring = GameObject::Create("ChargeRing", pivot);
-            ring->transform()->localPosition = {0.0f, -0.06f, 0.0f};
-            Part("Ring", ring->transform(), PrimitiveMesh::Cylinder, Vector3(0.0f), {0.42f, 0.03f, 0.42f},
-                 Palette::Rgb(0xD6C2FF), GlowMaterial);
-            ion->chargeRing = ring->transform();
-            return {0.0f, -0.3f, 0.0f};
+        case TowerType::IonBeam: {  // a tapering spire with a cone emitter and the charge ring
+            Body(m, grade, 6, 0.44f, 0.24f, 0.5f, 0.1f);
+            AlongAim(m.turret, 8, {0.0f, 0.0f, -0.08f}, 0.3f, 0.36f, 0.0f);
+            m.barrel.Box({0.0f, 0.0f, -0.12f}, {0.12f, 0.12f, 0.12f});
+            m.chargeRing = true;
+            m.muzzle = {0.0f, 0.0f, 0.3f};
+            break;
         }
-        default: {  // MachineGun
-            Part("Turret", pivot, PrimitiveMesh::Box, Up(0.0f), {0.28f, 0.26f, 0.2f}, color);
-            Barrel("Barrel", pivot, {0.0f, -0.12f, 0.0f}, 0.06f, 0.34f, dark);
-            return {0.0f, -0.46f, 0.0f};
+        default: {  // MachineGun: an octagonal drum, a box turret, one thin barrel per grade
+            Body(m, grade, 8, 0.46f, 0.14f, 0.9f, 0.08f);
+            m.turret.Box({0.0f, 0.0f, 0.0f}, {0.26f, 0.18f, 0.26f});
+            for (float x : Spread(grade, 0.07f)) AlongAim(m.barrel, 6, {x, 0.0f, 0.12f}, 0.06f, 0.34f);
+            m.muzzle = {0.0f, 0.0f, 0.46f};
+            break;
         }
     }
+    // The turret's frame into the pivot's, where the barrel points along -y and +z is up.
+    const Platform::Matrix4 toPivot = glm::toMat4(glm::angleAxis(glm::radians(90.0f), Vector3(1, 0, 0)));
+    for (ModelBuilder* turning : {&m.turret, &m.barrel, &m.accent}) turning->Transform(toPivot);
+    m.muzzle = Vector3(toPivot * glm::vec4(m.muzzle, 1.0f));
+    return m;
+}
+
+// The base kind a template is drawn after, and its grade (1 for base kinds).
+std::pair<TowerType, int> Family(TowerType kind) {
+    switch (kind) {
+        case TowerType::MachineGunLVL2: return {TowerType::MachineGun, 2};
+        case TowerType::TeslaLVL2: return {TowerType::Tesla, 2};
+        case TowerType::MortarLVL2: return {TowerType::Mortar, 2};
+        case TowerType::ShotgunLVL2: return {TowerType::Shotgun, 2};
+        case TowerType::MachineGunLVL3: return {TowerType::MachineGun, 3};
+        case TowerType::TeslaLVL3: return {TowerType::Tesla, 3};
+        case TowerType::MortarLVL3: return {TowerType::Mortar, 3};
+        case TowerType::ShotgunLVL3: return {TowerType::Shotgun, 3};
+        default: return {kind, 1};
+    }
+}
+
+// The kind's meshes, registered once; an empty part gets no renderer.
+struct TowerMeshes {
+    std::optional<PrimitiveMesh> plinth, body, band, turret, barrel, accent, ring;
+    TowerModel model;
+};
+
+const TowerMeshes& MeshesOf(TowerType kind) {
+    static std::map<TowerType, TowerMeshes> made;
+    auto found = made.find(kind);
+    if (found != made.end()) return found->second;
+    const auto [family, grade] = Family(kind);
+    TowerMeshes meshes;
+    meshes.model = ModelOf(family, grade);
+    const std::string prefix = std::string("Tower ") + ToString(kind) + " ";
+    const auto registered = [&](const ModelBuilder& b, const char* part) -> std::optional<PrimitiveMesh> {
+        if (b.Empty()) return std::nullopt;
+        return b.Register(prefix + part);
+    };
+    const TowerModel& m = meshes.model;
+    meshes.plinth = registered(m.plinth, "plinth");
+    meshes.body = registered(m.body, "body");
+    meshes.band = registered(m.band, "band");
+    meshes.turret = registered(m.turret, "turret");
+    meshes.barrel = registered(m.barrel, "barrel");
+    meshes.accent = registered(m.accent, "accent");
+    if (m.chargeRing) meshes.ring = ModelBuilder().Prism(12, Vector3(0.0f), {0.42f, 0.03f, 0.42f}).Register("Tower charge ring");
+    return made.emplace(kind, std::move(meshes)).first->second;
+}
+
+Platform::MeshRenderer* Part(const std::string& name, Transform* parent, const std::optional<PrimitiveMesh>& mesh,
+                             const Color& color, const std::string& material = BodyMaterial) {
+    if (!mesh) return nullptr;
+    return ModelBuilder::AddRenderer(GameObject::Create(name, parent), *mesh, material, color);
 }
 
 TowerView* AddView(GameObject* root, TowerType family) {
@@ -207,40 +276,51 @@ TowerView* AddView(GameObject* root, TowerType family) {
 GameObject* BuildTower(TowerType kind, Transform* parent) {
     DefineMaterials();
     const auto [family, grade] = Family(kind);
-    const Look look = LookOf(family);
+    const Color color = ColorOf(family);
+    const TowerMeshes& meshes = MeshesOf(kind);
+    const TowerModel& model = meshes.model;
 
     GameObject* root = GameObject::Create(std::string("Tower ") + ToString(kind), parent);
     const float scale = grade == 3 ? Level3Scale : grade == 2 ? Level2Scale : 1.0f;
     root->transform()->localScale = Vector3(scale);
     Transform* t = root->transform();
 
-    Part("BlobShadow", t, PrimitiveMesh::Cylinder, {0.0f, ShadowHeight * 0.5f, 0.0f},
-         {ShadowDiameter, ShadowHeight, ShadowDiameter}, Palette::BlobShadow, ShadowMaterial);
-    Part("Base", t, PrimitiveMesh::Cylinder, {0.0f, BaseHeight * 0.5f, 0.0f}, {BaseDiameter, BaseHeight, BaseDiameter},
-         Shade(look.color, BaseShade));
-    if (grade > 1)
-        Part("Band", t, PrimitiveMesh::Cylinder, {0.0f, BaseHeight * 0.75f, 0.0f},
-             {BaseDiameter * 1.04f, BandHeight, BaseDiameter * 1.04f},
-             grade == 3 ? Palette::Level3Band : Palette::Level2Band);
-    const float pivotHeight = look.tallPost ? TallPivotHeight : PivotHeight;
-    if (look.tallPost)
-        Part("Post", t, PrimitiveMesh::Cylinder, {0.0f, (BaseHeight + pivotHeight) * 0.5f, 0.0f},
-             {0.12f, pivotHeight - BaseHeight, 0.12f}, Shade(look.color, 0.85f));
+    GameObject* shadow = GameObject::Create("BlobShadow", t);
+    shadow->transform()->localPosition = {0.0f, ShadowHeight, 0.0f};
+    shadow->transform()->localScale = {ShadowDiameter, 1.0f, ShadowDiameter};
+    ModelBuilder::AddRenderer(shadow, ModelBuilder::ShadowDisc(), ShadowMaterial, Palette::BlobShadow);
+    Part("Base", t, meshes.plinth, Shade(color, BaseShade));
+    Part("Body", t, meshes.body, color);
+    Part("Band", t, meshes.band, grade == 3 ? Palette::Level3Band : Palette::Level2Band);
 
     TowerView* view = AddView(root, family);
     view->towerType = kind;
     view->rotationSpeed = TurretRotationSpeed;
 
     GameObject* pivot = GameObject::Create("Pivot", t);
-    pivot->transform()->localPosition = {0.0f, pivotHeight, 0.0f};
+    pivot->transform()->localPosition = {0.0f, model.pivotHeight, 0.0f};
     // At rest the pivot's forward axis is world up and its barrel (local -y) points along +z, the
     // pose the aiming rotation keeps.
     pivot->transform()->localRotation = glm::angleAxis(glm::radians(-90.0f), Vector3(1, 0, 0));
-    const Vector3 muzzleAt = BuildTurret(family, pivot->transform(), look.color, dynamic_cast<OverHeatTowerView*>(view),
-                                         dynamic_cast<IonBeamTowerView*>(view));
+    Transform* p = pivot->transform();
+    const Color dark = Shade(color, BarrelShade);
+    Part("Turret", p, meshes.turret, color);
+    Platform::MeshRenderer* barrel = Part("Barrel", p, meshes.barrel, family == TowerType::Missile ? Shade(color, 0.8f) : dark);
+    Part("Accent", p, meshes.accent, model.accentColor, model.accentGlows ? GlowMaterial : BodyMaterial);
+    if (auto* overheat = dynamic_cast<OverHeatTowerView*>(view)) {
+        overheat->heatGlow = barrel;
+        overheat->coolColor = dark;
+        overheat->heatColor = Palette::OverheatGlow;
+    }
+    if (auto* ion = dynamic_cast<IonBeamTowerView*>(view)) {
+        GameObject* ring = GameObject::Create("ChargeRing", p);
+        ring->transform()->localPosition = {0.0f, -0.06f, 0.0f};
+        Part("Ring", ring->transform(), meshes.ring, Palette::Rgb(0xD6C2FF), GlowMaterial);
+        ion->chargeRing = ring->transform();
+    }
 
-    GameObject* muzzle = GameObject::Create("Muzzle", pivot->transform());
-    muzzle->transform()->localPosition = muzzleAt;
+    GameObject* muzzle = GameObject::Create("Muzzle", p);
+    muzzle->transform()->localPosition = model.muzzle;
     auto* particle = muzzle->AddComponent<Platform::ParticleEffect>(TowerTemplates::MuzzleFlash());
 
     auto* animator = root->AddComponent<Platform::Animator>();

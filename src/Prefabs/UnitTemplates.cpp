@@ -1,6 +1,5 @@
 #include "Prefabs/UnitTemplates.h"
 
-#include <array>
 #include <cmath>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "Platform/Rendering/MeshRenderer.h"
 #include "Platform/Rendering/ParticleEffect.h"
 #include "Platform/Transform.h"
+#include "Prefabs/ModelBuilder.h"
 #include "Utils/Constants.h"
 #include "Utils/Palette.h"
 #include "Views/AnimationEventsCaller.h"
@@ -29,22 +29,18 @@ using Platform::Vector3;
 
 // ---- The units' style table ----
 constexpr float EliteDarkening = 0.65f;      // an Elite kind's body colour, times its base kind's
-constexpr float EliteRingWidth = 1.3f;        // the gold ring's diameter, times the body's width
+constexpr float EliteRingWidth = 1.06f;       // the gold belt's diameter, times the body's width
 constexpr float EliteRingThickness = 0.04f;
-constexpr float ShadowThickness = 0.01f;
+constexpr float ShadowHeight = 0.005f;
 constexpr float StunFxAboveBody = 0.25f;      // the stun effect's height over the body's top
 constexpr float AimMarkerAboveBody = 0.4f;
 constexpr float AimMarkerDiameter = 0.28f;
-constexpr float SpikeLength = 0.2f;
-constexpr float SpikeWidth = 0.1f;
 constexpr Color StunSparkColor = Palette::PriceAffordable;   // bright yellow stars circling the head
 constexpr Color StrikeColor = Palette::ClusterBomb;          // purple sparks of a destroyer's strike
 constexpr Color AimMarkerColor = Palette::Danger;
 
 static_assert(UnitTemplates::AimFireShootTime + UnitTemplates::AttackShootTime == TowerDestroyingUnitView::AimClipsDuration,
               "the destroyer's aim countdown leaves the aim and attack clips exactly their time");
-
-Quaternion AxisAngle(float degrees, const Vector3& axis) { return glm::angleAxis(glm::radians(degrees), axis); }
 
 Color Darker(const Color& c, float factor) { return {c.r * factor, c.g * factor, c.b * factor, c.a}; }
 
@@ -69,13 +65,46 @@ Platform::MeshRenderer* AddMesh(Platform::GameObject* go, PrimitiveMesh mesh, co
     return renderer;
 }
 
-// A flat disc: a cylinder squashed along its axis.
+// A flat polygon facing up (a shadow, the aim marker).
 Platform::GameObject* Disc(const std::string& name, Platform::Transform* parent, float height, float diameter,
-                           float thickness, const char* material, const Color& color) {
+                           const char* material, const Color& color) {
     Platform::GameObject* go = Child(name, parent, Vector3(0.0f, height, 0.0f));
-    go->transform()->localScale = Vector3(diameter, thickness, diameter);
-    AddMesh(go, PrimitiveMesh::Cylinder, material, color);
+    go->transform()->localScale = Vector3(diameter, 1.0f, diameter);
+    AddMesh(go, ModelBuilder::ShadowDisc(), material, color);
     return go;
+}
+
+// Each kind's body as one mesh inside the unit cube (the body's scale gives its size), its nose
+// towards -z, the unit's heading; about 40 triangles, since hundreds walk at once.
+PrimitiveMesh BodyMesh(UnitType kind) {
+    ModelBuilder b;
+    switch (kind) {
+        case UnitType::Speedling:  // a low dart: a three-sided wedge with a ridge along its back
+            b.Prism(3, {0.0f, -0.1f, 0.0f}, {1.0f, 0.8f, 1.0f}, {0.0f, 90.0f, 0.0f}, 0.7f);
+            b.Prism(3, {0.0f, 0.4f, 0.12f}, {0.45f, 0.2f, 0.55f}, {0.0f, 90.0f, 0.0f}, 0.3f);
+            return b.Register("Unit Speedling");
+        case UnitType::Brute:  // a broad block with a wider bar of shoulders and a small head
+            b.Prism(4, {0.0f, -0.15f, 0.0f}, {1.0f, 0.7f, 1.0f}, {0.0f, 45.0f, 0.0f}, 1.2f);
+            b.Box({0.0f, 0.28f, 0.0f}, {1.0f, 0.28f, 0.62f});
+            b.Box({0.0f, 0.45f, -0.1f}, {0.36f, 0.1f, 0.36f});
+            return b.Register("Unit Brute");
+        case UnitType::TowerDestroyer: {  // a spiked cone swinging a hammer
+            b.Prism(6, {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, {}, 0.0f);
+            for (int i = 0; i < 4; ++i) {
+                const float angle = glm::radians(45.0f + 90.0f * float(i));
+                const Vector3 out(std::cos(angle), 0.0f, std::sin(angle));
+                b.Prism(3, out * 0.42f + Vector3(0.0f, -0.12f, 0.0f), {0.2f, 0.42f, 0.2f},
+                        {std::sin(angle) * 70.0f, 0.0f, -std::cos(angle) * 70.0f}, 0.0f);
+            }
+            b.Box({0.55f, 0.05f, -0.2f}, {0.08f, 0.9f, 0.08f}, {-30.0f, 0.0f, 0.0f});  // the hammer's handle…
+            b.Box({0.55f, 0.45f, -0.45f}, {0.3f, 0.22f, 0.36f}, {-30.0f, 0.0f, 0.0f});  // …and its head
+            return b.Register("Unit TowerDestroyer");
+        }
+        default:  // Normal: a hexagonal capsule, a tapered body under a rounded head
+            b.Prism(6, {0.0f, -0.18f, 0.0f}, {1.0f, 0.64f, 1.0f}, {}, 0.85f);
+            b.Prism(6, {0.0f, 0.32f, 0.0f}, {0.85f, 0.36f, 0.85f}, {0.0f, 30.0f, 0.0f}, 0.45f);
+            return b.Register("Unit Normal");
+    }
 }
 
 // A part of the body (ring, spike) given by its pose beside the body, but parented to the body so
@@ -97,24 +126,6 @@ Platform::GameObject* BodyPart(const std::string& name, Platform::Transform* bod
                   axes[2] / go->transform()->localScale.z));
     go->transform()->localPosition = Vector3(local[3]);
     return go;
-}
-
-// Four horns pointing out sideways from the cone's flank.
-void AddSpikes(Platform::Transform* body, const UnitTemplates::Look& look) {
-    const float radius = look.BodyScale.x * 0.35f;
-    const float height = look.BodyHeight - look.BodyScale.y * 0.1f;
-    // The cone's apex (+y) turned onto +x, -x, +z and -z.
-    const std::array<std::pair<Vector3, Quaternion>, 4> spikes{{
-        {Vector3(radius, height, 0.0f), AxisAngle(-90.0f, Vector3(0, 0, 1))},
-        {Vector3(-radius, height, 0.0f), AxisAngle(90.0f, Vector3(0, 0, 1))},
-        {Vector3(0.0f, height, radius), AxisAngle(90.0f, Vector3(1, 0, 0))},
-        {Vector3(0.0f, height, -radius), AxisAngle(-90.0f, Vector3(1, 0, 0))},
-    }};
-    for (size_t i = 0; i < spikes.size(); ++i) {
-        Platform::GameObject* spike = BodyPart("Spike " + std::to_string(i), body, spikes[i].first, spikes[i].second,
-                                               Vector3(SpikeWidth, SpikeLength, SpikeWidth));
-        AddMesh(spike, PrimitiveMesh::Cone, UnitTemplates::BodyMaterial, look.Color);
-    }
 }
 
 Platform::ParticleSettings StunSparks() {
@@ -175,16 +186,16 @@ Platform::GameObject* Build(UnitType type, Platform::Transform* parent) {
     body->transform()->localRotation = look.BodyRotation;
     body->transform()->localScale = look.BodyScale;
     Platform::MeshRenderer* bodyRenderer = AddMesh(body, look.Mesh, UnitTemplates::BodyMaterial, look.Color);
-    if (look.TowerDestroyer) AddSpikes(body->transform(), look);
     if (look.Elite) {
         const float ring = std::max(look.BodyScale.x, look.BodyScale.z) * EliteRingWidth;
         AddMesh(BodyPart("EliteRing", body->transform(), Vector3(0.0f, look.BodyHeight, 0.0f), Quaternion(1, 0, 0, 0),
                          Vector3(ring, EliteRingThickness, ring)),
-                PrimitiveMesh::Cylinder, UnitTemplates::BodyMaterial, Palette::EliteRing);
+                ModelBuilder().Prism(8, Vector3(0.0f), Vector3(1.0f)).Register("Unit elite ring"), UnitTemplates::BodyMaterial,
+                Palette::EliteRing);
     }
 
-    Platform::GameObject* shadow = Disc("Shadow", root->transform(), ShadowThickness * 0.5f, look.ShadowDiameter,
-                                        ShadowThickness, UnitTemplates::ShadowMaterial, Palette::BlobShadow);
+    Platform::GameObject* shadow = Disc("Shadow", root->transform(), ShadowHeight, look.ShadowDiameter,
+                                        UnitTemplates::ShadowMaterial, Palette::BlobShadow);
 
     // The stun effect is its own point: it shows where it stands.
     Platform::GameObject* stunFx = Child("StunFx", root->transform(), Vector3(0.0f, bodyTop + StunFxAboveBody, 0.0f));
@@ -194,7 +205,7 @@ Platform::GameObject* Build(UnitType type, Platform::Transform* parent) {
     if (look.TowerDestroyer) {
         auto* destroyer = root->AddComponent<TowerDestroyingUnitView>();
         Platform::GameObject* marker = Disc("AimMarker", root->transform(), bodyTop + AimMarkerAboveBody, AimMarkerDiameter,
-                                            0.02f, UnitTemplates::MarkerMaterial, AimMarkerColor);
+                                            UnitTemplates::MarkerMaterial, AimMarkerColor);
         auto* markerAnimator = marker->AddComponent<Platform::Animator>();
         markerAnimator->SetController(UnitTemplates::AimMarkerController());
         destroyer->aimSpriteAnimator = markerAnimator;
@@ -221,26 +232,21 @@ Platform::GameObject* Build(UnitType type, Platform::Transform* parent) {
 UnitTemplates::Look UnitTemplates::LookOf(UnitType type) {
     Look look;
     switch (BaseKind(type)) {
-        case UnitType::Speedling:
-            // A flat cone lying with its point along the unit's heading (its local -z).
-            look.Mesh = PrimitiveMesh::Cone;
-            look.BodyScale = Vector3(0.32f, 0.5f, 0.16f);
-            look.BodyRotation = AxisAngle(-90.0f, Vector3(1, 0, 0));
-            look.BodyHeight = 0.12f;
+        case UnitType::Speedling:  // small and low
+            look.BodyScale = Vector3(0.3f, 0.16f, 0.42f);
+            look.BodyHeight = 0.1f;
             look.Color = Palette::Speedling;
             look.ColliderRadius = 0.22f;
             look.ShadowDiameter = 0.4f;
             break;
-        case UnitType::Brute:
-            look.Mesh = PrimitiveMesh::Box;
-            look.BodyScale = Vector3(0.6f, 0.5f, 0.6f);
+        case UnitType::Brute:  // large and broad
+            look.BodyScale = Vector3(0.64f, 0.5f, 0.56f);
             look.BodyHeight = 0.25f;
             look.Color = Palette::Brute;
             look.ColliderRadius = 0.38f;
             look.ShadowDiameter = 0.8f;
             break;
         case UnitType::TowerDestroyer:
-            look.Mesh = PrimitiveMesh::Cone;
             look.BodyScale = Vector3(0.42f, 0.6f, 0.42f);
             look.BodyHeight = 0.3f;
             look.Color = Palette::TowerDestroyer;
@@ -250,15 +256,14 @@ UnitTemplates::Look UnitTemplates::LookOf(UnitType type) {
             break;
         case UnitType::Normal:
         default:
-            // The capsule is twice as tall as wide.
-            look.Mesh = PrimitiveMesh::Capsule;
-            look.BodyScale = Vector3(0.34f, 0.34f, 0.34f);
-            look.BodyHeight = 0.34f;
+            look.BodyScale = Vector3(0.34f, 0.56f, 0.34f);
+            look.BodyHeight = 0.28f;
             look.Color = Palette::NormalUnit;
             look.ColliderRadius = 0.28f;
             look.ShadowDiameter = 0.45f;
             break;
     }
+    look.Mesh = BodyMesh(BaseKind(type));
     if (BaseKind(type) != type) {
         look.Elite = true;
         look.Color = Darker(look.Color, EliteDarkening);

@@ -9,10 +9,10 @@
 
 namespace Hexhold {
 
-// The enemy unit templates, one per kind, built from primitive meshes: a Speedling is a small yellow
-// arrowhead, a Normal an orange capsule, a Brute a large dark-red block, a TowerDestroyer a
-// black-purple spiked cone with an aim marker; the Elite kinds have their base kind's shape, darker,
-// with a gold ring. Each template is a unit object (tag and layer "Enemy", a sphere collider) with
+// The enemy unit templates, one per kind, each body one low-polygon mesh of its own: a Speedling is
+// a small low yellow dart, a Normal an orange faceted capsule, a Brute a broad dark-red block with
+// shoulders, a TowerDestroyer a black-purple spiked cone with its hammer and an aim marker; the
+// Elite kinds have their base kind's shape, darker, with a gold ring. Each template is a unit object (tag and layer "Enemy", a sphere collider) with
 // its model (the animator with its clips and their events), its shadow, the point and effect of a
 // stun and, for the destroyer, the aim marker and the effect of its strike. The spawner pools
 // copies of them.
@@ -44,8 +44,8 @@ public:
 
     // How a kind looks and how large it is.
     struct Look {
-        Platform::PrimitiveMesh Mesh = Platform::PrimitiveMesh::Box;
-        Platform::Vector3 BodyScale{1.0f};   // the unit mesh's scale
+        Platform::PrimitiveMesh Mesh = Platform::PrimitiveMesh::Box;  // the kind's body model
+        Platform::Vector3 BodyScale{1.0f};   // the model's scale (it fills the unit cube)
         Platform::Quaternion BodyRotation{1.0f, 0.0f, 0.0f, 0.0f};
         float BodyHeight = 0.5f;              // world height of the body's centre
         Platform::Color Color = Platform::Color::White();

@@ -97,3 +97,30 @@ TEST(Meshes, QuadFacesACameraLookingAlongZ) {
     const MeshData quad = Meshes::Quad();
     for (const MeshVertex& v : quad.vertices) EXPECT_EQ(v.normal, Vector3(0, 0, -1));
 }
+
+TEST(Meshes, FacetedPiecesAndModelsBuiltFromThem) {
+    // A prism of n sides encloses n/2 r² sin(2π/n) times its height; a pyramid a third of that.
+    constexpr float Pi = std::numbers::pi_v<float>;
+    for (int sides : {3, 6, 8}) {
+        SCOPED_TRACE(sides);
+        const float prism = 0.5f * float(sides) * 0.25f * std::sin(2.0f * Pi / float(sides));
+        EXPECT_NEAR(SignedVolume(Meshes::Prism(sides)), prism, 1e-4f);
+        EXPECT_NEAR(SignedVolume(Meshes::Prism(sides, 0.0f)), prism / 3.0f, 1e-4f);
+        EXPECT_EQ(Meshes::Prism(sides).TriangleCount(), 2 * sides + 2 * (sides - 2));
+    }
+    // Pieces placed by a mirroring pose still face outwards.
+    MeshData model;
+    Meshes::Append(model, Meshes::Box(), glm::translate(Matrix4(1.0f), Vector3(2, 0, 0)));
+    Meshes::Append(model, Meshes::Box(), glm::scale(Matrix4(1.0f), Vector3(-1.0f, 2.0f, 1.0f)));
+    EXPECT_NEAR(SignedVolume(model), 3.0f, 1e-4f);
+    EXPECT_TRUE(HasVertexAt(model, {2.5f, 0.5f, 0.5f}));
+
+    // A name registers once; its id draws the model and names it.
+    const PrimitiveMesh id = Meshes::Register("test two boxes", model);
+    EXPECT_GE(int(id), PrimitiveMeshCount);
+    EXPECT_EQ(Meshes::Register("test two boxes", Meshes::Quad()), id);
+    EXPECT_EQ(Meshes::Build(id).TriangleCount(), 24);
+    EXPECT_EQ(Meshes::NameOf(id), "test two boxes");
+    EXPECT_LT(int(id), Meshes::Count());
+    EXPECT_TRUE(Meshes::Build(PrimitiveMesh(Meshes::Count())).indices.empty());
+}

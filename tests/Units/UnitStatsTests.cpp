@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "Platform/Physics/LayerMask.h"
 #include "Platform/Physics/SphereCollider.h"
+#include "Platform/Rendering/Meshes.h"
 #include "Platform/Rendering/ParticleEffect.h"
 #include "UnitFixture.h"
 #include "Views/AnimationEventsCaller.h"
@@ -134,8 +136,14 @@ TEST_F(UnitFixture, EliteKindsKeepTheirBaseShapeDarkerWithAGoldRing) {
         EXPECT_NEAR(glm::length(y), 0.04f, 1e-4f);
         EXPECT_NEAR(Platform::Vector3(m[3]).y, UnitTemplates::LookOf(elite).BodyHeight, 1e-4f);
     }
-    // The speedling's arrowhead points along the unit's heading, its local -z.
-    const UnitTemplates::Look speedling = UnitTemplates::LookOf(UnitType::Speedling);
-    const Platform::Vector3 apex = speedling.BodyRotation * Platform::Vector3(0, 1, 0);
-    EXPECT_NEAR(apex.z, -1.0f, 1e-5f);
+    // The speedling's dart points along the unit's heading, its local -z: its nose reaches
+    // further forward than its back reaches behind.
+    const Platform::MeshData dart = Platform::Meshes::Build(UnitTemplates::LookOf(UnitType::Speedling).Mesh);
+    float nose = 0.0f, back = 0.0f;
+    for (const Platform::MeshVertex& v : dart.vertices) {
+        nose = std::min(nose, v.position.z);
+        back = std::max(back, v.position.z);
+    }
+    EXPECT_NEAR(nose, -0.5f, 1e-4f);
+    EXPECT_LT(back, 0.35f);
 }

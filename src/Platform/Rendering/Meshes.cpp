@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <unordered_map>
 
 namespace Platform {
 
@@ -81,7 +82,52 @@ const char* PrimitiveMeshName(PrimitiveMesh mesh) {
     return "?";
 }
 
+namespace {
+struct Registry {
+    std::vector<std::pair<std::string, MeshData>> models;
+    std::unordered_map<std::string, size_t> byName;
+};
+Registry& Models() {
+    static Registry registry;
+    return registry;
+}
+}  // namespace
+
+PrimitiveMesh Meshes::Register(const std::string& name, MeshData mesh) {
+    Registry& r = Models();
+    if (const auto found = r.byName.find(name); found != r.byName.end()) return PrimitiveMesh(PrimitiveMeshCount + found->second);
+    r.byName.emplace(name, r.models.size());
+    r.models.emplace_back(name, std::move(mesh));
+    return PrimitiveMesh(PrimitiveMeshCount + r.models.size() - 1);
+}
+
+int Meshes::Count() { return PrimitiveMeshCount + int(Models().models.size()); }
+
+std::string Meshes::NameOf(PrimitiveMesh mesh) {
+    const size_t model = size_t(mesh) - PrimitiveMeshCount;
+    if (int(mesh) >= PrimitiveMeshCount) return model < Models().models.size() ? Models().models[model].first : "?";
+    return PrimitiveMeshName(mesh);
+}
+
+void Meshes::Append(MeshData& into, const MeshData& part, const Matrix4& pose) {
+    const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(pose)));
+    const bool mirrored = glm::determinant(glm::mat3(pose)) < 0.0f;
+    const uint16_t base = uint16_t(into.vertices.size());
+    for (const MeshVertex& v : part.vertices)
+        into.vertices.push_back({Vector3(pose * glm::vec4(v.position, 1.0f)), glm::normalize(normals * v.normal)});
+    for (size_t i = 0; i + 2 < part.indices.size(); i += 3) {
+        const uint16_t a = uint16_t(base + part.indices[i]), b = uint16_t(base + part.indices[i + 1]),
+                       c = uint16_t(base + part.indices[i + 2]);
+        if (mirrored) into.indices.insert(into.indices.end(), {a, c, b});
+        else into.indices.insert(into.indices.end(), {a, b, c});
+    }
+}
+
 MeshData Meshes::Build(PrimitiveMesh mesh) {
+    if (int(mesh) >= PrimitiveMeshCount) {
+        const size_t model = size_t(mesh) - PrimitiveMeshCount;
+        return model < Models().models.size() ? Models().models[model].second : MeshData{};
+    }
     switch (mesh) {
         case PrimitiveMesh::HexPrism: return HexPrism();
         case PrimitiveMesh::Box: return Box();
@@ -127,43 +173,77 @@ MeshData Meshes::Box() {
     return b.data;
 }
 
-MeshData Meshes::Cylinder() {
+MeshData Meshes::Cylinder(int segments) {
     Builder b;
-    b.Revolve({{0.5f, 0.5f, 0, 1}, {-0.5f, 0.5f, 0, 1}}, RoundSegments);
-    b.Disc(0.5f, 0.5f, 1.0f, RoundSegments);
-    b.Disc(-0.5f, 0.5f, -1.0f, RoundSegments);
+    b.Revolve({{0.5f, 0.5f, 0, 1}, {-0.5f, 0.5f, 0, 1}}, segments);
+    b.Disc(0.5f, 0.5f, 1.0f, segments);
+    b.Disc(-0.5f, 0.5f, -1.0f, segments);
     return b.data;
 }
 
-MeshData Meshes::Sphere() {
+MeshData Meshes::Sphere(int segments, int ringCount) {
     Builder b;
     std::vector<Builder::Ring> rings;
-    for (int r = 0; r <= SphereRings; ++r) {
-        const float polar = Pi * float(r) / float(SphereRings);
+    for (int r = 0; r <= ringCount; ++r) {
+        const float polar = Pi * float(r) / float(ringCount);
         rings.push_back({0.5f * std::cos(polar), 0.5f * std::sin(polar), std::cos(polar), std::sin(polar)});
     }
-    b.Revolve(rings, RoundSegments);
+    b.Revolve(rings, segments);
     return b.data;
 }
 
-MeshData Meshes::Cone() {
+MeshData Meshes::Prism(int sides, float topScale) {
+    Builder b;
+    std::vector<Vector3> top, bottom;
+    for (int i = 0; i < sides; ++i) {
+        const float angle = 2.0f * Pi * float(i) / float(sides);
+        const Vector3 radial(std::cos(angle), 0.0f, std::sin(angle));
+        top.push_back(radial * (0.5f * topScale) + Vector3(0, 0.5f, 0));
+        bottom.push_back(radial * 0.5f + Vector3(0, -0.5f, 0));
+    }
+    if (topScale > 0.0f) b.Polygon(top, {0, 1, 0});
+    b.Polygon(bottom, {0, -1, 0});
+    // Each side leans in by the narrowing: radius 0.5 (1 - topScale) over height 1.
+    const float lean = 0.5f * (1.0f - topScale);
+    for (int i = 0; i < sides; ++i) {
+        const size_t a = size_t(i), next = size_t((i + 1) % sides);
+        const float middle = 2.0f * Pi * (float(i) + 0.5f) / float(sides);
+        const Vector3 normal(std::cos(middle), lean * std::cos(Pi / float(sides)), std::sin(middle));
+        if (topScale > 0.0f) b.Polygon({top[a], top[next], bottom[next], bottom[a]}, normal);
+        else b.Polygon({top[a], bottom[next], bottom[a]}, normal);
+    }
+    return b.data;
+}
+
+MeshData Meshes::Disc(int sides) {
+    Builder b;
+    std::vector<Vector3> corners;
+    for (int i = 0; i < sides; ++i) {
+        const float angle = 2.0f * Pi * float(i) / float(sides);
+        corners.push_back({0.5f * std::cos(angle), 0.0f, 0.5f * std::sin(angle)});
+    }
+    b.Polygon(corners, {0, 1, 0});
+    return b.data;
+}
+
+MeshData Meshes::Cone(int segments) {
     Builder b;
     // The side's normal leans up by the slope: radius 0.5 over height 1.
     const Vector3 slope = glm::normalize(Vector3(1.0f, 0.5f, 0.0f));
     const uint16_t first = uint16_t(b.data.vertices.size());
-    for (int s = 0; s <= RoundSegments; ++s) {
-        const float angle = 2.0f * Pi * float(s) / float(RoundSegments);
+    for (int s = 0; s <= segments; ++s) {
+        const float angle = 2.0f * Pi * float(s) / float(segments);
         const Vector3 radial(std::cos(angle), 0.0f, std::sin(angle));
         b.Vertex(radial * 0.5f + Vector3(0, -0.5f, 0), radial * slope.x + Vector3(0, slope.y, 0));
     }
-    for (int s = 0; s < RoundSegments; ++s) {
+    for (int s = 0; s < segments; ++s) {
         // One apex per segment, so each side triangle gets the normal of its own middle.
-        const float angle = 2.0f * Pi * (float(s) + 0.5f) / float(RoundSegments);
+        const float angle = 2.0f * Pi * (float(s) + 0.5f) / float(segments);
         const Vector3 radial(std::cos(angle), 0.0f, std::sin(angle));
         const uint16_t apex = b.Vertex({0, 0.5f, 0}, radial * slope.x + Vector3(0, slope.y, 0));
         b.Triangle(uint16_t(first + s), uint16_t(first + s + 1), apex);
     }
-    b.Disc(-0.5f, 0.5f, -1.0f, RoundSegments);
+    b.Disc(-0.5f, 0.5f, -1.0f, segments);
     return b.data;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Platform/Math.h"
@@ -16,7 +17,8 @@ namespace Platform {
 //   Cone      base diameter 1 at y = −0.5, apex at y = +0.5
 //   Capsule   diameter 1, height 2 along y (two half spheres on a cylinder)
 //   Quad      1 × 1 in the x–y plane, its face towards −z (seen by a camera looking along +z)
-enum class PrimitiveMesh { HexPrism, Box, Cylinder, Sphere, Cone, Capsule, Quad };
+// Ids past the primitives name the models registered with Meshes::Register.
+enum class PrimitiveMesh : uint16_t { HexPrism, Box, Cylinder, Sphere, Cone, Capsule, Quad };
 inline constexpr int PrimitiveMeshCount = 7;
 
 const char* PrimitiveMeshName(PrimitiveMesh mesh);
@@ -42,15 +44,33 @@ public:
     static constexpr int RoundSegments = 24;
     static constexpr int SphereRings = 12;
 
+    // A primitive's or a registered model's triangles (empty for an unknown id).
     static MeshData Build(PrimitiveMesh mesh);
 
     static MeshData HexPrism();
     static MeshData Box();
-    static MeshData Cylinder();
-    static MeshData Sphere();
-    static MeshData Cone();
+    static MeshData Cylinder(int segments = RoundSegments);
+    static MeshData Sphere(int segments = RoundSegments, int rings = SphereRings);
+    static MeshData Cone(int segments = RoundSegments);
     static MeshData Capsule();
     static MeshData Quad();
+    // A prism of `sides` flat sides around y (a cylinder faceted, each side lit flat), circumradius
+    // 0.5, height 1; `topScale` narrows the top (0 makes a pyramid).
+    static MeshData Prism(int sides, float topScale = 1.0f);
+    // A flat polygon of `sides` corners facing up, circumradius 0.5 (a blob shadow).
+    static MeshData Disc(int sides);
+
+    // Adds `part` placed by `pose` (its normals follow, a mirroring pose keeps faces outward).
+    static void Append(MeshData& into, const MeshData& part, const Matrix4& pose);
+
+    // A model's mesh under a name, registered once (again with the same name: the first one's
+    // id); the drawing backend uploads it when first drawn. Models are built once per kind, so
+    // their renderers batch like primitives.
+    static PrimitiveMesh Register(const std::string& name, MeshData mesh);
+    // The number of meshes known: the primitives and every registered model.
+    static int Count();
+    // The registered model's name, or the primitive's.
+    static std::string NameOf(PrimitiveMesh mesh);
 };
 
 }  // namespace Platform

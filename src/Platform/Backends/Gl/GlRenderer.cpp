@@ -105,26 +105,7 @@ bool GlRenderer::Init(std::string* error) {
     particleUp = glGetUniformLocation(particleProgram, "cameraUp");
 
     glGenBuffers(1, &instanceBuffer);
-    for (int kind = 0; kind < PrimitiveMeshCount; ++kind) {
-        const MeshData data = Meshes::Build(PrimitiveMesh(kind));
-        MeshBuffers& m = meshes[size_t(kind)];
-        glGenVertexArrays(1, &m.vertexArray);
-        glGenBuffers(1, &m.vertexBuffer);
-        glGenBuffers(1, &m.indexBuffer);
-        glBindVertexArray(m.vertexArray);
-        glBindBuffer(GL_ARRAY_BUFFER, m.vertexBuffer);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(MeshVertex)), data.vertices.data(), GL_STATIC_DRAW);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, normal)));
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indexBuffer);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(uint16_t)), data.indices.data(), GL_STATIC_DRAW);
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-        EnableInstanced(2, 5);
-        InstanceMatrixAndColour(2, MeshInstanceFloats, 0);
-        m.indexCount = int(data.indices.size());
-    }
+    UploadMeshes();
 
     glGenVertexArrays(1, &lineArray);
     glGenBuffers(1, &lineBuffer);
@@ -165,6 +146,32 @@ bool GlRenderer::Init(std::string* error) {
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     return true;
+}
+
+void GlRenderer::UploadMeshes() {
+    for (int kind = int(meshes.size()); kind < Meshes::Count(); ++kind) {
+        const MeshData data = Meshes::Build(PrimitiveMesh(kind));
+        MeshBuffers& m = meshes.emplace_back();
+        glGenVertexArrays(1, &m.vertexArray);
+        glGenBuffers(1, &m.vertexBuffer);
+        glGenBuffers(1, &m.indexBuffer);
+        glBindVertexArray(m.vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, m.vertexBuffer);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(MeshVertex)), data.vertices.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, normal)));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indexBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(uint16_t)), data.indices.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        EnableInstanced(2, 5);
+        InstanceMatrixAndColour(2, MeshInstanceFloats, 0);
+        m.indexCount = int(data.indices.size());
+    }
+
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 void GlRenderer::Render(const RenderList& list, const Camera& camera, const ReferenceScreen::Viewport& viewport, double time,
@@ -227,6 +234,7 @@ void GlRenderer::Draw(const RenderFrame& f, const Lighting& lighting, RenderStat
 
 void GlRenderer::DrawMeshes(const RenderFrame& f, const Lighting& lighting, RenderStats& stats) {
     if (f.meshBatches.empty()) return;
+    if (int(meshes.size()) < Meshes::Count()) UploadMeshes();
     staging.clear();
     for (const MeshBatch& batch : f.meshBatches)
         for (const MeshInstance& instance : batch.instances) {
@@ -250,6 +258,7 @@ void GlRenderer::DrawMeshes(const RenderFrame& f, const Lighting& lighting, Rend
         const MeshBatch& batch = f.meshBatches[i];
         if (int(i) == f.opaqueBatchCount) Blended(true);
         if (batch.instances.empty()) continue;
+        if (size_t(batch.mesh) >= meshes.size()) continue;
         const MeshBuffers& m = meshes[size_t(batch.mesh)];
         glBindVertexArray(m.vertexArray);
         InstanceMatrixAndColour(2, MeshInstanceFloats, first * MeshInstanceFloats * sizeof(float));

@@ -47,6 +47,8 @@ private:
         int viewProjection = -1, towardsLight = -1, lightColor = -1, ambientColor = -1, emission = -1, unlit = -1;
     };
 
+    // Uploads the meshes registered since the last frame (the primitives at Init).
+    void UploadMeshes();
     void Draw(const RenderFrame& frame, const Lighting& lighting, RenderStats& stats);
     void DrawMeshes(const RenderFrame& frame, const Lighting& lighting, RenderStats& stats);
     void DrawLines(const RenderFrame& frame, RenderStats& stats);
@@ -57,7 +59,7 @@ private:
     MeshLocations mesh;
     int lineViewProjection = -1, spriteViewProjection = -1;
     int particleViewProjection = -1, particleRight = -1, particleUp = -1;
-    std::array<MeshBuffers, PrimitiveMeshCount> meshes{};
+    std::vector<MeshBuffers> meshes;
     unsigned instanceBuffer = 0;
     unsigned lineArray = 0, lineBuffer = 0;
     unsigned quadBuffer = 0;  // the unit quad's corners, shared by sprites and particles

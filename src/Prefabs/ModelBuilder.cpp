@@ -1,0 +1,53 @@
+#include "Prefabs/ModelBuilder.h"
+
+#include "Platform/GameObject.h"
+#include "Platform/Rendering/MeshRenderer.h"
+
+namespace Hexhold {
+
+using Platform::Matrix4;
+using Platform::Vector3;
+
+void ModelBuilder::Add(const Platform::MeshData& piece, const Vector3& centre, const Vector3& size, const Vector3& turn) {
+    const Platform::Quaternion rotation(glm::radians(turn));
+    const Matrix4 pose = glm::translate(Matrix4(1.0f), centre) * glm::toMat4(rotation) * glm::scale(Matrix4(1.0f), size);
+    Platform::Meshes::Append(data, piece, pose);
+}
+
+ModelBuilder& ModelBuilder::Box(const Vector3& centre, const Vector3& size, const Vector3& turn) {
+    static const Platform::MeshData box = Platform::Meshes::Box();
+    Add(box, centre, size, turn);
+    return *this;
+}
+
+ModelBuilder& ModelBuilder::Prism(int sides, const Vector3& centre, const Vector3& size, const Vector3& turn, float topScale) {
+    Add(Platform::Meshes::Prism(sides, topScale), centre, size, turn);
+    return *this;
+}
+
+ModelBuilder& ModelBuilder::Ball(const Vector3& centre, const Vector3& size, int segments, int rings) {
+    Add(Platform::Meshes::Sphere(segments, rings), centre, size, {});
+    return *this;
+}
+
+ModelBuilder& ModelBuilder::Transform(const Matrix4& pose) {
+    Platform::MeshData moved;
+    Platform::Meshes::Append(moved, data, pose);
+    data = std::move(moved);
+    return *this;
+}
+
+Platform::PrimitiveMesh ModelBuilder::Register(const std::string& name) const { return Platform::Meshes::Register(name, data); }
+
+Platform::MeshRenderer* ModelBuilder::AddRenderer(Platform::GameObject* go, Platform::PrimitiveMesh mesh,
+                                                  const std::string& material, const Platform::Color& color) {
+    auto* renderer = go->AddComponent<Platform::MeshRenderer>(mesh, material);
+    renderer->color = color;
+    return renderer;
+}
+
+Platform::PrimitiveMesh ModelBuilder::ShadowDisc() {
+    return Platform::Meshes::Register("Shadow disc", Platform::Meshes::Disc(10));
+}
+
+}  // namespace Hexhold

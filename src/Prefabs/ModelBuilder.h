@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+
+#include "Platform/Math.h"
+#include "Platform/Rendering/Meshes.h"
+
+namespace Platform {
+class GameObject;
+class MeshRenderer;
+}  // namespace Platform
+
+namespace Hexhold {
+
+// Puts a model together from low-polygon pieces into one mesh (one colour: a model of several
+// colours is one builder per colour). Sizes are full extents along the piece's own axes before
+// its turn (degrees about x, then y, then z); faceted pieces keep the triangle count low, which
+// matters when hundreds of the same model stand on the map.
+class ModelBuilder {
+public:
+    ModelBuilder& Box(const Platform::Vector3& centre, const Platform::Vector3& size, const Platform::Vector3& turn = {});
+    // `sides` flat sides around the piece's y; `topScale` narrows its top (0: a pointed pyramid).
+    ModelBuilder& Prism(int sides, const Platform::Vector3& centre, const Platform::Vector3& size,
+                        const Platform::Vector3& turn = {}, float topScale = 1.0f);
+    ModelBuilder& Ball(const Platform::Vector3& centre, const Platform::Vector3& size, int segments = 6, int rings = 4);
+    // Everything added so far, turned and moved by `pose` (a piece built in another frame).
+    ModelBuilder& Transform(const Platform::Matrix4& pose);
+
+    int Triangles() const { return data.TriangleCount(); }
+    bool Empty() const { return data.indices.empty(); }
+    // Registers the mesh under `name` (once: a name registered before keeps its mesh).
+    Platform::PrimitiveMesh Register(const std::string& name) const;
+
+    // A renderer of a registered mesh on `go`, in `material` tinted by `color`.
+    static Platform::MeshRenderer* AddRenderer(Platform::GameObject* go, Platform::PrimitiveMesh mesh,
+                                               const std::string& material, const Platform::Color& color);
+    // The flat polygon every blob shadow is drawn with (diameter 1, facing up).
+    static Platform::PrimitiveMesh ShadowDisc();
+
+private:
+    void Add(const Platform::MeshData& piece, const Platform::Vector3& centre, const Platform::Vector3& size,
+             const Platform::Vector3& turn);
+    Platform::MeshData data;
+};
+
+}  // namespace Hexhold
