@@ -9,6 +9,7 @@
 #include "Utils/Palette.h"
 #include "Views/GoldMineView.h"
 #include "Prefabs/FloatingCoinsTextPrefab.h"
+#include "Utils/ModelBuilder.h"
 
 namespace Hexhold {
 
@@ -42,7 +43,7 @@ Platform::MeshRenderer* Part(const char* name, Platform::Transform* parent, Plat
     Platform::GameObject* go = Platform::GameObject::Create(name, parent);
     go->transform()->localPosition = position;
     go->transform()->localScale = scale;
-    return go->AddComponent<Platform::MeshRenderer>(mesh, material);
+    return go->AddComponent<Platform::MeshRenderer>(ModelBuilder::LowPoly(mesh), material);
 }
 }  // namespace Look
 }  // namespace

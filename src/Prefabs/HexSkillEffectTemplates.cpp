@@ -12,6 +12,7 @@
 #include "Platform/Resources.h"
 #include "Platform/Transform.h"
 #include "Utils/Palette.h"
+#include "Utils/ModelBuilder.h"
 
 namespace Hexhold {
 
@@ -90,7 +91,7 @@ GameObject* Rocks(Platform::Transform* parent) {
         GameObject* go = GameObject::Create("Boulder", rocks->transform());
         go->transform()->localPosition = b.at;
         go->transform()->localScale = b.scale;
-        go->AddComponent<Platform::MeshRenderer>(Platform::PrimitiveMesh::Sphere, RocksMaterial);
+        go->AddComponent<Platform::MeshRenderer>(ModelBuilder::LowPoly(Platform::PrimitiveMesh::Sphere), RocksMaterial);
     }
     return rocks;
 }

@@ -20,6 +20,7 @@
 #include "Prefabs/PlayerBasePrefab.h"
 #include "Utils/Constants.h"
 #include "Utils/Palette.h"
+#include "Utils/ModelBuilder.h"
 #include "Views/EnemyBarracksView.h"
 #include "Views/FieldHex.h"
 #include "Views/HexMapView.h"
@@ -51,7 +52,7 @@ Platform::MeshRenderer* BuildPart(const std::string& name, Platform::Transform* 
     Platform::GameObject* go = Platform::GameObject::Create(name, parent);
     go->transform()->localPosition = localPosition;
     go->transform()->localScale = scale;
-    auto* renderer = go->AddComponent<Platform::MeshRenderer>(mesh, Platform::Materials::DefaultName);
+    auto* renderer = go->AddComponent<Platform::MeshRenderer>(ModelBuilder::LowPoly(mesh), Platform::Materials::DefaultName);
     renderer->color = color;
     go->SetActive(false);
     return renderer;

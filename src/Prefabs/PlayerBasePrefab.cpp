@@ -18,6 +18,7 @@
 #include "Views/TowersAndBullets/BaseTowerView.h"
 #include "Prefabs/FloatingCoinsTextPrefab.h"
 #include "Prefabs/HitpointsBarPrefab.h"
+#include "Utils/ModelBuilder.h"
 
 namespace Hexhold {
 
@@ -77,11 +78,11 @@ Hexhold::BaseTowerView* BaseTurret(Platform::Transform* parent) {
     pivot->transform()->localRotation = glm::angleAxis(glm::radians(-90.0f), Platform::Vector3(1, 0, 0));
     Platform::GameObject* dome = Platform::GameObject::Create("Dome", pivot->transform());
     dome->transform()->localScale = Platform::Vector3(0.22f);
-    dome->AddComponent<Platform::MeshRenderer>(Platform::PrimitiveMesh::Sphere, "Default")->color = Palette::BaseRoof;
+    dome->AddComponent<Platform::MeshRenderer>(ModelBuilder::LowPoly(Platform::PrimitiveMesh::Sphere), "Default")->color = Palette::BaseRoof;
     Platform::GameObject* barrel = Platform::GameObject::Create("Barrel", pivot->transform());
     barrel->transform()->localPosition = Platform::Vector3(0.0f, -0.16f, 0.0f);
     barrel->transform()->localScale = Platform::Vector3(0.06f, 0.24f, 0.06f);
-    barrel->AddComponent<Platform::MeshRenderer>(Platform::PrimitiveMesh::Cylinder, "Default")->color =
+    barrel->AddComponent<Platform::MeshRenderer>(ModelBuilder::LowPoly(Platform::PrimitiveMesh::Cylinder), "Default")->color =
         Palette::BaseWalls;
     Platform::GameObject* muzzle = Platform::GameObject::Create("Muzzle", pivot->transform());
     muzzle->transform()->localPosition = Platform::Vector3(0.0f, -0.3f, 0.0f);

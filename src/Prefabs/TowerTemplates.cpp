@@ -11,7 +11,7 @@
 #include "Platform/Rendering/MeshRenderer.h"
 #include "Platform/Rendering/ParticleEffect.h"
 #include "Platform/Transform.h"
-#include "Prefabs/ModelBuilder.h"
+#include "Utils/ModelBuilder.h"
 #include "Utils/Palette.h"
 #include "Views/TowersAndBullets/IonBeamTowerView.h"
 #include "Views/TowersAndBullets/OverHeatTowerView.h"

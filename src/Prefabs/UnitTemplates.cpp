@@ -12,7 +12,7 @@
 #include "Platform/Rendering/MeshRenderer.h"
 #include "Platform/Rendering/ParticleEffect.h"
 #include "Platform/Transform.h"
-#include "Prefabs/ModelBuilder.h"
+#include "Utils/ModelBuilder.h"
 #include "Utils/Constants.h"
 #include "Utils/Palette.h"
 #include "Views/AnimationEventsCaller.h"

@@ -1,4 +1,4 @@
-#include "Prefabs/ModelBuilder.h"
+#include "Utils/ModelBuilder.h"
 
 #include "Platform/GameObject.h"
 #include "Platform/Rendering/MeshRenderer.h"
@@ -48,6 +48,24 @@ Platform::MeshRenderer* ModelBuilder::AddRenderer(Platform::GameObject* go, Plat
 
 Platform::PrimitiveMesh ModelBuilder::ShadowDisc() {
     return Platform::Meshes::Register("Shadow disc", Platform::Meshes::Disc(10));
+}
+
+Platform::PrimitiveMesh ModelBuilder::LowPoly(Platform::PrimitiveMesh mesh) {
+    using Platform::Meshes;
+    switch (mesh) {
+        case Platform::PrimitiveMesh::Cylinder: return Meshes::Register("Low cylinder", Meshes::Prism(8));
+        case Platform::PrimitiveMesh::Sphere: return Meshes::Register("Low ball", Meshes::Sphere(8, 5));
+        case Platform::PrimitiveMesh::Cone: return Meshes::Register("Low cone", Meshes::Prism(8, 0.0f));
+        case Platform::PrimitiveMesh::Capsule: {
+            static const Platform::PrimitiveMesh capsule = ModelBuilder()
+                                                               .Prism(6, Vector3(0.0f), Vector3(1.0f))
+                                                               .Prism(6, {0.0f, 0.75f, 0.0f}, {1.0f, 0.5f, 1.0f}, {}, 0.0f)
+                                                               .Prism(6, {0.0f, -0.75f, 0.0f}, {1.0f, 0.5f, 1.0f}, {180.0f, 0.0f, 0.0f}, 0.0f)
+                                                               .Register("Low capsule");
+            return capsule;
+        }
+        default: return mesh;
+    }
 }
 
 }  // namespace Hexhold

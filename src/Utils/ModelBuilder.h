@@ -35,6 +35,9 @@ public:
                                                const std::string& material, const Platform::Color& color);
     // The flat polygon every blob shadow is drawn with (diameter 1, facing up).
     static Platform::PrimitiveMesh ShadowDisc();
+    // The round primitive's faceted stand-in of the same size (a cylinder of 8 flat sides, a ball
+    // of 8 by 5, a cone of 8); other primitives as they are.
+    static Platform::PrimitiveMesh LowPoly(Platform::PrimitiveMesh mesh);
 
 private:
     void Add(const Platform::MeshData& piece, const Platform::Vector3& centre, const Platform::Vector3& size,
