@@ -32,6 +32,7 @@
 #include "Views/UI/TowerSlotView.h"
 #include "Views/UI/TowersPanelView.h"
 #include "Views/UI/UiStyle.h"
+#include "Views/UI/Icons.h"
 
 namespace Hexhold {
 
@@ -212,7 +213,7 @@ TowerSlotView* BuildSlot(GameObject* panel, int index, int hexLayerMask) {
     GameObject* padlock = Child(locked, "Lock", padlockRect);
     padlockRect->sizeDelta = {72.0f, 72.0f};
     padlockRect->anchoredPosition = {0.0f, 36.0f};
-    AddImage(padlock, SpriteShape::RoundedSquare, Palette::TextMuted, false)->cornerRadius = 12.0f;
+    Icons::Show(Icons::Padlock(), AddImage(padlock, SpriteShape::Disc, Palette::TextMuted, false));
     RectTransform* unlockRect = nullptr;
     GameObject* unlock = Child(locked, "LevelToUnlockText", unlockRect);
     unlockRect->sizeDelta = {GamePanelScene::SlotWidth - 8.0f, UnlockTextLines * UnlockTextSize * 1.15f};

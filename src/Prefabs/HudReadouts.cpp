@@ -15,6 +15,7 @@
 #include "Views/UI/WaveAlertView.h"
 #include "Views/UI/WaveTimerView.h"
 #include "Views/UI/XpProgressBarView.h"
+#include "Views/UI/Icons.h"
 
 namespace Hexhold {
 
@@ -181,6 +182,7 @@ CurrencyPanelView* HudReadouts::BuildCurrencyCounter(GameObject* parent, const s
     const bool coin = type == CurrencyType::Coin;
     Platform::Text* text = IconAndNumber(go, coin ? Platform::SpriteShape::Disc : Platform::SpriteShape::Diamond,
                                          coin ? Palette::Gold : Palette::Meta, 72.0f, "0");
+    Icons::Show(Icons::Currency(type), go->transform()->Find("Icon")->gameObject()->GetComponent<Platform::Image>());
     auto* view = go->AddComponent<CurrencyPanelView>();
     view->currencyType = type;
     view->currencyText = text;

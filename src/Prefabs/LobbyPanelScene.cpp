@@ -31,6 +31,7 @@
 #include "Views/UI/LevelChooserView.h"
 #include "Views/UI/LobbyHomeButton.h"
 #include "Views/UI/UiStyle.h"
+#include "Views/UI/Icons.h"
 
 namespace Hexhold {
 
@@ -59,7 +60,6 @@ constexpr float ChestSlotSpacing = 30.0f;
 constexpr float ChestRowY = -420.0f;
 constexpr float ChestIconSize = 130.0f;
 constexpr float ReadyChestIconSize = 150.0f;
-constexpr float ChestIconCorner = 20.0f;
 constexpr float ChestIconY = -4.0f;
 constexpr Vector2 BarButtonSize{300.0f, 170.0f};
 constexpr float BarButtonSpacing = 40.0f;
@@ -280,8 +280,7 @@ GameObject* StateLook(GameObject* slot, const char* name, const std::string& cap
 // The chest of a slot, between the timer along the slot's top and the caption along its bottom.
 void ChestIcon(GameObject* look, float size) {
     Image* icon = UiStyle::IconImage(look, "Chest", {size, size}, Palette::Gold);
-    icon->shape = SpriteShape::RoundedSquare;
-    icon->cornerRadius = ChestIconCorner;
+    Icons::Show(Icons::Chest(1), icon);
     UiStyle::Place(icon->gameObject(), {0.0f, ChestIconY});
 }
 

@@ -7,9 +7,6 @@ namespace Hexhold {
 
 // What the build slots and the upgrade cards show of each tower kind.
 struct TowerSlotDatas {
-    // A tower kind's icon: its colour from the palette the tower models use, and a shape of its own
-    // so the kinds differ without colour.
-    static Platform::Sprite Icon(TowerType type);
     // Every kind a slot may offer: the base kinds, which come before BaseNOTUSETHIS (the merge
     // products come after it).
     static std::vector<TowerSlotUIData> All();

@@ -95,6 +95,17 @@ inline constexpr Platform::Color RewardBarFill = Rgb(0xBBD829);       // on the 
 inline constexpr Platform::Color RewardBarFull = Rgb(0xFFC83D);       // enough for the next upgrade
 inline constexpr Platform::Color RewardBarText = Rgb(0xFFFFFF);       // the bar's figures on its dark track…
 inline constexpr Platform::Color RewardBarTextOnFill = Rgb(0x1A1F33); // …and once the bright fill is under them
+// Icons (the icon table's colours besides the kinds' own)
+inline constexpr Platform::Color IconBadge = Rgb(0x161C30);       // the square behind a tower's icon
+inline constexpr Platform::Color IconLight = Rgb(0xFFFFFF, 0.35f); // highlights on coins and gems
+inline constexpr Platform::Color CoinRim = Rgb(0xD9A42E);
+inline constexpr Platform::Color ChestWood = Rgb(0x9A5B2E);
+inline constexpr Platform::Color ChestSilver = Rgb(0xB8C2D4);
+inline constexpr Platform::Color ChestGold = Rgb(0xF2C14E);
+inline constexpr Platform::Color ChestBand = Rgb(0x4A3020);
+inline constexpr Platform::Color Padlock = Rgb(0xC8CED8);
+inline constexpr Platform::Color PadlockHole = Rgb(0x1A1F33);
+inline constexpr Platform::Color Gear = Rgb(0xC8CED8);
 inline constexpr float PressedDarken = 0.06f;  // a pressed button is this much darker (and 2 px lower)
 
 }  // namespace Hexhold::Palette

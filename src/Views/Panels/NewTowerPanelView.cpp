@@ -9,6 +9,7 @@
 #include "Utils/Debugger/Debugger.h"
 #include "Utils/HapticFeedback.h"
 #include "Views/UI/ReceiveItemView.h"
+#include "Views/UI/Icons.h"
 
 namespace Hexhold {
 
@@ -26,13 +27,12 @@ void NewTowerPanelView::SetUp(TowerType towerType) {
     if (towerNameText != nullptr) towerNameText->text = name;
     if (towerImage != nullptr) {
         towerImage->gameObject()->SetActive(known);
-        // The game ships no images: a sprite the game does not know is drawn in the tower's colour.
+        // The game ships no images: a sprite the game does not know is drawn as the kind's icon.
         if (visual != nullptr && Platform::Sprites::Current().Has(visual->Sprite)) {
             towerImage->sprite = visual->Sprite;
             towerImage->color = Platform::Color::White();
-        } else {
-            towerImage->sprite.clear();
-            towerImage->color = ReceiveItemView::TowerColor(towerType);
+        } else if (known) {
+            Icons::Show(Icons::Tower(towerType), towerImage);
         }
     }
     ConnectButtons();

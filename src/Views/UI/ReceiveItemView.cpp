@@ -17,25 +17,11 @@
 #include "Platform/UI/Text.h"
 #include "Platform/World.h"
 #include "Utils/Palette.h"
+#include "Views/UI/Icons.h"
 
 namespace Hexhold {
 
 using Platform::SpriteShape;
-
-Platform::Color ReceiveItemView::TowerColor(TowerType tower) {
-    switch (tower) {
-        case TowerType::Shotgun: case TowerType::ShotgunLVL2: case TowerType::ShotgunLVL3: return Palette::Shotgun;
-        case TowerType::Mortar: case TowerType::MortarLVL2: case TowerType::MortarLVL3: return Palette::Mortar;
-        case TowerType::Tesla: case TowerType::TeslaLVL2: case TowerType::TeslaLVL3: return Palette::Tesla;
-        case TowerType::Overheat: return Palette::Overheat;
-        case TowerType::Canon: return Palette::Canon;
-        case TowerType::ClusterBomb: return Palette::ClusterBomb;
-        case TowerType::Sniper: return Palette::Sniper;
-        case TowerType::Missile: return Palette::Missile;
-        case TowerType::IonBeam: return Palette::IonBeam;
-        default: return Palette::MachineGun;
-    }
-}
 
 namespace {
 void SetActive(Platform::GameObject* go, bool active) {
@@ -55,21 +41,6 @@ void TintBarText(Platform::Text* text, float fillAmount) {
 }
 }  // namespace
 
-ReceiveItemView::IconLook ReceiveItemView::LookOf(const ItemData& item) {
-    switch (item.Type) {
-        case ItemType::Chest: return {SpriteShape::RoundedSquare, Palette::Canon};
-        case ItemType::Coin: return {SpriteShape::Disc, Palette::Gold};
-        case ItemType::Meta: return {SpriteShape::Diamond, Palette::Meta};
-        case ItemType::BaseParts: return {SpriteShape::Star, Palette::BaseRoof};
-        case ItemType::TowerParts: {
-            TowerType tower{};
-            const bool known = TryParseNameOrNumber(ToText(item.Data), tower);
-            return {SpriteShape::Triangle, known ? TowerColor(tower) : Palette::MachineGun};
-        }
-    }
-    return {};
-}
-
 void ReceiveItemView::Init(const ItemData& item) {
     itemData = item;
     const bool isParts = item.Type == ItemType::BaseParts || item.Type == ItemType::TowerParts;
@@ -83,15 +54,12 @@ void ReceiveItemView::Hide() { gameObject()->SetActive(false); }
 void ReceiveItemView::SetVisuals(bool isParts) {
     const ItemData& item = *itemData;
     if (iconImage != nullptr) {
-        // The game ships no images: an icon the sprites do not know is drawn as its kind's shape.
+        // The game ships no images: an icon the sprites do not know is drawn from the icon table.
         if (!item.Icon.empty() && Platform::Sprites::Current().Has(item.Icon)) {
             iconImage->sprite = item.Icon;
             iconImage->color = Platform::Color::White();
         } else {
-            const IconLook look = LookOf(item);
-            iconImage->sprite.clear();
-            iconImage->shape = look.shape;
-            iconImage->color = look.color;
+            Icons::Show(Icons::Item(item), iconImage);
         }
     }
     if (countText != nullptr) countText->text = "+" + std::to_string(item.Amount);

@@ -56,16 +56,6 @@ public:
     float duration = 0.6f;
     float randomXRange = 100.0f;
 
-    // How an icon is drawn when the item names no sprite of the game: a shape and colour per
-    // kind (tower parts in the tower's colour).
-    struct IconLook {
-        Platform::SpriteShape shape = Platform::SpriteShape::Square;
-        Platform::Color color = Platform::Color::White();
-    };
-    static IconLook LookOf(const ItemData& item);
-    // A tower kind's colour, its merge grades in their family's.
-    static Platform::Color TowerColor(TowerType tower);
-
     // Shows the tile for the item.
     void Init(const ItemData& item);
     // Grants the tile's item.

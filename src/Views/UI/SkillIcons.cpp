@@ -7,6 +7,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Utils/Palette.h"
+#include "Views/UI/Icons.h"
 
 namespace Hexhold {
 
@@ -21,15 +22,15 @@ struct Layer {
     bool cut = false;
 };
 
-using Icon = std::vector<Layer>;
+using Composition = std::vector<Layer>;
 
 // Small signs in the top-right corner that say "more", "less" or "again".
 constexpr Layer PlusSign{SpriteShape::Cross, 30, 30, 34, 34};
 constexpr Layer MinusSign{SpriteShape::Square, 30, 32, 34, 9};
 constexpr Layer UpSign{SpriteShape::Triangle, 30, 30, 30, 30};
 
-const std::map<std::string, Icon>& Table() {
-    static const std::map<std::string, Icon> table = {
+const std::map<std::string, Composition>& Table() {
+    static const std::map<std::string, Composition> table = {
         // Towers and shots
         {"DamageBoostInfo", {{SpriteShape::Star, -8, -8, 70, 70}, UpSign}},
         {"DamageDeBoostInfo", {{SpriteShape::Star, -8, -8, 70, 70}, MinusSign}},
@@ -81,8 +82,8 @@ const std::map<std::string, Icon>& Table() {
     return table;
 }
 
-const Icon& Fallback() {
-    static const Icon disc{{SpriteShape::Disc, 0, 0, 60, 60}};
+const Composition& Fallback() {
+    static const Composition disc{{SpriteShape::Disc, 0, 0, 60, 60}};
     return disc;
 }
 }  // namespace
@@ -91,9 +92,18 @@ bool SkillIcons::Has(const std::string& name) { return Table().contains(name); }
 
 std::string SkillIcons::NameOf(const BasicSkillInfo& skill) { return skill.Icon.empty() ? skill.TypeName() : skill.Icon; }
 
+std::vector<IconLayer> SkillIcons::Layers(const std::string& name) {
+    const auto it = Table().find(name);
+    const Composition& icon = it != Table().end() ? it->second : Fallback();
+    std::vector<IconLayer> layers;
+    for (const Layer& layer : icon)
+        layers.push_back({layer.shape, layer.x, layer.y, layer.w, layer.h, layer.cut ? Palette::SkillIconBadge : Palette::SkillIconMark});
+    return layers;
+}
+
 void SkillIcons::Apply(const std::string& name, const std::vector<Platform::Image*>& layers, float iconSize) {
     const auto it = Table().find(name);
-    const Icon& icon = it != Table().end() ? it->second : Fallback();
+    const Composition& icon = it != Table().end() ? it->second : Fallback();
     for (size_t i = 0; i < layers.size(); ++i) {
         Platform::Image* image = layers[i];
         const bool used = i < icon.size();

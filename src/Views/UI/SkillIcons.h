@@ -9,6 +9,7 @@ class Image;
 namespace Hexhold {
 
 class BasicSkillInfo;
+struct IconLayer;
 
 // Every skill's icon, drawn from the interface's shapes: one composition per skill class, told
 // apart by its shapes and their arrangement alone (the icon is one colour). A skill's `Icon`
@@ -23,6 +24,9 @@ struct SkillIcons {
     // Draws the composition with `layers` (MaxLayers images filling one square rectangle each,
     // children of the icon's square); unused layers are hidden. An unknown name draws a plain disc.
     static void Apply(const std::string& name, const std::vector<Platform::Image*>& layers, float iconSize);
+    // The composition's shapes in their colours (the fallback disc for an unknown name), for the
+    // icon table.
+    static std::vector<IconLayer> Layers(const std::string& name);
 };
 
 }  // namespace Hexhold

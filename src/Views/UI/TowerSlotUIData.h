@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 
-#include "Platform/Rendering/Sprites.h"
 #include "Types/TowerType.h"
 
 namespace Hexhold {
@@ -10,8 +9,6 @@ namespace Hexhold {
 // may take a slot.
 struct TowerSlotUIData {
     Hexhold::TowerType TowerType = Hexhold::TowerType::MachineGun;
-    // The kind's icon: a simple shape in the kind's colour.
-    Platform::Sprite Icon;
     std::string TowerName;
 };
 

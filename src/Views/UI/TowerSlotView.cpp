@@ -23,6 +23,7 @@
 #include "Platform/UI/Text.h"
 #include "Utils/Debugger/Debugger.h"
 #include "Views/FieldHex.h"
+#include "Views/UI/Icons.h"
 
 namespace Hexhold {
 
@@ -98,11 +99,7 @@ void TowerSlotView::Update() { blockPointerUpForOneFrame = false; }
 void TowerSlotView::Setup(const TowerSlotUIData& data) {
     Prepare();
     towerType = data.TowerType;
-    for (Platform::Image* icon : {iconImage, iconDraggingImage}) {
-        if (icon == nullptr) continue;
-        icon->shape = data.Icon.shape;
-        icon->color = data.Icon.color;
-    }
+    for (Platform::Image* icon : {iconImage, iconDraggingImage}) Icons::Show(Icons::Tower(towerType), icon);
     const auto& opened = progressManager->OpenedTowers;
     isLocked = std::find(opened.begin(), opened.end(), towerType) == opened.end();
     SetActive(lockingOverlay, isLocked);

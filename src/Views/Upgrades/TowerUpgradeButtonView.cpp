@@ -17,6 +17,7 @@
 #include "Platform/UI/Text.h"
 #include "Utils/Debugger/Debugger.h"
 #include "Views/UI/ShowObject.h"
+#include "Views/UI/Icons.h"
 
 namespace Hexhold {
 
@@ -61,10 +62,7 @@ void TowerUpgradeButtonView::Init(const TowerSlotUIData& data) {
     towerType = data.TowerType;
     if (towerName != nullptr) towerName->text = data.TowerName;
     if (lockedTowerName != nullptr) lockedTowerName->text = data.TowerName;
-    if (iconImage != nullptr) {
-        iconImage->shape = data.Icon.shape;
-        iconImage->color = data.Icon.color;
-    }
+    Icons::Show(Icons::Tower(towerType), iconImage);
     towerConfig = config->BalanceConfig().GetTowerConfig(towerType);
     // A kind without a table has nothing to buy: it shows as at its maximum.
     isMaxLevel = towerConfig == nullptr || Level() >= towerConfig->MaxLevel();
