@@ -7,6 +7,7 @@
 #include "Views/Panels/NewTowerPanelView.h"
 #include "Views/UI/TreasureReward.h"
 #include "Views/UI/UiStyle.h"
+#include "Views/UI/Icons.h"
 
 using namespace Hexhold;
 
@@ -113,15 +114,12 @@ TEST_F(RewardTileTest, ABasePartsTileAtTheLastBaseLevelShowsAFullBar) {
     EXPECT_EQ(tile->progressbarFill->sprite, tile->filledProgressbarSprite);
 }
 
-TEST_F(RewardTileTest, CurrencyAndChestTilesShowTheCurrencyCardWithoutABarAndAnIconShapedByKind) {
+TEST_F(RewardTileTest, CurrencyAndChestTilesShowTheCurrencyCardWithoutABarAndTheKindsIcon) {
     struct Case {
         ItemType type;
         ItemDataValue data;
-        Platform::SpriteShape shape;
     };
-    for (const Case& c : {Case{ItemType::Meta, std::string("0"), Platform::SpriteShape::Diamond},
-                          Case{ItemType::Chest, 1, Platform::SpriteShape::RoundedSquare},
-                          Case{ItemType::Coin, std::string("0"), Platform::SpriteShape::Disc}}) {
+    for (const Case& c : {Case{ItemType::Meta, std::string("0")}, Case{ItemType::Chest, 1}, Case{ItemType::Coin, std::string("0")}}) {
         ItemData item = items->CreateItem(c.type, c.data, false, true);
         item.Amount = 12;
         tile->Init(item);
@@ -130,7 +128,11 @@ TEST_F(RewardTileTest, CurrencyAndChestTilesShowTheCurrencyCardWithoutABarAndAnI
         EXPECT_TRUE(tile->currencyBackground->activeSelf()) << ToString(c.type);
         EXPECT_FALSE(tile->partsBackground->activeSelf()) << ToString(c.type);
         EXPECT_EQ(tile->cardImage->sprite, tile->currencyCardSprite);
-        EXPECT_EQ(tile->iconImage->shape, c.shape) << ToString(c.type);
+        const Icon& icon = Icons::Item(c.type, c.data);
+        EXPECT_EQ(tile->iconImage->shape, icon.layers.front().shape) << ToString(c.type);
+        Platform::Transform* last = tile->iconImage->transform()->Find("IconLayer " + std::to_string(icon.layers.size() - 1));
+        ASSERT_NE(last, nullptr) << ToString(c.type);
+        EXPECT_TRUE(last->gameObject()->activeSelf()) << "the icon's shapes are drawn over the tile";
         EXPECT_EQ(tile->countText->text, "+12");
         EXPECT_EQ(tile->nameText->text, item.Name);
     }

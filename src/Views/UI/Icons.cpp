@@ -80,9 +80,9 @@ Layers TowerLayers(TowerType kind) {
         case TowerType::Tesla:
             add(SpriteShape::SoftDisc, 0, 20, 70, 70, Color(c.r, c.g, c.b, 0.5f));
             add(SpriteShape::Square, 0, -14, 10, 40, c);
-            for (float y : Spread(grade + 2, 8.0f)) add(SpriteShape::Square, 0, -16 + y, 28 - y * 0.5f, 4, dark);
+            for (float y : Spread(grade + 1, 8.0f)) add(SpriteShape::Square, 0, -16 + y, 28 - y * 0.5f, 4, dark);
             add(SpriteShape::Disc, 0, 20, 32, 32, light);
-            for (int prong = 1; prong < grade; ++prong)
+            if (grade > 1)  // the merged ones wear a crown of prongs
                 for (float x : Spread(grade, 14.0f)) add(SpriteShape::Triangle, x, 40, 10, 12, light);
             break;
         case TowerType::Overheat:
@@ -133,8 +133,11 @@ Layers TowerLayers(TowerType kind) {
 
 // A gear in the lower right corner: the sign of parts.
 void AddGear(Layers& l) {
-    l.push_back({SpriteShape::Star, 30, -30, 44, 44, Palette::Gear});
-    l.push_back({SpriteShape::Disc, 30, -30, 16, 16, Palette::IconBadge});
+    l.push_back({SpriteShape::Square, 30, -30, 44, 11, Palette::Gear});
+    l.push_back({SpriteShape::Square, 30, -30, 11, 44, Palette::Gear});
+    l.push_back({SpriteShape::Cross, 30, -30, 44, 44, Palette::Gear});
+    l.push_back({SpriteShape::Disc, 30, -30, 32, 32, Palette::Gear});
+    l.push_back({SpriteShape::Disc, 30, -30, 12, 12, Palette::IconBadge});
 }
 
 // `inner` shrunk to `scale` around (x, y), its first (backing) layer left out.

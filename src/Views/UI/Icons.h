@@ -36,7 +36,7 @@ struct Icon {
 // icon is its model seen from the side), colour second; a merged grade adds barrels and stars.
 class Icons {
 public:
-    static constexpr int MaxLayers = 12;
+    static constexpr int MaxLayers = 20;
 
     static const Icon& Tower(TowerType type);
     static const Icon& Currency(CurrencyType type);

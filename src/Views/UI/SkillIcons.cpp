@@ -88,6 +88,12 @@ const Composition& Fallback() {
 }
 }  // namespace
 
+std::vector<std::string> SkillIcons::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, composition] : Table()) names.push_back(name);
+    return names;
+}
+
 bool SkillIcons::Has(const std::string& name) { return Table().contains(name); }
 
 std::string SkillIcons::NameOf(const BasicSkillInfo& skill) { return skill.Icon.empty() ? skill.TypeName() : skill.Icon; }

@@ -17,6 +17,8 @@ struct IconLayer;
 struct SkillIcons {
     static constexpr int MaxLayers = 4;
 
+    // Every composition's name (the contact sheet draws them all).
+    static std::vector<std::string> Names();
     // True when `name` is the name of a composition.
     static bool Has(const std::string& name);
     // The composition's name for the skill: its Icon, else its class name.
