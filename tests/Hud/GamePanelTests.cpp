@@ -53,22 +53,31 @@ TEST_F(GamePanelTest, TheHudIsOneRootWithItsCanvasAndTheNamedControls) {
     EXPECT_GT(rect.center().x, 900.0f) << "top right";
     EXPECT_GT(rect.center().y, 1700.0f);
 
+    // The opened kinds and the next one to unlock show, in the balance's order; later locked
+    // kinds wait hidden.
     const size_t kinds = config->BalanceConfig().TowersInUsing.size();
     ASSERT_EQ(panel->slots.size(), kinds);
+    std::vector<size_t> shown;
+    bool nextShown = false;
     for (size_t i = 0; i < kinds; ++i) {
         SCOPED_TRACE(i);
-        Platform::GameObject* slot = Platform::UiLookup::FindPressable("TowerSlot" + std::to_string(i));
-        ASSERT_EQ(slot, Slot(static_cast<int>(i))->gameObject());
         EXPECT_EQ(Slot(static_cast<int>(i))->TowerType(), config->BalanceConfig().TowersInUsing[i]);
+        const bool expected = !Slot(static_cast<int>(i))->IsLocked() || !nextShown;
+        nextShown = nextShown || Slot(static_cast<int>(i))->IsLocked();
+        Platform::GameObject* slot = Platform::UiLookup::FindPressable("TowerSlot" + std::to_string(i));
+        ASSERT_EQ(slot != nullptr, expected);
+        if (!expected) continue;
+        shown.push_back(i);
+        ASSERT_EQ(slot, Slot(static_cast<int>(i))->gameObject());
         const Platform::Rect slotRect = slot->GetComponent<Platform::RectTransform>()->WorldRect();
         EXPECT_FLOAT_EQ(slotRect.width, 200.0f);
         EXPECT_FLOAT_EQ(slotRect.height, 240.0f);
-        EXPECT_LT(slotRect.y, 600.0f) << "along the bottom";
+        EXPECT_LT(slotRect.y, 300.0f) << "along the bottom";
     }
-    // Five a row: the sixth slot starts the second row.
-    if (kinds > 5) {
-        EXPECT_LT(SlotCenter(5).y, SlotCenter(0).y);
-    }
+    ASSERT_TRUE(nextShown) << "the fixture opens only some kinds";
+    // Up to five fit one row.
+    ASSERT_LE(shown.size(), 5u);
+    for (size_t i : shown) EXPECT_FLOAT_EQ(SlotCenter(static_cast<int>(i)).y, SlotCenter(0).y);
 }
 
 TEST_F(GamePanelTest, PauseBlocksTheInputAndOpensThePausePanel) {

@@ -1,11 +1,14 @@
 #include "Views/UI/TowersPanelView.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Options/Config.h"
 #include "Platform/GameObject.h"
 #include "Platform/Log.h"
 #include "Platform/UI/CanvasGroup.h"
+#include "Platform/UI/LayoutGroup.h"
+#include "Platform/UI/RectTransform.h"
 #include "Platform/UI/UiTweens.h"
 #include "Views/UI/TowerSlotView.h"
 
@@ -37,6 +40,32 @@ void TowersPanelView::Start() {
         slot->Setup(*data);
         slot->OnClickedSignal.AddListener(this, &TowersPanelView::CancelWaitingForBuilding);
     }
+    ShowOpenedAndNextSlot();
+}
+
+void TowersPanelView::ShowOpenedAndNextSlot() {
+    // Locked slots past the first one only fill the screen: the player sees the kinds at hand
+    // and the one the next stage brings.
+    int shown = 0;
+    bool nextShown = false;
+    for (TowerSlotView* slot : slots) {
+        if (slot == nullptr || !slot->gameObject()->activeSelf()) continue;
+        if (slot->IsLocked()) {
+            if (nextShown) {
+                slot->gameObject()->SetActive(false);
+                continue;
+            }
+            nextShown = true;
+        }
+        ++shown;
+    }
+    // The panel as high as its rows.
+    auto* grid = GetComponent<Platform::GridLayoutGroup>();
+    auto* rect = GetComponent<Platform::RectTransform>();
+    if (grid == nullptr || rect == nullptr || shown == 0) return;
+    const int perRow = std::max(1, grid->constraintCount);
+    const int rows = (shown + perRow - 1) / perRow;
+    rect->sizeDelta.y = float(rows) * grid->cellSize.y + float(rows - 1) * grid->spacing.y;
 }
 
 // The slots are children of the panel and go with it, their signals too.

@@ -16,8 +16,8 @@ namespace Hexhold {
 class Config;
 class TowerSlotView;
 
-// The HUD's build panel: one slot per tower kind in use, in the balance's order. At most one slot
-// waits for a hex at a time.
+// The HUD's build panel: one slot per opened tower kind in use, in the balance's order, and one for
+// the next kind to unlock. At most one slot waits for a hex at a time.
 class TowersPanelView : public Platform::Framework::View {
 public:
     void Inject(Platform::Framework::Injector& in) override;
@@ -44,6 +44,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Hides the locked slots but the first; the panel takes the height of the rows left.
+    void ShowOpenedAndNextSlot();
+
     Config* config = nullptr;
     Platform::Tween showingTipTween;
 };
