@@ -33,8 +33,9 @@ constexpr float XpTrackHeight = 44.0f;
 constexpr Vector2 BarracksCounterSize{180.0f, PillHeight};
 constexpr Vector2 TimerSize{240.0f, 96.0f};
 constexpr float TimerGap = 24.0f;  // between the top bar and the countdown
-constexpr Vector2 AlertSize{760.0f, 150.0f};
-constexpr float AlertHeightAboveCentre = 380.0f;
+// The alert takes the countdown's place under the top bar, a little wider, so it hides none of
+// the map (the barracks are often in its top rows) nor the tutorial's hints.
+constexpr Vector2 AlertSize{560.0f, 96.0f};
 constexpr float AlertBorderWidth = 4.0f;
 constexpr const char* AlertText = "Wave incoming!";
 
@@ -89,7 +90,7 @@ void BuildXpBar(GameObject* topBar) {
     levelRect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     levelRect->pivot = {0.5f, 1.0f};
     levelRect->sizeDelta = {0.0f, XpBarSize.y - XpTrackHeight};
-    Platform::Text* levelText = AddText(level, "lvl 1", UiStyle::LabelSize, Platform::TextAnchor::MiddleCenter);
+    Platform::Text* levelText = AddText(level, "Player lvl 1", UiStyle::LabelSize, Platform::TextAnchor::MiddleCenter);
 
     RectTransform* trackRect = nullptr;
     GameObject* track = Child(bar, "Track", trackRect);
@@ -139,7 +140,8 @@ Platform::CanvasGroup* BuildWaveTimer(GameObject* area) {
 void BuildWaveAlert(GameObject* area) {
     RectTransform* rect = nullptr;
     GameObject* go = Child(area, "WaveAlert", rect);
-    rect->anchoredPosition = {0.0f, AlertHeightAboveCentre};
+    rect->SetAnchorPoint({0.5f, 1.0f});
+    rect->anchoredPosition = {0.0f, -(Margin + HudReadouts::TopBarHeight + TimerGap)};
     rect->sizeDelta = AlertSize;
 
     GameObject* banner = StretchedChild(go, "Banner");
@@ -150,7 +152,7 @@ void BuildWaveAlert(GameObject* area) {
     back->borderColor = Palette::Danger;
     back->borderWidth = AlertBorderWidth;
     GameObject* label = StretchedChild(banner, "Label");
-    AddText(label, AlertText, UiStyle::HudNumberSize, Platform::TextAnchor::MiddleCenter);
+    AddText(label, AlertText, UiStyle::ButtonTextSize, Platform::TextAnchor::MiddleCenter);
 
     auto* alert = go->AddComponent<WaveAlertView>();
     alert->alertObject = banner;

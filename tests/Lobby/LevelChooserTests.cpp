@@ -19,7 +19,7 @@ constexpr Platform::Vector2 SwipeRight{300.0f, 0.0f};
 
 TEST_F(LobbyFixture, WithOneLevelReachedBothArrowsAreDisabledAndSwipesDoNothing) {
     BootIntoLobby(1);
-    EXPECT_EQ(LevelText(), "1.Green Valley");
+    EXPECT_EQ(LevelText(), "1. Green Valley");
     EXPECT_FALSE(ButtonNamed("LevelLeftButton")->interactable);
     EXPECT_FALSE(ButtonNamed("LevelRightButton")->interactable);
     EXPECT_FALSE(Press("LevelLeftButton"));
@@ -27,7 +27,7 @@ TEST_F(LobbyFixture, WithOneLevelReachedBothArrowsAreDisabledAndSwipesDoNothing)
     for (Platform::Vector2 swipe : {SwipeLeft, SwipeRight}) Drag(CenterOf("LevelCard"), swipe);
     world->Seconds(0.5);
     EXPECT_EQ(progress->ChosenLevelNumToPlay, 1);
-    EXPECT_EQ(LevelText(), "1.Green Valley");
+    EXPECT_EQ(LevelText(), "1. Green Valley");
     EXPECT_FALSE(chooser->IsAnimatingTransition());
     EXPECT_TRUE(chooser->animator->TriggerHistory().empty());
 }
@@ -35,7 +35,7 @@ TEST_F(LobbyFixture, WithOneLevelReachedBothArrowsAreDisabledAndSwipesDoNothing)
 TEST_F(LobbyFixture, ChoosingLevelTwoOfFiveAndPlayingStartsLevelTwoAndTheChoiceStays) {
     BootIntoLobby(5);
     EXPECT_EQ(progress->ChosenLevelNumToPlay, 5) << "the lobby opens on the highest level reached";
-    EXPECT_EQ(LevelText(), "5.Ashen Plains");
+    EXPECT_EQ(LevelText(), "5. Ashen Plains");
     EXPECT_FALSE(ButtonNamed("LevelRightButton")->interactable);
     EXPECT_EQ(Platform::Time::timeScale(), 0.0f) << "the level behind stands still";
     // Two arrow presses and one swipe to the right (which goes back like the left arrow).
@@ -46,7 +46,7 @@ TEST_F(LobbyFixture, ChoosingLevelTwoOfFiveAndPlayingStartsLevelTwoAndTheChoiceS
     Drag(CenterOf("LevelCard"), SwipeRight);
     world->Seconds(0.5);
     EXPECT_EQ(progress->ChosenLevelNumToPlay, 2);
-    EXPECT_EQ(LevelText(), "2.Stony Ford");
+    EXPECT_EQ(LevelText(), "2. Stony Ford");
     EXPECT_TRUE(ButtonNamed("LevelRightButton")->interactable);
     EXPECT_FALSE(world->Logged("Level2_Barrack"));
 
@@ -71,7 +71,7 @@ TEST_F(LobbyFixture, ChoosingLevelTwoOfFiveAndPlayingStartsLevelTwoAndTheChoiceS
     EXPECT_EQ(Platform::Time::timeScale(), 0.0f) << "after the restart's unpause, the lobby still holds the level";
     chooser = Find<LevelChooserView>();
     EXPECT_EQ(progress->ChosenLevelNumToPlay, 2);
-    EXPECT_EQ(LevelText(), "2.Stony Ford");
+    EXPECT_EQ(LevelText(), "2. Stony Ford");
 }
 
 TEST_F(LobbyFixture, ThreeQuickRightPressesDuringOneTransitionMoveTheChoiceByOne) {
@@ -85,7 +85,7 @@ TEST_F(LobbyFixture, ThreeQuickRightPressesDuringOneTransitionMoveTheChoiceByOne
     world->Seconds(0.5);
     EXPECT_FALSE(chooser->IsAnimatingTransition());
     EXPECT_EQ(progress->ChosenLevelNumToPlay, 2);
-    EXPECT_EQ(LevelText(), "2.Stony Ford");
+    EXPECT_EQ(LevelText(), "2. Stony Ford");
     EXPECT_EQ(chooser->animator->TriggerHistory().size(), 1u);
     // Once the card has settled it moves again.
     ASSERT_TRUE(Press("LevelRightButton"));
@@ -97,9 +97,9 @@ TEST_F(LobbyFixture, TheCardChangesItsTextAtTheAnimationsMiddle) {
     BootIntoLobby(3);
     chooser->OnLeftButtonClicked();
     EXPECT_EQ(progress->ChosenLevelNumToPlay, 2);
-    EXPECT_EQ(LevelText(), "3.Misty Marsh") << "the old level leaves first";
+    EXPECT_EQ(LevelText(), "3. Misty Marsh") << "the old level leaves first";
     world->Frames(12);  // past the middle (0.15 s), before the end (0.3 s)
-    EXPECT_EQ(LevelText(), "2.Stony Ford");
+    EXPECT_EQ(LevelText(), "2. Stony Ford");
     EXPECT_TRUE(chooser->IsAnimatingTransition());
     world->Frames(12);
     EXPECT_FALSE(chooser->IsAnimatingTransition());
@@ -113,8 +113,8 @@ TEST_F(LobbyFixture, LevelsPastTheNameListShowTheReplayedLevelsName) {
         int level;
         const char* text;
     };
-    for (const Case& c : {Case{1, "1.Green Valley"}, Case{6, "6.Last Bastion"}, Case{7, "7.Green Valley"},
-                          Case{14, "14.Stony Ford"}})
+    for (const Case& c : {Case{1, "1. Green Valley"}, Case{6, "6. Last Bastion"}, Case{7, "7. Green Valley"},
+                          Case{14, "14. Stony Ford"}})
         EXPECT_EQ(chooser->LevelText(c.level), c.text) << c.level;
 }
 

@@ -77,13 +77,13 @@ TEST_F(LobbyPagesTest, LeavingTheHomePageDuringACardTransitionLeavesTheCardSettl
     world->Seconds(0.5);
     ASSERT_FALSE(lobby->homePage->activeSelf());
     EXPECT_FALSE(chooser->IsAnimatingTransition());
-    EXPECT_EQ(LevelText(), "2.Stony Ford");
+    EXPECT_EQ(LevelText(), "2. Stony Ford");
     ASSERT_TRUE(Press("HomeButton"));
     world->Seconds(0.3);
     ASSERT_TRUE(Press("LevelLeftButton"));
     world->Seconds(0.5);
     EXPECT_EQ(progress->ChosenLevelNumToPlay, 1);
-    EXPECT_EQ(LevelText(), "1.Green Valley");
+    EXPECT_EQ(LevelText(), "1. Green Valley");
 }
 
 TEST_F(LobbyPagesTest, TheRedDotShowsAnAffordableUpgradeUntilThePageIsOpened) {

@@ -104,7 +104,7 @@ TEST(HudReadouts, TheTopBarKeepsItsPlacesInsideTheSafeArea) {
         EXPECT_EQ(Drawn(coins->currencyText), "250");
         EXPECT_TRUE(coins->currencyText->bold);
         EXPECT_FLOAT_EQ(coins->currencyText->fontSize, 56.0f);
-        EXPECT_EQ(Drawn(bar->levelText), "lvl 1");
+        EXPECT_EQ(Drawn(bar->levelText), "Player lvl 1");
         EXPECT_EQ(Drawn(barracks->alliveEnemyBarrackText), "2/2");
         EXPECT_EQ(f.commonOptions->CoinCounter, coins->transform());
 

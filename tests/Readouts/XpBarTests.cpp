@@ -36,7 +36,7 @@ TEST(XpBar, StartsOnTheLevelAndItsProgressWithoutAnimating) {
     XpProgressBarView* bar = MakeBar();
     f.Frames(1);
     EXPECT_TRUE(bar->IsInited());
-    EXPECT_EQ(bar->levelText->text, "lvl 2");
+    EXPECT_EQ(bar->levelText->text, "Player lvl 2");
     EXPECT_FLOAT_EQ(bar->Value(), 0.5f);
     EXPECT_FALSE(bar->IsAnimating());
 }
@@ -61,7 +61,7 @@ TEST(XpBar, FillsTowardsTheShareOfTheCurrentLevelsSpan) {
         f.Frames(1);
         bar->slider->SetValue(0.0f);
         XpChanged(f, c.xp);
-        EXPECT_EQ(bar->levelText->text, "lvl " + std::to_string(c.level + 1));
+        EXPECT_EQ(bar->levelText->text, "Player lvl " + std::to_string(c.level + 1));
         f.Seconds(0.6);
         EXPECT_FALSE(bar->IsAnimating());
         EXPECT_NEAR(bar->Value(), c.fill, 1e-5f);
@@ -82,7 +82,7 @@ TEST(XpBar, XpBeyondTheSpanFillsResetsAndShowsTheNewLevel) {
     f.Seconds(0.6);
     EXPECT_FALSE(bar->IsAnimating());
     EXPECT_FLOAT_EQ(bar->Value(), 0.0f);
-    EXPECT_EQ(bar->levelText->text, "lvl 2");
+    EXPECT_EQ(bar->levelText->text, "Player lvl 2");
 
     f.xpUpdated->Dispatch();
     f.Seconds(0.6);
@@ -97,7 +97,7 @@ TEST(XpBar, PastTheLastThresholdTheBarStaysFull) {
     XpChanged(f, 60.0f);
     f.Seconds(0.6);
     EXPECT_FLOAT_EQ(bar->Value(), 1.0f);
-    EXPECT_EQ(bar->levelText->text, "lvl 4");
+    EXPECT_EQ(bar->levelText->text, "Player lvl 4");
 }
 
 // A move shorter than a hundredth of a second (0.02 of the bar) jumps in the same frame.
@@ -145,7 +145,7 @@ TEST(XpBar, TheTutorialLevelDoesNotMoveTheBar) {
     EXPECT_FALSE(bar->IsAnimating());
     f.Seconds(0.6);
     EXPECT_FLOAT_EQ(bar->Value(), 0.0f);
-    EXPECT_EQ(bar->levelText->text, "lvl 1");
+    EXPECT_EQ(bar->levelText->text, "Player lvl 1");
 }
 
 TEST(XpBar, TheSpaceKeyAddsTenXp) {

@@ -76,7 +76,7 @@ std::string LevelChooserView::LevelText(int levelNum) const {
             index = static_cast<size_t>(progressManager->LoopedLevelIndex(levelNum)) + 1;
         if (index < names.size()) name = names[index];
     }
-    return std::to_string(levelNum) + "." + name;
+    return std::to_string(levelNum) + ". " + name;
 }
 
 void LevelChooserView::SetLevelText() {

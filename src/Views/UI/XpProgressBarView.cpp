@@ -106,7 +106,7 @@ Platform::Routine XpProgressBarView::AnimateBar(float from, float to) {
 
 void XpProgressBarView::ShowLevel() {
     if (levelText != nullptr)
-        levelText->text = "lvl " + std::to_string(progressManager->PlayerLevel + 1);
+        levelText->text = "Player lvl " + std::to_string(progressManager->PlayerLevel + 1);
 }
 
 float XpProgressBarView::Value() const { return slider != nullptr ? slider->value() : 0.0f; }
