@@ -61,12 +61,14 @@ constexpr float TipHeight = 72.0f;
 constexpr const char* TipText = "Tap a lit cell or drag the tower onto it";
 constexpr float PanelSlideRange = 700.0f;
 
-// The red over the whole screen follows the animator: it swells and fades once per alarm clip,
-// and is not drawn between alarms.
+// The red along the screen's edges follows the animator: it swells and fades once per alarm clip,
+// and is not drawn between alarms. Two bands, the outer one stronger, make a short vignette; the
+// middle of the screen stays clear.
 class DamageAlarmFlash : public Platform::Component {
 public:
     Platform::Animator* animator = nullptr;
-    Image* image = nullptr;
+    Image* image = nullptr;  // the outer band; the inner one is its child
+    Image* inner = nullptr;
 
 protected:
     void LateUpdate() override {
@@ -76,8 +78,10 @@ protected:
             const float t = std::clamp(animator->CurrentStateTime() / GamePanelScene::AlarmDuration, 0.0f, 1.0f);
             alpha = GamePanelScene::AlarmPeakAlpha * std::sin(t * 3.14159265f);
         }
-        image->color.a = alpha;
-        if (image->enabled() != (alpha > 0.0f)) image->SetEnabled(alpha > 0.0f);
+        image->borderColor.a = alpha;
+        if (inner != nullptr) inner->borderColor.a = alpha * 0.45f;
+        for (Image* band : {image, inner})
+            if (band != nullptr && band->enabled() != (alpha > 0.0f)) band->SetEnabled(alpha > 0.0f);
     }
 };
 
@@ -129,14 +133,26 @@ void BuildDamageAlarm(GameObject* root, GamePanelView* view) {
     GameObject* go = StretchedChild(root, "DamageAlarm");
     Color red = Palette::Danger;
     red.a = 0.0f;
-    Image* image = AddImage(go, SpriteShape::Square, red, false);
-    image->SetEnabled(false);
+    const auto band = [&red](GameObject* at) {
+        Image* image = AddImage(at, SpriteShape::Square, Color::Clear(), false);
+        image->borderColor = red;
+        image->borderWidth = GamePanelScene::AlarmEdgeWidth;
+        image->SetEnabled(false);
+        return image;
+    };
+    Image* image = band(go);
+    GameObject* innerBand = StretchedChild(go, "InnerBand");
+    auto* innerRect = innerBand->GetComponent<RectTransform>();
+    innerRect->SetOffsetMin({GamePanelScene::AlarmEdgeWidth, GamePanelScene::AlarmEdgeWidth});
+    innerRect->SetOffsetMax({-GamePanelScene::AlarmEdgeWidth, -GamePanelScene::AlarmEdgeWidth});
+    Image* inner = band(innerBand);
     auto* animator = go->AddComponent<Platform::Animator>();
     animator->updateMode = Platform::AnimatorUpdateMode::UnscaledTime;
     animator->SetController(AlarmController());
     auto* flash = go->AddComponent<DamageAlarmFlash>();
     flash->animator = animator;
     flash->image = image;
+    flash->inner = inner;
     view->damageAnimator = animator;
 }
 

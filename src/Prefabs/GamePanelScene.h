@@ -19,8 +19,10 @@ struct GamePanelScene {
     static constexpr float PauseButtonSize = 128.0f;
     // The alarm's state on the damage animator, and the red's strongest opacity.
     static constexpr const char* AlarmState = "Alarm";
-    static constexpr float AlarmDuration = 0.6f;
-    static constexpr float AlarmPeakAlpha = 0.35f;
+    // The damage alarm: a red glow along the screen's edges, under the HUD's controls.
+    static constexpr float AlarmDuration = 0.4f;
+    static constexpr float AlarmPeakAlpha = 0.55f;
+    static constexpr float AlarmEdgeWidth = 36.0f;  // each of its two bands, canvas units
 
     // The scene builder registered under "GamePanel".
     static void Build(Platform::Scene& scene);

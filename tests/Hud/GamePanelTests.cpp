@@ -109,11 +109,12 @@ TEST_F(GamePanelTest, EveryHitOnTheBaseFlashesTheRedAlarm) {
     EXPECT_FALSE(red->enabled());
 
     Get<DamagePlayerBaseSignal>()->Dispatch(3.0f);
-    tw->Seconds(0.3);
+    tw->Seconds(0.2);
     EXPECT_EQ(animator->CurrentStateName(), GamePanelScene::AlarmState);
     EXPECT_TRUE(red->enabled());
-    EXPECT_GT(red->color.a, 0.2f);
-    tw->Seconds(0.5);
+    EXPECT_GT(red->borderColor.a, 0.2f);
+    EXPECT_EQ(red->color.a, 0.0f) << "a glow along the edges; the middle of the screen stays clear";
+    tw->Seconds(0.4);
     EXPECT_EQ(animator->CurrentStateName(), "Idle");
     EXPECT_FALSE(red->enabled());
 
