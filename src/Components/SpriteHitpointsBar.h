@@ -15,7 +15,7 @@ namespace Hexhold {
 // How a hit-point bar looks when it is built in code.
 struct HitpointsBarStyle {
     Platform::Vector2 Size{0.9f, 0.12f};  // world units of the full bar
-    Platform::Color Background = Platform::Color(0.0f, 0.0f, 0.0f, 0.55f);
+    Platform::Color Background = Platform::Color(0.04f, 0.05f, 0.09f, 0.85f);  // a dark frame that reads on every cell
     Platform::Gradient Stages;            // the fill's colour by fill fraction
 };
 

@@ -18,7 +18,7 @@ SpriteHitpointsBar* HitpointsBarPrefab::Create(const std::string& name, Platform
     Platform::GameObject* root = Platform::GameObject::Create(name, parent);
     auto* backing = root->AddComponent<Platform::SpriteRenderer>(BarSprite);
     backing->billboard = true;
-    backing->size = style.Size;
+    backing->size = style.Size + Platform::Vector2(0.04f);
     backing->color = style.Background;
 
     Platform::GameObject* fill = Platform::GameObject::Create("Fill", root->transform());

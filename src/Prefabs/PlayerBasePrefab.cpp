@@ -98,7 +98,8 @@ Hexhold::BaseTowerView* BaseTurret(Platform::Transform* parent) {
 HitpointsBarStyle HitpointsStyle() {
     HitpointsBarStyle style;
     style.Size = BarSize;
-    style.Stages = {{0.0f, Palette::Danger}, {0.5f, Palette::Gold}, {1.0f, Palette::Owned}};
+    // Full in the bright positive green: the owned cells around the base are green themselves.
+    style.Stages = {{0.0f, Palette::Danger}, {0.5f, Palette::Gold}, {1.0f, Palette::PositiveStat}};
     return style;
 }
 

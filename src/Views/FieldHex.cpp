@@ -16,6 +16,7 @@
 #include "Platform/Resources.h"
 #include "Platform/Rendering/MeshRenderer.h"
 #include "Platform/Rendering/RenderList.h"
+#include "Platform/Rendering/SpriteRenderer.h"
 #include "Platform/Rendering/TextMesh.h"
 #include "Platform/Time.h"
 #include "Platform/Transform.h"
@@ -237,6 +238,9 @@ void FieldHex::BuildLook() {
     lookParts.PriceLabel->fontSize = FieldHexLook::PriceFontSize;
     lookParts.PriceLabel->bold = true;
     lookParts.PriceLabel->billboard = true;
+    lookParts.PriceBacking = label->AddComponent<Platform::SpriteRenderer>("RoundedSquare");
+    lookParts.PriceBacking->billboard = true;
+    lookParts.PriceBacking->color = FieldHexLook::PriceBacking;
     lookParts.AppliedMaterial.clear();
     lookParts.AppliedLowered = !lookParts.AppliedLowered;  // so that the first update places the prism
     UpdateLook();
@@ -326,8 +330,16 @@ void FieldHex::UpdateLook() {
 
     Platform::TextMesh& label = *parts.PriceLabel;
     if (label.enabled() != priceText.Active) label.SetEnabled(priceText.Active);
+    if (parts.PriceBacking != nullptr && parts.PriceBacking->enabled() != priceText.Active)
+        parts.PriceBacking->SetEnabled(priceText.Active);
     if (priceText.Active) {
-        if (label.text != priceText.Text) label.text = priceText.Text;
+        if (label.text != priceText.Text) {
+            label.text = priceText.Text;
+            if (parts.PriceBacking != nullptr)
+                parts.PriceBacking->size = {FieldHexLook::PriceBackingWidth +
+                                                FieldHexLook::PriceBackingDigitWidth * float(std::to_string(price).size()),
+                                            FieldHexLook::PriceBackingHeight};
+        }
         label.color = priceText.Color;
         if (label.spriteSheet != priceText.SpriteAsset) label.spriteSheet = priceText.SpriteAsset;
         label.transform()->localPosition =

@@ -16,6 +16,7 @@ namespace Platform {
 class GameObject;
 class MeshRenderer;
 class TextMesh;
+class SpriteRenderer;
 class Transform;
 }  // namespace Platform
 
@@ -62,6 +63,7 @@ struct HexLookParts {
     Platform::GameObject* Rim = nullptr;    // raised edges of an owned cell, made on first need
     Platform::GameObject* Cross = nullptr;  // the white cross of a cell refused for building
     Platform::TextMesh* PriceLabel = nullptr;
+    Platform::SpriteRenderer* PriceBacking = nullptr;  // the dark pill the price reads on
     // What was last applied, so that a frame without change writes nothing.
     std::string AppliedMaterial;
     bool AppliedLowered = false;

@@ -65,7 +65,14 @@ inline constexpr float CrossLength = 0.62f;
 inline constexpr float CrossWidth = 0.09f;
 inline constexpr float CrossHeight = 0.02f;
 // The price label floats this high above the cell's top.
-inline constexpr float PriceLabelHeight = 0.42f;
+// Low over the cell, so that units standing on it hide it rather than it hiding them.
+inline constexpr float PriceLabelHeight = 0.17f;
+// The dark pill under a price, so that it reads on every cell: its height and its width for the
+// coin and for each digit (world units).
+inline constexpr float PriceBackingHeight = 0.4f;
+inline constexpr float PriceBackingWidth = 0.5f;
+inline constexpr float PriceBackingDigitWidth = 0.2f;
+inline constexpr Platform::Color PriceBacking = Palette::Rgb(0x10131F, 0.8f);
 inline constexpr float PriceFontSize = 3.6f;
 // An accepting cell's brightness runs between these tints, once per period; even at its dimmest
 // it stays well brighter than an owned cell.
