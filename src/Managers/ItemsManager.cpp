@@ -144,8 +144,10 @@ std::string ItemsManager::GetItemName(ItemType type, const ItemDataValue& additi
         case ItemType::TowerParts: {
             TowerType tower{};
             if (!TryParseTowerType(additionalData, tower)) return "";
+            // A kind without a visual entry is captioned by its own name, so a parts tile is never
+            // left without one.
             const TowerVisualInfo* visual = commonOptions->GetTowerVisulaInfo(tower);
-            return visual != nullptr ? visual->Name : "";
+            return visual != nullptr && !visual->Name.empty() ? visual->Name : ToString(tower);
         }
         case ItemType::Coin: break;
     }

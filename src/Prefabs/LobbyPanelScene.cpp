@@ -198,6 +198,8 @@ void BuildTopBar(GameObject* area) {
 Platform::Button* Arrow(GameObject* card, const std::string& name, const std::string& label, float x) {
     Platform::Button* arrow = UiStyle::SecondaryButton(card, name, label, ArrowSize);
     UiStyle::Place(arrow->gameObject(), {x, LevelRowY});
+    // Faded by the chooser at either end of the levels, where the arrow leads nowhere.
+    arrow->gameObject()->AddComponent<Platform::CanvasGroup>();
     return arrow;
 }
 

@@ -160,7 +160,7 @@ TEST_F(ItemsFixture, ItemsAreDescribedWithTheSharedIconsAndNames) {
         {ItemType::BaseParts, {}, false, "BasePartsIcon", "Castle"},
         {ItemType::TowerParts, TowerType::Tesla, false, "TeslaIcon", "Tesla coil"},
         {ItemType::TowerParts, std::string("3"), false, "TeslaIcon", "Tesla coil"},
-        {ItemType::TowerParts, TowerType::Mortar, false, "", ""},  // no visual entry
+        {ItemType::TowerParts, TowerType::Mortar, false, "", "Mortar"},  // no visual entry: the kind's name
         {ItemType::TowerParts, std::string("NoSuchTower"), false, "", ""},
         {static_cast<ItemType>(9), {}, false, "CoinIcon", ""},
     };

@@ -9,6 +9,7 @@
 #include "Platform/UI/CanvasGroup.h"
 #include "Utils/Signals.h"
 #include "Views/LevelBuilderView.h"
+#include "Platform/UI/CanvasGroup.h"
 
 using namespace Hexhold;
 
@@ -22,6 +23,8 @@ TEST_F(LobbyFixture, WithOneLevelReachedBothArrowsAreDisabledAndSwipesDoNothing)
     EXPECT_EQ(LevelText(), "1. Green Valley");
     EXPECT_FALSE(ButtonNamed("LevelLeftButton")->interactable);
     EXPECT_FALSE(ButtonNamed("LevelRightButton")->interactable);
+    for (const char* arrow : {"LevelLeftButton", "LevelRightButton"})
+        EXPECT_LT(ButtonNamed(arrow)->GetComponent<Platform::CanvasGroup>()->alpha, 0.5f) << arrow << " looks disabled";
     EXPECT_FALSE(Press("LevelLeftButton"));
     EXPECT_FALSE(Press("LevelRightButton"));
     for (Platform::Vector2 swipe : {SwipeLeft, SwipeRight}) Drag(CenterOf("LevelCard"), swipe);
@@ -49,6 +52,8 @@ TEST_F(LobbyFixture, ChoosingLevelTwoOfFiveAndPlayingStartsLevelTwoAndTheChoiceS
     EXPECT_EQ(LevelText(), "2. Stony Ford");
     EXPECT_TRUE(ButtonNamed("LevelRightButton")->interactable);
     EXPECT_FALSE(world->Logged("Level2_Barrack"));
+    // Only an arrow that leads nowhere is faded.
+    EXPECT_EQ(ButtonNamed("LevelRightButton")->GetComponent<Platform::CanvasGroup>()->alpha, 1.0f);
 
     ASSERT_TRUE(Press("HomeButton"));
     world->Seconds(1.0);

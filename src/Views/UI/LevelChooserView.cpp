@@ -85,8 +85,14 @@ void LevelChooserView::SetLevelText() {
 
 void LevelChooserView::SetInteractableStateOfButtons() {
     const int chosen = progressManager->ChosenLevelNumToPlay;
-    if (leftButton != nullptr) leftButton->interactable = chosen != 1;
-    if (rightButton != nullptr) rightButton->interactable = chosen != progressManager->MaxPassedActualLevelNum;
+    const auto set = [](Platform::Button* button, bool interactable) {
+        if (button == nullptr) return;
+        button->interactable = interactable;
+        // An arrow that leads nowhere looks it.
+        if (auto* group = button->GetComponent<Platform::CanvasGroup>()) group->alpha = interactable ? 1.0f : DisabledArrowAlpha;
+    };
+    set(leftButton, chosen != 1);
+    set(rightButton, chosen != progressManager->MaxPassedActualLevelNum);
 }
 
 void LevelChooserView::UpdateTipButton() {

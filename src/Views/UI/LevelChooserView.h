@@ -30,6 +30,7 @@ public:
     static constexpr const char* SwipeLeftTrigger = "swipe_left";
     static constexpr const char* SwipeRightTrigger = "swipe_right";
     static constexpr float TipFadeSeconds = 0.5f;
+    static constexpr float DisabledArrowAlpha = 0.35f;  // an arrow at either end of the levels
 
     void Inject(Platform::Framework::Injector& in) override {
         in(progressManager);
