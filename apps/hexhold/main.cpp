@@ -43,12 +43,13 @@ struct CommandLine {
     int autoplayLevels = 1;
     bool noAds = false;
     bool debugConsole = false;
+    int windowWidth = 0, windowHeight = 0;  // 0: the largest portrait window the screen holds
 };
 
 void Usage() {
     std::fprintf(stderr,
                  "usage: hexhold [--headless] [--frames N] [--dt S] [--script FILE] [--seed N]\n"
-                 "               [--save-dir DIR] [--screenshot FILE] [--log FILE] [--assets DIR]\n"
+                 "               [--save-dir DIR] [--screenshot FILE] [--log FILE] [--assets DIR] [--window WxH]\n"
                  "               [--autoplay [--autoplay-idle] [--autoplay-levels N]] [--no-ads]\n"
                  "               [--debug-console]\n");
 }
@@ -105,6 +106,13 @@ bool Parse(int argc, char** argv, CommandLine& out) {
             if (!value(out.assets)) return false;
             std::error_code ec;
             if (!std::filesystem::is_directory(out.assets, ec)) return bad(out.assets, "a folder of assets");
+        } else if (arg == "--window") {
+            if (!value(v)) return false;
+            const size_t x = v.find('x');
+            if (x == std::string::npos || !Platform::ParseInt(v.substr(0, x), out.windowWidth) ||
+                !Platform::ParseInt(v.substr(x + 1), out.windowHeight) || out.windowWidth < 1 || out.windowHeight < 1 ||
+                out.windowWidth > 16384 || out.windowHeight > 16384)
+                return bad(v, "a window size WIDTHxHEIGHT in pixels, each from 1 to 16384");
         } else if (arg == "--autoplay") {
             out.autoplay = true;
         } else if (arg == "--autoplay-idle") {
@@ -185,7 +193,7 @@ int main(int argc, char** argv) {
     if (!cl.headless) {
 #ifdef HEXHOLD_HAS_GL
         std::string error;
-        video = Platform::CreateGlVideoBackend(540, 960, &error);
+        video = Platform::CreateGlVideoBackend(cl.windowWidth, cl.windowHeight, &error);
         if (!video) {
             Platform::Log::Error("Cannot open the game window: " + error + " (use --headless to play without one)");
             return 1;

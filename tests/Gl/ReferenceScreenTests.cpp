@@ -44,3 +44,22 @@ TEST(ReferenceScreen, ViewportLetterboxesAndCollapsesForEmptySurfaces) {
     EXPECT_EQ(minimised.width, 0.0f);
     EXPECT_EQ(ReferenceScreen::FromWindow(10, 10, 0, 0), Vector2(0.0f));
 }
+
+TEST(ReferenceScreen, ThePortraitWindowIsTheLargestOfTheScreensShapeThatFits) {
+    struct Case {
+        const char* name;
+        int areaWidth, areaHeight;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"a landscape desktop: the height decides", 1920, 1040, 538, 956},
+        {"a tall narrow area: the width decides", 600, 2000, 600, 1066},
+        {"a tiny area: never below a tenth of the reference", 50, 50, 108, 192},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ReferenceScreen::Size size = ReferenceScreen::PortraitWindow(c.areaWidth, c.areaHeight);
+        EXPECT_EQ(size.width, c.width);
+        EXPECT_EQ(size.height, c.height);
+    }
+}

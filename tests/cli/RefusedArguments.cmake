@@ -36,6 +36,8 @@ list(APPEND cases
      "--dt 0|bad value \"0\" for --dt"
      "--seed -1|bad value \"-1\" for --seed"
      "--seed 1e3|bad value \"1e3\" for --seed"
+     "--window 540|bad value \"540\" for --window"
+     "--window 0x960|bad value \"0x960\" for --window"
      "--script ${WORK}/a-directory|a file, not a directory"
      "--log ${WORK}/a-directory|a file, not a directory"
      "--assets ${WORK}/no-such-folder|a folder of assets"

@@ -90,13 +90,24 @@ std::unique_ptr<GlVideoBackend> GlVideoBackend::Create(int width, int height, st
 }
 
 bool GlVideoBackend::Open(int width, int height, std::string* error) {
-    if (width <= 0 || height <= 0)
+    const bool fitScreen = width == 0 && height == 0;
+    if (!fitScreen && (width <= 0 || height <= 0))
         return Fail(error, "GlVideoBackend: window size " + std::to_string(width) + "x" + std::to_string(height) + " is not positive");
     [[maybe_unused]] const DriverSetUp driverSetUp;
     lastGlfwError.clear();
     glfwSetErrorCallback(OnGlfwError);
     if (!glfwInit()) return Fail(error, "GlVideoBackend: no display (" + lastGlfwError + ")");
     glfwReady = true;
+    if (fitScreen) {
+        // The largest portrait window the primary screen's free area holds; the old fixed size
+        // where the screen says nothing of itself.
+        int x = 0, y = 0, areaWidth = 0, areaHeight = 0;
+        if (GLFWmonitor* monitor = glfwGetPrimaryMonitor()) glfwGetMonitorWorkarea(monitor, &x, &y, &areaWidth, &areaHeight);
+        const ReferenceScreen::Size size = areaWidth > 0 && areaHeight > 0 ? ReferenceScreen::PortraitWindow(areaWidth, areaHeight)
+                                                                           : ReferenceScreen::Size{540, 960};
+        width = size.width;
+        height = size.height;
+    }
 
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);

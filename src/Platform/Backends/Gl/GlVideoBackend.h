@@ -19,6 +19,7 @@ class GlRenderer;
 class GlVideoBackend final : public VideoBackend {
 public:
     // nullptr, with the reason in `error`, when there is no display or no 3.3 core context.
+    // 0 x 0 opens the largest portrait window the primary screen holds.
     static std::unique_ptr<GlVideoBackend> Create(int width, int height, std::string* error);
     ~GlVideoBackend() override;
     GlVideoBackend(const GlVideoBackend&) = delete;

@@ -1,6 +1,7 @@
 #pragma once
 // Pure arithmetic, no GL: the game's tests check the window mapping without a window.
 #include <algorithm>
+#include <cmath>
 
 #include "Platform/Math.h"
 
@@ -31,6 +32,18 @@ struct ReferenceScreen {
         if (v.width <= 0.0f) return Vector2(0.0f);
         const double upY = windowHeight - y;
         return {float((x - v.x) * Width / v.width), float((upY - v.y) * Height / v.height)};
+    }
+
+    // The largest window of the reference screen's shape that fits a screen's free area, leaving
+    // `margin` of its height for the window's title bar and the like; never below a tenth of the
+    // reference size.
+    struct Size {
+        int width = 0, height = 0;
+    };
+    static Size PortraitWindow(int areaWidth, int areaHeight, float margin = 0.08f) {
+        const float height = std::min(float(areaHeight) * (1.0f - margin), float(areaWidth) * Height / Width);
+        const int h = std::max(Height / 10, int(height));
+        return {std::max(Width / 10, int(std::lround(double(h) * Width / Height))), h};
     }
 
     static bool Contains(Vector2 point) {
