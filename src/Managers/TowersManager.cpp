@@ -160,10 +160,19 @@ std::vector<FieldHex*> TowersManager::GetMergeGroup(FieldHex* mergeHex, TowerTyp
     return group;
 }
 
+bool TowersManager::Merges(TowerType towerType) const {
+    return GetMergeProduct(towerType) != TowerType::BaseNOTUSETHIS && config->BalanceConfig().MergeAllowed;
+}
+
+std::vector<FieldHex*> TowersManager::MergeGroupOfBuild(FieldHex* hex, TowerType towerType) {
+    if (hex == nullptr || hex->HasBuildedTower() || !Merges(towerType)) return {};
+    return GetMergeGroup(hex, towerType);
+}
+
 void TowersManager::CheckForMerge(TowerView* tower) {
     const TowerType towerType = tower->towerType;
     const TowerType mergedType = GetMergeProduct(towerType);
-    if (mergedType == TowerType::BaseNOTUSETHIS || !config->BalanceConfig().MergeAllowed) return;
+    if (!Merges(towerType)) return;
     MergeGroup group;
     group.mergeHex = tower->fieldHex;
     group.towerType = towerType;

@@ -76,6 +76,9 @@ public:
     // The hexes whose towers would merge with the tower of `towerType` on `mergeHex`, the merge hex
     // last: exactly three, or none when there is no merge.
     std::vector<FieldHex*> GetMergeGroup(FieldHex* mergeHex, TowerType towerType);
+    // The hexes a tower of `towerType` built on the empty `hex` would merge, as GetMergeGroup,
+    // where the kind merges at all: what placing a tower shows before the drop.
+    std::vector<FieldHex*> MergeGroupOfBuild(FieldHex* hex, TowerType towerType);
 
     // The tower leaves play (it died); its claim goes with it.
     void RemoveTower(TowerView* tower);
@@ -106,6 +109,8 @@ private:
     };
 
     const Platform::Prefab* FindTowerPrefab(TowerType towerType) const;
+    // The kind has a merge product and the balance allows merges.
+    bool Merges(TowerType towerType) const;
     void CheckForMerge(TowerView* tower);
     void StartMerge(MergeGroup group);
     void MoveMergedTowers(const MergeGroup& group);

@@ -271,6 +271,22 @@ void FieldHex::BuildRim() {
     }
 }
 
+void FieldHex::ShowMergePreview(bool show) {
+    if (lookParts.Look == nullptr) return;
+    if (lookParts.MergeMark == nullptr) {
+        if (!show) return;
+        Platform::GameObject* mark = Platform::GameObject::Create("MergeMark", lookParts.Look);
+        mark->transform()->localPosition = Platform::Vector3(0.0f, FieldHexLook::TopHeight + FieldHexLook::MergeMarkLift, 0.0f);
+        // The quad's face (-z) turned up.
+        mark->transform()->SetLocalEulerAngles(Platform::Vector3(90.0f, 0.0f, 0.0f));
+        auto* ring = mark->AddComponent<Platform::SpriteRenderer>("Ring");
+        ring->size = Platform::Vector2(FieldHexLook::MergeMarkDiameter);
+        ring->color = FieldHexLook::MergeMark;
+        lookParts.MergeMark = mark;
+    }
+    if (lookParts.MergeMark->activeSelf() != show) lookParts.MergeMark->SetActive(show);
+}
+
 void FieldHex::BuildCross() {
     Platform::GameObject* cross = Platform::GameObject::Create("Cross", lookParts.Look);
     lookParts.Cross = cross;

@@ -62,6 +62,7 @@ struct HexLookParts {
     Platform::MeshRenderer* Prism = nullptr;
     Platform::GameObject* Rim = nullptr;    // raised edges of an owned cell, made on first need
     Platform::GameObject* Cross = nullptr;  // the white cross of a cell refused for building
+    Platform::GameObject* MergeMark = nullptr;  // the gold ring of a cell in the merge a build would make
     Platform::TextMesh* PriceLabel = nullptr;
     Platform::SpriteRenderer* PriceBacking = nullptr;  // the dark pill the price reads on
     // What was last applied, so that a frame without change writes nothing.
@@ -119,6 +120,9 @@ public:
     int Price() const { return price; }
     int BasePrice() const { return basePrice; }
     bool IsHighlightedForBuilding() const { return isHighlightedForBuilding; }
+    // Marks the cell (a gold ring on it) as one of the three a tower being placed would merge.
+    void ShowMergePreview(bool show);
+    bool ShowsMergePreview() const { return lookParts.MergeMark != nullptr && lookParts.MergeMark->activeSelf(); }
     HexType SpawnHexType() const { return spawnHexType; }
     // The designer's kind, and the run-time changes (base, destroyed barrack, collected treasure).
     void SetSpawnHexType(HexType type);

@@ -72,6 +72,10 @@ inline constexpr float PriceLabelHeight = 0.17f;
 inline constexpr float PriceBackingHeight = 0.4f;
 inline constexpr float PriceBackingWidth = 0.5f;
 inline constexpr float PriceBackingDigitWidth = 0.2f;
+// The ring on each of the three cells a tower being placed would merge.
+inline constexpr float MergeMarkDiameter = 0.8f;
+inline constexpr float MergeMarkLift = 0.02f;
+inline constexpr Platform::Color MergeMark = Palette::Gold;
 inline constexpr Platform::Color PriceBacking = Palette::Rgb(0x10131F, 0.8f);
 inline constexpr float PriceFontSize = 3.6f;
 // An accepting cell's brightness runs between these tints, once per period; even at its dimmest

@@ -254,3 +254,26 @@ TEST_F(TowerSlotTest, TheHintFadesInAndOutAndIsActiveOnlyWhenShown) {
     EXPECT_FLOAT_EQ(tip->alpha, 0.0f);
     EXPECT_FALSE(tip->gameObject()->activeSelf());
 }
+
+TEST_F(TowerSlotTest, DraggingATowerWhereItWouldMergeRingsTheThreeCellsUntilTheDrop) {
+    config->balanceConfig.MergeAllowed = true;
+    Build(FreeColumn, FreeRow - 1);
+    Build(FreeColumn, FreeRow + 1);
+    ShowHud();
+    const auto ringed = [&] {
+        std::vector<std::pair<int, int>> cells;
+        for (FieldHex* hex : Get<HexManager>()->AllHexes)
+            if (hex->ShowsMergePreview()) cells.push_back({hex->CoordinatesX, hex->CoordinatesY});
+        return cells;
+    };
+    // Over a cell away from the two, nothing is ringed; over the third one, all three are.
+    Drag(SlotCenter(0), CellPoint(FreeColumn + 2, FreeRow + 2), [&] { EXPECT_TRUE(ringed().empty()); });
+    bool seen = false;
+    Drag(SlotCenter(0), CellPoint(FreeColumn, FreeRow), [&] {
+        const auto cells = ringed();
+        seen = seen || cells.size() == 3;
+        for (const auto& cell : cells) EXPECT_EQ(cell.first, FreeColumn);
+    });
+    EXPECT_TRUE(seen) << "the merge is shown while the tower is placed";
+    EXPECT_TRUE(ringed().empty()) << "the drop clears the rings";
+}

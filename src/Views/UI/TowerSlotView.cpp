@@ -184,11 +184,26 @@ void TowerSlotView::OnDrag(Platform::PointerEventData& data) {
     // (the moves below the drag threshold count too).
     const float scale = canvas != nullptr ? Platform::Canvas::ScaleFactor() : 1.0f;
     iconRectTransform->anchoredPosition = originalPosition + (data.position - data.pressPosition) / scale;
+    ShowMergePreview(HexUnder(data.position));
+}
+
+void TowerSlotView::ShowMergePreview(FieldHex* hex) {
+    std::vector<FieldHex*> group;
+    if (hex != nullptr && hex->IsHighlightedForBuilding()) group = towersManager->MergeGroupOfBuild(hex, towerType);
+    // A cell ringed before may have gone with its level meanwhile: only the map's own are touched.
+    const std::vector<FieldHex*>& cells = hexManager->AllHexes;
+    for (FieldHex* shown : mergePreview)
+        if (std::find(group.begin(), group.end(), shown) == group.end() &&
+            std::find(cells.begin(), cells.end(), shown) != cells.end())
+            shown->ShowMergePreview(false);
+    for (FieldHex* cell : group) cell->ShowMergePreview(true);
+    mergePreview = std::move(group);
 }
 
 void TowerSlotView::OnEndDrag(Platform::PointerEventData& data) {
     if (isLocked || !startDragging) return;
     if (canvasGroup != nullptr) canvasGroup->blocksRaycasts = true;
+    ShowMergePreview(nullptr);
     const bool built = TryBuildTowerFromScreenPosition(data.position);
     if (!built && IsTutorLevel()) tutorManager->ProcessEvent(TutorEvent::TowerDropFailed);
     if (iconRectTransform != nullptr) iconRectTransform->anchoredPosition = originalPosition;

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 #include <typeindex>
 
 #include "Platform/Framework/Context.h"
@@ -129,6 +130,8 @@ private:
     // In the tutorial level, the stage keeps the slot waiting for a cell.
     bool KeepsWaitingForTutor() const;
     FieldHex* HexUnder(Platform::Vector2 screenPosition) const;
+    // Rings the cells of the merge the tower would make on `hex` (none: clears the rings).
+    void ShowMergePreview(FieldHex* hex);
     void ApplyBackSprite(const Platform::Sprite& sprite);
     void SetIconShown(bool shown);
 
@@ -153,6 +156,7 @@ private:
     bool blockPointerUpForOneFrame = false;
     bool startDragging = false;
     bool isEnoughCurrency = false;
+    std::vector<FieldHex*> mergePreview;  // the cells ringed while the tower is dragged
     bool isLocked = false;
     bool prepared = false;
     bool subscribed = false;
