@@ -148,6 +148,27 @@ void CameraView::SetMapSettings() {
         look.z =
             base->transform()->position().z - GroundOffsetOfViewportRow(baseViewportHeight) * glm::length(startOfset);
     }
+    // Dragging keeps the map in the screen's free part, between the build panel and the top bar:
+    // the looked-at point goes no nearer than where the map's near edge rests on the free part's
+    // bottom row, nor further than where its far edge reaches the top row (for a map taller than
+    // the free part, the two swap: it scrolls from one edge to the other).
+    if (camera != nullptr) {
+        const auto lookZWhere = [&](float z, float row) {
+            float below = minZ - 50.0f, above = maxZ + 50.0f;
+            Platform::Vector3 at = look;
+            for (int step = 0; step < 40; ++step) {
+                at.z = (below + above) * 0.5f;
+                transform()->SetPosition(at + startOfset);
+                (rowOf(z) > row ? below : above) = at.z;
+            }
+            return at.z;
+        };
+        const float nearest = lookZWhere(nearEdge, fitViewportLow), furthest = lookZWhere(farEdge, fitViewportHigh);
+        // The starting place stays inside, whatever the rows say (a tall map's base starts a
+        // little above the panel).
+        mapMinZ = std::min({nearest, furthest, look.z});
+        mapMaxZ = std::max({nearest, furthest, look.z});
+    }
     velocity = Platform::Vector3(0.0f);
     transform()->SetPosition(look + startOfset);
     ClampToArea();

@@ -57,8 +57,8 @@ TEST_F(CameraTest, TheRigIsAFixedAnglePerspectiveCameraOverThePaddedMap) {
     const PaddingSetting& padding = config->CommonConfig().CameraPadding;
     EXPECT_FLOAT_EQ(view->MapMinX(), 0.0f - padding.Left);
     EXPECT_FLOAT_EQ(view->MapMaxX(), 3.6f + padding.Right);
-    EXPECT_FLOAT_EQ(view->MapMinZ(), 0.0f - padding.Bottom);
-    EXPECT_FLOAT_EQ(view->MapMaxZ(), 3.5f + padding.Top) << "odd columns stand half a row higher";
+    EXPECT_LT(view->MapMinZ(), view->LookPoint().z);
+    EXPECT_GT(view->MapMaxZ(), view->LookPoint().z);
     ExpectInsideArea(*view);
     // The rig looks at its point from the offset, whatever it is.
     const Platform::Ray centre = camera->ViewportPointToRay(Vector2(0.5f, 0.5f));
@@ -134,6 +134,14 @@ TEST_F(CameraTest, TheRigNeverLeavesThePaddedAreaWhateverItsVelocity) {
     tw->Frames(1);
     EXPECT_NEAR(view->LookPoint().x, view->MapMaxX(), 1e-4f) << "it rests on the border it ran into";
     EXPECT_NEAR(view->LookPoint().z, view->MapMaxZ(), 1e-4f);
+    // However far it is dragged, the map stays in the screen's free part: its near edge (half a
+    // row below the first centres) never sinks under the build panel, its far edge (half a row
+    // beyond the last, odd columns half a row higher) never rises under the top bar.
+    const auto rowOf = [&](float z) { return camera->WorldToViewportPoint(Vector3(1.8f, 0.0f, z)).y; };
+    EXPECT_NEAR(rowOf(-0.5f), view->fitViewportLow, 0.01f) << "dragged as far as it goes one way";
+    view->SetVelocity(Vector3(0.0f, 0.0f, -1000.0f));
+    tw->Frames(2);
+    EXPECT_NEAR(rowOf(4.0f), view->fitViewportHigh, 0.01f) << "and the other";
 }
 
 TEST_F(CameraTest, AFastSwipeNeverGivesAVelocityAboveTheMaximum) {
