@@ -38,7 +38,13 @@ void CameraView::Inject(Platform::Framework::Injector& in) {
 void CameraView::Start() {
     SubscribeToCallbacks(true);
     if (root != nullptr) positionHelper->SetCameraTransform(root);
-    if (hexManager->PlayerBaseHex != nullptr) SetMapSettings();
+    if (hexManager->PlayerBaseHex != nullptr) {
+        SetMapSettings();
+    } else if (Platform::Camera* camera = ViewCamera()) {
+        // Nothing is drawn until a map is framed: the map's parts come over a few frames, and one
+        // of them showed the base alone, off-centre.
+        camera->SetEnabled(false);
+    }
 }
 
 void CameraView::OnDestroy() {
@@ -107,6 +113,7 @@ void CameraView::FrameMap(float minX, float maxX, float viewportRow) {
 
 void CameraView::SetMapSettings() {
     if (hexManager->AllHexes.empty()) return;
+    if (Platform::Camera* view = ViewCamera(); view != nullptr && !view->enabled()) view->SetEnabled(true);
     const auto [maxXMinZ, minXMaxZ] = hexManager->GetMapLimits();
     const float minX = minXMaxZ.x, maxX = maxXMinZ.x, minZ = maxXMinZ.z, maxZ = minXMaxZ.z;
     PaddingSetting padding;

@@ -44,6 +44,14 @@ protected:
     }
 };
 
+TEST_F(CameraTest, NothingIsDrawnUntilTheMapIsFramed) {
+    // The rig started before any map: a frame drawn now would show whatever part of the map
+    // came first, unframed.
+    EXPECT_FALSE(camera->enabled());
+    ASSERT_NE(LoadMap(FieldMap()), nullptr);
+    EXPECT_TRUE(camera->enabled()) << "the framed map is the first thing drawn";
+}
+
 TEST_F(CameraTest, TheRigIsAFixedAnglePerspectiveCameraOverThePaddedMap) {
     ASSERT_NE(LoadMap(FieldMap()), nullptr);
     CameraView* view = View();
