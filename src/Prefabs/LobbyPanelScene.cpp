@@ -32,6 +32,7 @@
 #include "Views/UI/LobbyHomeButton.h"
 #include "Views/UI/UiStyle.h"
 #include "Views/UI/Icons.h"
+#include "Views/UI/MapMiniatureView.h"
 
 namespace Hexhold {
 
@@ -51,6 +52,8 @@ constexpr float BottomBarHeight = 240.0f;
 constexpr Vector2 LevelCardSize{940.0f, 720.0f};
 constexpr float LevelCardY = 300.0f;
 constexpr Vector2 ArrowSize{150.0f, 150.0f};
+constexpr Vector2 MiniatureSize{420.0f, 130.0f};
+constexpr float MiniatureY = 190.0f;  // between the card's title and the level's name
 constexpr float LevelRowY = 30.0f;  // the name and the arrows sit high, leaving room for the hint
 constexpr float LevelTextHolderHeight = 2.0f * UiStyle::TitleSize * 1.15f;  // two lines of the name
 constexpr Vector2 HintButtonSize{420.0f, 120.0f};
@@ -256,7 +259,14 @@ LevelChooserView* BuildLevelCard(GameObject* homePage) {
     bubbleGroup->interactable = false;
     bubbleGroup->blocksRaycasts = false;
 
+    // The chosen level's map in miniature, between the title and the name.
+    RectTransform* miniatureRect = nullptr;
+    GameObject* miniature = Child(card, "MapMiniature", miniatureRect);
+    miniatureRect->sizeDelta = MiniatureSize;
+    miniatureRect->anchoredPosition = {0.0f, MiniatureY};
+
     auto* chooser = card->AddComponent<LevelChooserView>();
+    chooser->mapMiniature = miniature->AddComponent<MapMiniatureView>();
     chooser->levelText = levelText;
     chooser->leftButton = left;
     chooser->rightButton = right;

@@ -10,6 +10,7 @@
 #include "Utils/Signals.h"
 #include "Views/LevelBuilderView.h"
 #include "Platform/UI/CanvasGroup.h"
+#include "Views/UI/MapMiniatureView.h"
 
 using namespace Hexhold;
 
@@ -23,6 +24,14 @@ TEST_F(LobbyFixture, WithOneLevelReachedBothArrowsAreDisabledAndSwipesDoNothing)
     EXPECT_EQ(LevelText(), "1. Green Valley");
     EXPECT_FALSE(ButtonNamed("LevelLeftButton")->interactable);
     EXPECT_FALSE(ButtonNamed("LevelRightButton")->interactable);
+    ASSERT_NE(chooser->mapMiniature, nullptr);
+    EXPECT_GT(chooser->mapMiniature->DotCount(), 20) << "the card shows level 1's map in miniature";
+    // A map text that is no map leaves the miniature empty and says so.
+    chooser->mapMiniature->Show("Levels/Broken.json", "{\"cells\": 3}");
+    EXPECT_EQ(chooser->mapMiniature->DotCount(), 0);
+    EXPECT_TRUE(world->Logged("Levels/Broken.json: no map to show in miniature"));
+    chooser->mapMiniature->Show("Levels/Small.json", R"({"cells": [{"col": 0, "row": 0}, {"col": 1, "row": 0, "kind": "Hole"}, {"col": 2, "row": 0}]})");
+    EXPECT_EQ(chooser->mapMiniature->DotCount(), 2) << "holes draw nothing";
     for (const char* arrow : {"LevelLeftButton", "LevelRightButton"})
         EXPECT_LT(ButtonNamed(arrow)->GetComponent<Platform::CanvasGroup>()->alpha, 0.5f) << arrow << " looks disabled";
     EXPECT_FALSE(Press("LevelLeftButton"));

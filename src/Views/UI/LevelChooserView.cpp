@@ -13,6 +13,8 @@
 #include "Platform/UI/UiTweens.h"
 #include "Utils/Debugger/Debugger.h"
 #include "Views/AnimationEventsCaller.h"
+#include "Platform/Resources.h"
+#include "Views/UI/MapMiniatureView.h"
 
 namespace Hexhold {
 
@@ -81,6 +83,12 @@ std::string LevelChooserView::LevelText(int levelNum) const {
 
 void LevelChooserView::SetLevelText() {
     if (levelText != nullptr) levelText->text = LevelText(progressManager->ChosenLevelNumToPlay);
+    if (mapMiniature != nullptr && progressManager->GetLevelsConfig() != nullptr) {
+        const std::string path = "Levels/" + progressManager->CurrentLevel().MapName + ".json";
+        std::string text;
+        if (Platform::Resources::ReadText(path, text)) mapMiniature->Show(path, text);
+        else mapMiniature->Show(path, "");
+    }
 }
 
 void LevelChooserView::SetInteractableStateOfButtons() {

@@ -25,6 +25,8 @@ class TreasureManager;
 // still hides treasures. A move changes the choice at once (it is what play starts) and plays the
 // card's swipe animation: the text changes at the animation's middle event, and further moves are
 // ignored until its end event.
+class MapMiniatureView;
+
 class LevelChooserView : public Platform::Framework::View {
 public:
     static constexpr const char* SwipeLeftTrigger = "swipe_left";
@@ -40,6 +42,7 @@ public:
 
     // ---- Editor fields ----
     Platform::Text* levelText = nullptr;
+    MapMiniatureView* mapMiniature = nullptr;  // the chosen level's map, small
     Platform::Button* leftButton = nullptr;
     Platform::Button* rightButton = nullptr;
     Platform::Animator* animator = nullptr;
