@@ -45,21 +45,6 @@ constexpr const char* BodyMaterial = "Default";
 
 Color Shade(const Color& c, float factor) { return {c.r * factor, c.g * factor, c.b * factor, c.a}; }
 
-Color ColorOf(TowerType kind) {
-    switch (kind) {
-        case TowerType::Shotgun: return Palette::Shotgun;
-        case TowerType::Mortar: return Palette::Mortar;
-        case TowerType::Tesla: return Palette::Tesla;
-        case TowerType::Overheat: return Palette::Overheat;
-        case TowerType::Canon: return Palette::Canon;
-        case TowerType::ClusterBomb: return Palette::ClusterBomb;
-        case TowerType::Sniper: return Palette::Sniper;
-        case TowerType::Missile: return Palette::Missile;
-        case TowerType::IonBeam: return Palette::IonBeam;
-        default: return Palette::MachineGun;
-    }
-}
-
 void DefineMaterials() {
     Platform::Materials& materials = Platform::Materials::Current();
     if (!materials.Has(GlowMaterial)) {
@@ -215,21 +200,6 @@ TowerModel ModelOf(TowerType family, int grade) {
     return m;
 }
 
-// The base kind a template is drawn after, and its grade (1 for base kinds).
-std::pair<TowerType, int> Family(TowerType kind) {
-    switch (kind) {
-        case TowerType::MachineGunLVL2: return {TowerType::MachineGun, 2};
-        case TowerType::TeslaLVL2: return {TowerType::Tesla, 2};
-        case TowerType::MortarLVL2: return {TowerType::Mortar, 2};
-        case TowerType::ShotgunLVL2: return {TowerType::Shotgun, 2};
-        case TowerType::MachineGunLVL3: return {TowerType::MachineGun, 3};
-        case TowerType::TeslaLVL3: return {TowerType::Tesla, 3};
-        case TowerType::MortarLVL3: return {TowerType::Mortar, 3};
-        case TowerType::ShotgunLVL3: return {TowerType::Shotgun, 3};
-        default: return {kind, 1};
-    }
-}
-
 // The kind's meshes, registered once; an empty part gets no renderer.
 struct TowerMeshes {
     std::optional<PrimitiveMesh> plinth, body, band, turret, barrel, accent, ring;
@@ -240,7 +210,7 @@ const TowerMeshes& MeshesOf(TowerType kind) {
     static std::map<TowerType, TowerMeshes> made;
     auto found = made.find(kind);
     if (found != made.end()) return found->second;
-    const auto [family, grade] = Family(kind);
+    const auto [family, grade] = GradeOf(kind);
     TowerMeshes meshes;
     meshes.model = ModelOf(family, grade);
     const std::string prefix = std::string("Tower ") + ToString(kind) + " ";
@@ -275,8 +245,8 @@ TowerView* AddView(GameObject* root, TowerType family) {
 
 GameObject* BuildTower(TowerType kind, Transform* parent) {
     DefineMaterials();
-    const auto [family, grade] = Family(kind);
-    const Color color = ColorOf(family);
+    const auto [family, grade] = GradeOf(kind);
+    const Color color = Palette::TowerColor(family);
     const TowerMeshes& meshes = MeshesOf(kind);
     const TowerModel& model = meshes.model;
 

@@ -20,4 +20,18 @@ TowerType GetMergeProduct(TowerType type) {
     }
 }
 
+TowerGrade GradeOf(TowerType type) {
+    switch (type) {
+        case TowerType::MachineGunLVL2: return {TowerType::MachineGun, 2};
+        case TowerType::TeslaLVL2: return {TowerType::Tesla, 2};
+        case TowerType::MortarLVL2: return {TowerType::Mortar, 2};
+        case TowerType::ShotgunLVL2: return {TowerType::Shotgun, 2};
+        case TowerType::MachineGunLVL3: return {TowerType::MachineGun, 3};
+        case TowerType::TeslaLVL3: return {TowerType::Tesla, 3};
+        case TowerType::MortarLVL3: return {TowerType::Mortar, 3};
+        case TowerType::ShotgunLVL3: return {TowerType::Shotgun, 3};
+        default: return {type, 1};
+    }
+}
+
 }  // namespace Hexhold

@@ -62,4 +62,11 @@ bool TryParse(const std::string& name, TowerType& out);
 // The kind three equal towers of `type` merge into; BaseNOTUSETHIS when they do not merge.
 TowerType GetMergeProduct(TowerType type);
 
+// A kind's base kind and merge grade: (Tesla, 3) for TeslaLVL3, (Canon, 1) for Canon.
+struct TowerGrade {
+    TowerType family = TowerType::MachineGun;
+    int grade = 1;
+};
+TowerGrade GradeOf(TowerType type);
+
 }  // namespace Hexhold

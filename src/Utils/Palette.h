@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "Platform/Math.h"
+#include "Types/TowerType.h"
 
 // The game's colours, by the role they play on screen: views take their colours from here and
 // nowhere else, so the look can be tuned in one place.
@@ -65,6 +66,21 @@ inline constexpr Platform::Color MissileTip = Rgb(0xE0322A);   // …with red ti
 inline constexpr Platform::Color IonBeam = Rgb(0x9B5CFF);      // violet
 inline constexpr Platform::Color Level2Band = Rgb(0xC8CED8);   // silver
 inline constexpr Platform::Color Level3Band = Rgb(0xF2C14E);   // gold
+// A tower kind's colour, its merge grades in their base kind's.
+inline Platform::Color TowerColor(TowerType type) {
+    switch (GradeOf(type).family) {
+        case TowerType::Shotgun: return Shotgun;
+        case TowerType::Mortar: return Mortar;
+        case TowerType::Tesla: return Tesla;
+        case TowerType::Overheat: return Overheat;
+        case TowerType::Canon: return Canon;
+        case TowerType::ClusterBomb: return ClusterBomb;
+        case TowerType::Sniper: return Sniper;
+        case TowerType::Missile: return Missile;
+        case TowerType::IonBeam: return IonBeam;
+        default: return MachineGun;
+    }
+}
 
 // ---- Units ----
 inline constexpr Platform::Color Speedling = Rgb(0xF5D63D);      // yellow

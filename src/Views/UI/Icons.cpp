@@ -27,40 +27,10 @@ std::vector<float> Spread(int count, float spacing) {
     return at;
 }
 
-// The base kind an icon is drawn after, and its grade (1 for base kinds).
-std::pair<TowerType, int> Family(TowerType kind) {
-    switch (kind) {
-        case TowerType::MachineGunLVL2: return {TowerType::MachineGun, 2};
-        case TowerType::TeslaLVL2: return {TowerType::Tesla, 2};
-        case TowerType::MortarLVL2: return {TowerType::Mortar, 2};
-        case TowerType::ShotgunLVL2: return {TowerType::Shotgun, 2};
-        case TowerType::MachineGunLVL3: return {TowerType::MachineGun, 3};
-        case TowerType::TeslaLVL3: return {TowerType::Tesla, 3};
-        case TowerType::MortarLVL3: return {TowerType::Mortar, 3};
-        case TowerType::ShotgunLVL3: return {TowerType::Shotgun, 3};
-        default: return {kind, 1};
-    }
-}
-
-Color ColorOf(TowerType family) {
-    switch (family) {
-        case TowerType::Shotgun: return Palette::Shotgun;
-        case TowerType::Mortar: return Palette::Mortar;
-        case TowerType::Tesla: return Palette::Tesla;
-        case TowerType::Overheat: return Palette::Overheat;
-        case TowerType::Canon: return Palette::Canon;
-        case TowerType::ClusterBomb: return Palette::ClusterBomb;
-        case TowerType::Sniper: return Palette::Sniper;
-        case TowerType::Missile: return Palette::Missile;
-        case TowerType::IonBeam: return Palette::IonBeam;
-        default: return Palette::MachineGun;
-    }
-}
-
 // A tower seen from the side, its aim to the right, on a dark badge: the model's shapes.
 Layers TowerLayers(TowerType kind) {
-    const auto [family, grade] = Family(kind);
-    const Color c = ColorOf(family), dark = Shade(c, 0.6f), light = Light(c);
+    const auto [family, grade] = GradeOf(kind);
+    const Color c = Palette::TowerColor(family), dark = Shade(c, 0.6f), light = Light(c);
     Layers l{{SpriteShape::RoundedSquare, 0, 0, 100, 100, Palette::IconBadge},
              {SpriteShape::Square, 0, -38, 66, 10, Shade(c, 0.7f)}};  // the plinth
     const auto add = [&l](SpriteShape shape, float x, float y, float w, float h, Color color) {
