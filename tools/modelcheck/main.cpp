@@ -152,11 +152,11 @@ void FindProbe(Model& m, const std::vector<std::string>& parts, const Vector3& c
 int Run(const std::string& screenshotPath) {
     if (!WindowCheck::HasDisplay(Tool)) return WindowCheck::Skipped;
     KeyValueStore store;
-    KeyValueStore::SetInstance(&store);
     std::vector<std::string> failures;
     int code = 1;
     {
         World world;
+        world.UseStore(&store);
         std::string error;
         auto video = GlVideoBackend::Create(WindowWidth, WindowHeight, &error);
         if (!video) return WindowCheck::Fail(Tool, error);
@@ -281,7 +281,6 @@ int Run(const std::string& screenshotPath) {
         code = WindowCheck::Report(Tool, failures, image, screenshotPath);
         context.reset();
     }
-    KeyValueStore::SetInstance(nullptr);
     return code;
 }
 }  // namespace
