@@ -1,0 +1,45 @@
+// The browser's stand-ins for the desktop window and sound device: the page's canvas, and OpenAL on
+// the page's audio, which starts with the first touch.
+#include <emscripten.h>
+
+#include "Platform/Backends/Gl/AlAudioBackend.h"
+#include "Platform/Backends/Gl/GlBackend.h"
+#include "Platform/Backends/Web/WebVideoBackend.h"
+#include "Platform/KeyValueStore.h"
+
+namespace {
+
+// Browsers keep a page's audio suspended until the player touches it; emscripten resumes it on a
+// touch's start, which does not count as a gesture on phones (its end does).
+EM_JS(void, hexhold_resume_audio_on_gesture, (), {
+    var resume = function() {
+        if (typeof AL == 'undefined' || !AL.contexts) return;
+        for (var id in AL.contexts) {
+            var context = AL.contexts[id];
+            if (context && context.audioCtx && context.audioCtx.state === 'suspended') context.audioCtx.resume();
+        }
+    };
+    ['touchend', 'pointerup', 'mousedown', 'keydown'].forEach(function(type) {
+        document.addEventListener(type, resume, true);
+    });
+});
+
+// The save's folder lives in memory, filled from IndexedDB before main (web/pre.js).
+EM_JS(void, hexhold_persist_saves, (), { Module['hexholdPersist'](); });
+
+}  // namespace
+
+namespace Platform {
+
+std::unique_ptr<VideoBackend> CreateGlVideoBackend(int width, int height, std::string* error) {
+    KeyValueStore::SetPersistHook(hexhold_persist_saves);
+    return WebVideoBackend::Create(width, height, error);
+}
+
+std::unique_ptr<AudioBackend> CreateAlAudioBackend() {
+    auto audio = std::make_unique<AlAudioBackend>();
+    hexhold_resume_audio_on_gesture();
+    return audio;
+}
+
+}  // namespace Platform
