@@ -59,5 +59,7 @@ target_link_options(hexhold PRIVATE
   "SHELL:--preload-file ${HEXHOLD_FONTS}/DejaVuSans-Bold.ttf@${HEXHOLD_FONTS}/DejaVuSans-Bold.ttf")
 file(GLOB_RECURSE HEXHOLD_ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
 set_property(TARGET hexhold APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/pre.js ${HEXHOLD_ASSET_FILES})
-add_custom_command(TARGET hexhold POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/web/index.html ${HEXHOLD_WEB_SITE}/index.html)
+add_custom_command(OUTPUT ${HEXHOLD_WEB_SITE}/index.html
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${HEXHOLD_WEB_SITE}/index.html
+  DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html)
+add_custom_target(hexhold_page ALL DEPENDS ${HEXHOLD_WEB_SITE}/index.html)

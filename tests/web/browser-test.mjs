@@ -45,10 +45,10 @@ const Phone = { width: 390, height: 844, ratio: 2 };
 // build slot. The same points the play scripts' tap-cell and build commands find in
 // tests/scenarios/tutorial-flow.script.
 const Points = {
-  cell33: { x: 0, y: 0 },
-  cell34: { x: 0, y: 0 },
-  cell42: { x: 0, y: 0 },
-  slot0: { x: 0, y: 0 },
+  cell33: { x: 540, y: 1096 },
+  cell34: { x: 540, y: 1180 },
+  cell42: { x: 641, y: 963 },
+  slot0: { x: 116, y: 396 },
 };
 
 async function main() {
@@ -169,6 +169,7 @@ async function main() {
         if (!loaded) throw new Error(`${name} was not read back after the reload`);
         if (!loaded.endsWith(record)) throw new Error(`${name} came back as "${loaded}", saved as "${record}"`);
       }
+      console.log(`   ${saved.length} saved records read back after the reload`);
     });
 
     await step('the console shows no error', async () => {
