@@ -36,6 +36,12 @@ list(FILTER GAME_SOURCES EXCLUDE REGEX "/src/Platform/")
 add_library(hexhold_game STATIC ${GAME_SOURCES})
 target_link_libraries(hexhold_game PUBLIC hexhold_platform)
 
+# The headers most files include, parsed once: em++ spends most of each file on them.
+target_precompile_headers(hexhold_platform PRIVATE
+  <algorithm> <functional> <map> <memory> <string> <unordered_map> <vector>
+  <nlohmann/json.hpp> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+target_precompile_headers(hexhold_game REUSE_FROM hexhold_platform)
+
 # The desktop's GL renderer, text and OpenAL device as they are; the page replaces the window's
 # factory (GlBackend.cpp) with its own.
 file(GLOB GL_SOURCES CONFIGURE_DEPENDS src/Platform/Backends/Gl/*.cpp src/Platform/Backends/Web/*.cpp)
