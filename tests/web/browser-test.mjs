@@ -51,6 +51,31 @@ const Points = {
   slot0: { x: 116, y: 396 },
 };
 
+// A new browser profile (no save yet) with the game's page open; the page's console collected.
+async function openGame(browser, server, contextOptions) {
+  const context = await browser.newContext(contextOptions);
+  const page = await context.newPage();
+  const log = [];
+  const errors = [];
+  page.on('console', (message) => {
+    const text = message.text();
+    log.push(text);
+    if (message.type() === 'error') errors.push(text);
+  });
+  page.on('pageerror', (error) => errors.push(`page error: ${error.message} ${error.stack ?? ''}`));
+  const waitForLog = async (text, seconds, from = 0) => {
+    const deadline = Date.now() + seconds * 1000;
+    for (;;) {
+      const at = log.findIndex((line, i) => i >= from && line.includes(text));
+      if (at >= 0) return at;
+      if (Date.now() > deadline) throw new Error(`no log line "${text}" within ${seconds} s`);
+      await page.waitForTimeout(50);
+    }
+  };
+  await page.goto(`${server.url}/index.html`);
+  return { context, page, log, errors, waitForLog };
+}
+
 async function main() {
   if (!existsSync(path.join(site, 'hexhold.wasm'))) throw new Error(`${site} has no build: run scripts/web`);
   const server = await serve(site);
@@ -67,30 +92,12 @@ async function main() {
   });
   const failures = [];
   try {
-    const context = await browser.newContext({
+    const { context, page, log, errors, waitForLog } = await openGame(browser, server, {
       viewport: { width: Phone.width, height: Phone.height },
       deviceScaleFactor: Phone.ratio,
       hasTouch: true,
       isMobile: true,
     });
-    const page = await context.newPage();
-    const log = [];
-    const errors = [];
-    page.on('console', (message) => {
-      const text = message.text();
-      log.push(text);
-      if (message.type() === 'error') errors.push(text);
-    });
-    page.on('pageerror', (error) => errors.push(`page error: ${error.message}`));
-    const waitForLog = async (text, seconds, from = 0) => {
-      const deadline = Date.now() + seconds * 1000;
-      for (;;) {
-        const at = log.findIndex((line, i) => i >= from && line.includes(text));
-        if (at >= 0) return at;
-        if (Date.now() > deadline) throw new Error(`no log line "${text}" within ${seconds} s`);
-        await page.waitForTimeout(50);
-      }
-    };
     const step = async (name, body) => {
       try {
         await body();
@@ -102,7 +109,6 @@ async function main() {
       }
     };
 
-    await page.goto(`${server.url}/index.html`);
     const screen = new ReferenceScreen(Phone.width, Phone.height);
     const cdp = await context.newCDPSession(page);
 
@@ -174,6 +180,17 @@ async function main() {
 
     await step('the console shows no error', async () => {
       if (errors.length > 0) throw new Error(errors.join('\n'));
+    });
+
+    await step("a desktop browser's mouse plays too", async () => {
+      const desktop = await openGame(browser, server, { viewport: { width: 800, height: 900 } });
+      await desktop.waitForLog('Tutorial main stage 0 started', 60);
+      await desktop.page.waitForTimeout(1000);
+      const at = new ReferenceScreen(800, 900).toPage(Points.cell33);
+      await desktop.page.mouse.click(at.x, at.y);
+      await desktop.waitForLog('Tutorial main stage 1 started', 5);
+      if (desktop.errors.length > 0) throw new Error(desktop.errors.join('\n'));
+      await desktop.context.close();
     });
   } catch {
     // reported by its step

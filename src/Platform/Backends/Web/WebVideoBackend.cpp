@@ -1,6 +1,5 @@
 #include "Platform/Backends/Web/WebVideoBackend.h"
 
-#include <GLFW/glfw3.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -30,6 +29,17 @@ EM_JS(void, hexhold_remove_glfw_touch_listeners, (), {
     canvas.removeEventListener('touchend', GLFW.onMouseButtonUp, true);
 });
 
+// The canvas's pixels, and GLFW's idea of the window's size with them. Not glfwSetWindowSize: it
+// takes a size equal to the screen's for a request to go fullscreen, which a page may not make
+// outside a gesture. The page's style keeps the canvas's size on the page.
+EM_JS(void, hexhold_size_canvas, (int width, int height), {
+    Browser.setCanvasSize(width, height);
+    if (GLFW.active) {
+        GLFW.active.width = width;
+        GLFW.active.height = height;
+    }
+});
+
 // The page's safe-area insets in CSS pixels, read off an element whose padding is
 // env(safe-area-inset-*) (index.html): env() has no script interface of its own.
 EM_JS(void, hexhold_safe_area_insets, (float* top, float* right, float* bottom, float* left), {
@@ -42,11 +52,16 @@ EM_JS(void, hexhold_safe_area_insets, (float* top, float* right, float* bottom, 
     HEAPF32[left >> 2] = style ? px(style.paddingLeft) : 0;
 });
 
-// Browsers refuse to vibrate before the page was first touched, and say so on the console.
+// Browsers refuse to vibrate before the page was first touched, and say so on the console; a
+// desktop's may throw instead. A phone without a vibrator just does nothing.
 EM_JS(void, hexhold_vibrate, (const char* pattern), {
     if (!navigator.vibrate) return;
     if (navigator.userActivation && !navigator.userActivation.hasBeenActive) return;
-    navigator.vibrate(JSON.parse(UTF8ToString(pattern)));
+    try {
+        navigator.vibrate(JSON.parse(UTF8ToString(pattern)));
+    } catch (error) {
+        // no haptics here
+    }
 });
 
 // Each preset as a vibration pattern (milliseconds on, off, on…): a phone's vibrator has no
@@ -87,7 +102,6 @@ std::unique_ptr<WebVideoBackend> WebVideoBackend::Create(int width, int height, 
     std::unique_ptr<WebVideoBackend> backend(new WebVideoBackend());
     backend->gl = GlVideoBackend::Create(width, height, error);
     if (!backend->gl) return nullptr;
-    backend->window = glfwGetCurrentContext();
     hexhold_remove_glfw_touch_listeners();
     WebVideoBackend* self = backend.get();
     emscripten_set_touchstart_callback(Canvas, self, EM_TRUE, OnPageTouch<TouchStart>);
@@ -117,7 +131,7 @@ void WebVideoBackend::FitCanvas() {
     if (width <= 0 || height <= 0 || (width == canvasWidth && height == canvasHeight)) return;
     canvasWidth = width;
     canvasHeight = height;
-    glfwSetWindowSize(window, width, height);  // the canvas's pixels; the page's style keeps its size
+    hexhold_size_canvas(width, height);
 }
 
 void WebVideoBackend::FollowSafeArea() {

@@ -7,8 +7,6 @@
 #include "Platform/Math.h"
 #include "Platform/UI/Rect.h"
 
-struct GLFWwindow;
-
 namespace Platform {
 
 class GlVideoBackend;
@@ -42,7 +40,6 @@ private:
     void FollowSafeArea();
 
     std::unique_ptr<GlVideoBackend> gl;
-    GLFWwindow* window = nullptr;
     std::function<bool()> frame;
     int canvasWidth = 0, canvasHeight = 0;
     bool touching = false;
