@@ -52,20 +52,34 @@ target_compile_definitions(hexhold_gl PUBLIC HEXHOLD_HAS_GL=1)
 
 set(HEXHOLD_WEB_SITE ${CMAKE_SOURCE_DIR}/build/web CACHE PATH "Where the page and its files are written")
 set(HEXHOLD_FONTS /usr/share/fonts/truetype/dejavu)
+
+# A program as a page in `site`: hexhold.js, .wasm and .data (the assets and the font) beside our
+# own index.html.
+function(hexhold_web_page target site)
+  target_link_libraries(${target} PRIVATE hexhold_game hexhold_gl)
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME hexhold SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${site})
+  target_link_options(${target} PRIVATE
+    -sUSE_GLFW=3 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -lopenal -lidbfs.js
+    -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
+    "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/pre.js"
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+    # The font where the text renderer looks for it on Debian.
+    "SHELL:--preload-file ${HEXHOLD_FONTS}/DejaVuSans.ttf@${HEXHOLD_FONTS}/DejaVuSans.ttf"
+    "SHELL:--preload-file ${HEXHOLD_FONTS}/DejaVuSans-Bold.ttf@${HEXHOLD_FONTS}/DejaVuSans-Bold.ttf")
+  file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/pre.js ${asset_files})
+  # The page is copied whenever it changes, without the program being linked again.
+  add_custom_command(OUTPUT ${site}/index.html
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${site}/index.html
+    DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html)
+  add_custom_target(${target}_page DEPENDS ${site}/index.html)
+  add_dependencies(${target} ${target}_page)
+endfunction()
+
 add_executable(hexhold apps/hexhold/main.cpp)
-target_link_libraries(hexhold PRIVATE hexhold_game hexhold_gl)
-set_target_properties(hexhold PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${HEXHOLD_WEB_SITE})
-target_link_options(hexhold PRIVATE
-  -sUSE_GLFW=3 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -lopenal -lidbfs.js
-  -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
-  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/pre.js"
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
-  # The font where the text renderer looks for it on Debian.
-  "SHELL:--preload-file ${HEXHOLD_FONTS}/DejaVuSans.ttf@${HEXHOLD_FONTS}/DejaVuSans.ttf"
-  "SHELL:--preload-file ${HEXHOLD_FONTS}/DejaVuSans-Bold.ttf@${HEXHOLD_FONTS}/DejaVuSans-Bold.ttf")
-file(GLOB_RECURSE HEXHOLD_ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
-set_property(TARGET hexhold APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/pre.js ${HEXHOLD_ASSET_FILES})
-add_custom_command(OUTPUT ${HEXHOLD_WEB_SITE}/index.html
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${HEXHOLD_WEB_SITE}/index.html
-  DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html)
-add_custom_target(hexhold_page ALL DEPENDS ${HEXHOLD_WEB_SITE}/index.html)
+hexhold_web_page(hexhold ${HEXHOLD_WEB_SITE})
+
+# The render benchmark's scene as a page (scripts/web --bench), built only when asked for.
+add_executable(render_bench EXCLUDE_FROM_ALL web/bench/RenderBench.cpp)
+target_include_directories(render_bench PRIVATE bench)
+hexhold_web_page(render_bench ${CMAKE_SOURCE_DIR}/build/web-bench)

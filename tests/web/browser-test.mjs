@@ -8,11 +8,10 @@
 //   node tests/web/browser-test.mjs [--site build/web] [--chromium PATH]
 //
 // Chromium is found on PATH (chromium, chromium-browser) unless --chromium or HEXHOLD_CHROMIUM names it.
-import { execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import { launchChromium } from './chromium.mjs';
 import { serve } from './static-server.mjs';
 import { ReferenceScreen, touchDrag, touchTap } from './touch.mjs';
 
@@ -23,19 +22,6 @@ const option = (name, fallback) => {
   return i >= 0 && i + 1 < args.length ? args[i + 1] : fallback;
 };
 const site = path.resolve(option('--site', path.join(here, '..', '..', 'build', 'web')));
-
-function findChromium() {
-  const given = option('--chromium', process.env.HEXHOLD_CHROMIUM);
-  if (given) return given;
-  for (const name of ['chromium', 'chromium-browser']) {
-    try {
-      return execFileSync('which', [name], { encoding: 'utf8' }).trim();
-    } catch {
-      // not this one
-    }
-  }
-  throw new Error('no chromium on PATH (scripts/setup --web installs it); or give --chromium PATH');
-}
 
 // The phone: a 390×844 CSS-pixel portrait screen at twice the pixels.
 const Phone = { width: 390, height: 844, ratio: 2 };
@@ -79,17 +65,7 @@ async function openGame(browser, server, contextOptions) {
 async function main() {
   if (!existsSync(path.join(site, 'hexhold.wasm'))) throw new Error(`${site} has no build: run scripts/web`);
   const server = await serve(site);
-  const browser = await chromium.launch({
-    executablePath: findChromium(),
-    headless: true,
-    args: [
-      // This machine's network is closed: no background connections, no updates, no sync.
-      '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      '--no-first-run', '--disable-quic',
-      // WebGL2 on the CPU: there is no GPU in CI.
-      '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
-    ],
-  });
+  const browser = await launchChromium(option('--chromium', process.env.HEXHOLD_CHROMIUM));
   const failures = [];
   try {
     const { context, page, log, errors, waitForLog } = await openGame(browser, server, {
