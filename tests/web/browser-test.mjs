@@ -124,6 +124,13 @@ async function main() {
       await touchTap(cdp, screen.toPage(Points.cell33));
       await waitForLog('Tutorial main stage 1 started', 5, mark);
     });
+    await step("the first touch starts the page's sound", async () => {
+      // OpenAL's contexts (emscripten's AL, a global of the page) play through Web Audio.
+      const states = await page.evaluate(() =>
+        Object.values(globalThis.AL?.contexts ?? {}).filter(Boolean).map((c) => c.audioCtx.state));
+      if (states.length === 0) throw new Error('the game opened no OpenAL context');
+      if (!states.every((state) => state === 'running')) throw new Error(`audio is ${states.join(', ')}`);
+    });
     await step('a tap buys the second cell', async () => {
       await page.waitForTimeout(1000);
       mark = log.length;
