@@ -41,6 +41,14 @@ const Points = {
 async function openGame(browser, server, contextOptions) {
   const context = await browser.newContext(contextOptions);
   const page = await context.newPage();
+  // The vibrations the page asks for, kept instead of played.
+  await page.addInitScript(() => {
+    window.hexholdVibrations = [];
+    navigator.vibrate = (pattern) => {
+      window.hexholdVibrations.push(pattern);
+      return true;
+    };
+  });
   const log = [];
   const errors = [];
   page.on('console', (message) => {
@@ -123,6 +131,11 @@ async function main() {
       mark = log.length;
       await touchTap(cdp, screen.toPage(Points.cell33));
       await waitForLog('Tutorial main stage 1 started', 5, mark);
+    });
+    await step('buying the cell vibrates the phone', async () => {
+      const vibrations = await page.evaluate(() => window.hexholdVibrations);
+      if (!vibrations.some((pattern) => JSON.stringify(pattern) === '[10]'))
+        throw new Error(`no light impact among the vibrations ${JSON.stringify(vibrations)}`);
     });
     await step("the first touch starts the page's sound", async () => {
       // OpenAL's contexts (emscripten's AL, a global of the page) play through Web Audio.
