@@ -5,18 +5,11 @@
 // on the CPU) takes to draw. Prints one JSON line.
 //
 //   node tests/web/bench.mjs [--site build/web-bench] [--seconds 8]
-import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { launchChromium } from './chromium.mjs';
+import { option, siteOption } from './options.mjs';
 import { serve } from './static-server.mjs';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const args = process.argv.slice(2);
-const option = (name, fallback) => {
-  const i = args.indexOf(name);
-  return i >= 0 && i + 1 < args.length ? args[i + 1] : fallback;
-};
-const site = path.resolve(option('--site', path.join(here, '..', '..', 'build', 'web-bench')));
+const site = siteOption('web-bench');
 const seconds = Number(option('--seconds', '8'));
 
 const summary = (values) => {

@@ -10,18 +10,12 @@
 // Chromium is found on PATH (chromium, chromium-browser) unless --chromium or HEXHOLD_CHROMIUM names it.
 import { existsSync } from 'node:fs';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { launchChromium } from './chromium.mjs';
+import { option, siteOption } from './options.mjs';
 import { serve } from './static-server.mjs';
 import { ReferenceScreen, touchDrag, touchTap } from './touch.mjs';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const args = process.argv.slice(2);
-const option = (name, fallback) => {
-  const i = args.indexOf(name);
-  return i >= 0 && i + 1 < args.length ? args[i + 1] : fallback;
-};
-const site = path.resolve(option('--site', path.join(here, '..', '..', 'build', 'web')));
+const site = siteOption('web');
 
 // The phone: a 390×844 CSS-pixel portrait screen at twice the pixels.
 const Phone = { width: 390, height: 844, ratio: 2 };
@@ -125,13 +119,15 @@ async function main() {
         throw new Error(`the frame looks blank: ${look.colours} colours, ${(100 * look.bright).toFixed(2)}% bright pixels`);
     });
 
-    let mark = 0;
-    await step('a tap buys the first cell the tutorial points at', async () => {
+    // A tap a moment after the previous step (the hint's animation), then the stage it leads to.
+    const tapFor = async (point, stage) => {
       await page.waitForTimeout(1000);
-      mark = log.length;
-      await touchTap(cdp, screen.toPage(Points.cell33));
-      await waitForLog('Tutorial main stage 1 started', 5, mark);
-    });
+      const from = log.length;
+      await touchTap(cdp, screen.toPage(point));
+      await waitForLog(`Tutorial main stage ${stage} started`, 5, from);
+    };
+    let mark = 0;
+    await step('a tap buys the first cell the tutorial points at', () => tapFor(Points.cell33, 1));
     await step('buying the cell vibrates the phone', async () => {
       const vibrations = await page.evaluate(() => window.hexholdVibrations);
       if (!vibrations.some((pattern) => JSON.stringify(pattern) === '[10]'))
@@ -144,12 +140,7 @@ async function main() {
       if (states.length === 0) throw new Error('the game opened no OpenAL context');
       if (!states.every((state) => state === 'running')) throw new Error(`audio is ${states.join(', ')}`);
     });
-    await step('a tap buys the second cell', async () => {
-      await page.waitForTimeout(1000);
-      mark = log.length;
-      await touchTap(cdp, screen.toPage(Points.cell34));
-      await waitForLog('Tutorial main stage 2 started', 5, mark);
-    });
+    await step('a tap buys the second cell', () => tapFor(Points.cell34, 2));
     await step('a tower dragged from the build panel stands on its cell', async () => {
       mark = log.length;
       await touchDrag(cdp, screen.toPage(Points.slot0), screen.toPage(Points.cell42));
