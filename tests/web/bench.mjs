@@ -1,10 +1,10 @@
 // The render benchmark's page (build/web-bench, web/bench/RenderBench.cpp: Level6 with 500 units
-// and 200 towers) timed in headless chromium on software WebGL, at the native benchmark's window
-// size (540×960 pixels). Every animation frame's callback (the game's step and its GL calls) is
+// and 200 towers) timed in headless chromium on software WebGL (--angle: gl-egl, Mesa's llvmpipe
+// as under the native window, or swiftshader), at the native benchmark's window size (540×960). Every animation frame's callback (the game's step and its GL calls) is
 // timed, and so is the time between frames, which also holds what the GPU process (SwiftShader,
 // on the CPU) takes to draw. Prints one JSON line.
 //
-//   node tests/web/bench.mjs [--site build/web-bench] [--seconds 8]
+//   node tests/web/bench.mjs [--site build/web-bench] [--seconds 8] [--angle gl-egl|swiftshader]
 import { launchChromium } from './chromium.mjs';
 import { option, siteOption } from './options.mjs';
 import { serve } from './static-server.mjs';
@@ -20,7 +20,8 @@ const summary = (values) => {
 };
 
 const server = await serve(site);
-const browser = await launchChromium();
+const angle = option('--angle', 'gl-egl');
+const browser = await launchChromium(undefined, angle);
 try {
   const page = await browser.newPage({ viewport: { width: 540, height: 960 }, deviceScaleFactor: 1 });
   // Before the game's script: each animation frame's callback timed.
@@ -54,7 +55,7 @@ try {
   await page.waitForTimeout(seconds * 1000);
   const frames = await page.evaluate(() => window.hexholdFrames);
   const intervals = frames.starts.slice(1).map((start, i) => start - frames.starts[i]);
-  console.log(JSON.stringify({ callback: summary(frames.callbacks), interval: summary(intervals), errors: errors.length }));
+  console.log(JSON.stringify({ angle, callback: summary(frames.callbacks), interval: summary(intervals), errors: errors.length }));
 } finally {
   await browser.close();
   await server.close();

@@ -16,7 +16,9 @@ function findChromium(given) {
   throw new Error('no chromium on PATH (scripts/setup --web installs it); or give --chromium PATH');
 }
 
-export function launchChromium(given = process.env.HEXHOLD_CHROMIUM) {
+// WebGL2 on the CPU, as there is no GPU in CI: through ANGLE on SwiftShader (Chromium's own,
+// `swiftshader`), or on Mesa's llvmpipe (`gl-egl`, the rasteriser the native window uses under Xvfb).
+export function launchChromium(given = process.env.HEXHOLD_CHROMIUM, angle = 'swiftshader') {
   return chromium.launch({
     executablePath: findChromium(given),
     headless: true,
@@ -24,8 +26,7 @@ export function launchChromium(given = process.env.HEXHOLD_CHROMIUM) {
       // The network is closed: no background connections, no updates, no sync.
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
       '--no-first-run', '--disable-quic',
-      // WebGL2 on the CPU: there is no GPU in CI.
-      '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+      `--use-angle=${angle}`, '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
     ],
   });
 }
