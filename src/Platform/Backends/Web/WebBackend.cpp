@@ -2,6 +2,8 @@
 // the page's audio, which starts with the first touch.
 #include <emscripten.h>
 
+#include <string>
+
 #include "Platform/Backends/Gl/AlAudioBackend.h"
 #include "Platform/Backends/Gl/GlBackend.h"
 #include "Platform/Backends/Web/WebVideoBackend.h"
@@ -24,6 +26,11 @@ EM_JS(void, hexhold_resume_audio_on_gesture, (), {
     });
 });
 
+// Without a canvas to draw on the page would stay blank: it says why instead (index.html).
+EM_JS(void, hexhold_cannot_start, (const char* reason), {
+    if (Module['hexholdCannotStart']) Module['hexholdCannotStart'](UTF8ToString(reason));
+});
+
 // The save's folder lives in memory, filled from IndexedDB before main (web/pre.js).
 EM_JS(void, hexhold_persist_saves, (), { Module['hexholdPersist'](); });
 
@@ -33,7 +40,11 @@ namespace Platform {
 
 std::unique_ptr<VideoBackend> CreateGlVideoBackend(int width, int height, std::string* error) {
     KeyValueStore::SetPersistHook(hexhold_persist_saves);
-    return WebVideoBackend::Create(width, height, error);
+    std::string reason;
+    auto video = WebVideoBackend::Create(width, height, &reason);
+    if (!video) hexhold_cannot_start("it has no WebGL2");
+    if (error) *error = reason;
+    return video;
 }
 
 std::unique_ptr<AudioBackend> CreateAlAudioBackend() {
