@@ -3,7 +3,8 @@
 // build/web by a small static server on 127.0.0.1. The first frame must show the game (pixels
 // checked), the tutorial's first steps are played with real touch events (taps on cells, a tower
 // dragged from the build panel), the page is reloaded and the save must still be there, and the
-// console must show no error.
+// console must show no error; a desktop browser's mouse plays too, and a browser without WebGL2
+// is told why the game cannot start.
 //
 //   node tests/web/browser-test.mjs [--site build/web] [--chromium PATH]
 //
@@ -178,6 +179,17 @@ async function main() {
       await desktop.waitForLog('Tutorial main stage 1 started', 5);
       if (desktop.errors.length > 0) throw new Error(desktop.errors.join('\n'));
       await desktop.context.close();
+    });
+    await step('without WebGL2 the page says why it cannot play', async () => {
+      const bare = await launchChromium(option('--chromium', process.env.HEXHOLD_CHROMIUM), 'swiftshader', ['--disable-webgl']);
+      try {
+        const page = await bare.newPage();
+        await page.goto(`${server.url}/index.html`);
+        await page.waitForFunction(() => document.getElementById('loading').innerText.includes('WebGL2'), null, { timeout: 30000 });
+        if (!(await page.isVisible('#loading'))) throw new Error('the reason is not shown');
+      } finally {
+        await bare.close();
+      }
     });
   } catch {
     // reported by its step

@@ -18,7 +18,7 @@ function findChromium(given) {
 
 // WebGL2 on the CPU, as there is no GPU in CI: through ANGLE on SwiftShader (Chromium's own,
 // `swiftshader`), or on Mesa's llvmpipe (`gl-egl`, the rasteriser the native window uses under Xvfb).
-export function launchChromium(given = process.env.HEXHOLD_CHROMIUM, angle = 'swiftshader') {
+export function launchChromium(given = process.env.HEXHOLD_CHROMIUM, angle = 'swiftshader', extra = []) {
   return chromium.launch({
     executablePath: findChromium(given),
     headless: true,
@@ -27,6 +27,7 @@ export function launchChromium(given = process.env.HEXHOLD_CHROMIUM, angle = 'sw
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
       '--no-first-run', '--disable-quic',
       `--use-angle=${angle}`, '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+      ...extra,
     ],
   });
 }
