@@ -12,17 +12,33 @@
 namespace {
 
 // Browsers keep a page's audio suspended until the player touches it; emscripten resumes it on a
-// touch's start, which does not count as a gesture on phones (its end does).
+// touch's start, which does not count as a gesture on phones (its end does). A page put away
+// (another tab or app) stops its frames, and its sound with them until it is back.
 EM_JS(void, hexhold_resume_audio_on_gesture, (), {
-    var resume = function() {
+    var each = function(action) {
         if (typeof AL == 'undefined' || !AL.contexts) return;
         for (var id in AL.contexts) {
             var context = AL.contexts[id];
-            if (context && context.audioCtx && context.audioCtx.state === 'suspended') context.audioCtx.resume();
+            if (context && context.audioCtx) action(context.audioCtx);
         }
+    };
+    var resume = function() {
+        if (document.hidden) return;
+        each(function(audio) {
+            if (audio.state === 'suspended') audio.resume();
+        });
     };
     ['touchend', 'pointerup', 'mousedown', 'keydown'].forEach(function(type) {
         document.addEventListener(type, resume, true);
+    });
+    document.addEventListener('visibilitychange', function() {
+        if (document.hidden) {
+            each(function(audio) {
+                if (audio.state === 'running') audio.suspend();
+            });
+        } else {
+            resume();
+        }
     });
 });
 
