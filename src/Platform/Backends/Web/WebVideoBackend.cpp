@@ -86,11 +86,16 @@ EM_BOOL OnPageTouch(int, const EmscriptenTouchEvent* event, void* user) {
     int width = 0, height = 0;
     emscripten_get_canvas_element_size(Canvas, &width, &height);
     const double sx = cssWidth > 0.0 ? width / cssWidth : 1.0, sy = cssHeight > 0.0 ? height / cssHeight : 1.0;
+    int changed = 0;
     for (int i = 0; i < event->numTouches; ++i) {
         const EmscriptenTouchPoint& touch = event->touches[i];
         if (!touch.isChanged) continue;
+        ++changed;
         self->OnTouch(Kind, touch.identifier, double(touch.targetX) * sx, double(touch.targetY) * sy);
     }
+    // The list holds the fingers on the screen and, at an end, those just lifted.
+    const bool lifted = Kind == TouchEnd || Kind == TouchCancel;
+    Platform::Input::FeedFingers(event->numTouches - (lifted ? changed : 0));
     return EM_TRUE;  // handled: the page neither scrolls, zooms nor makes mouse events of it
 }
 

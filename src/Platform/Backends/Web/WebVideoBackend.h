@@ -13,10 +13,11 @@ class GlVideoBackend;
 
 // The game on a browser page: the desktop window's GL drawing and mouse on the page's canvas
 // (WebGL2 through emscripten's GLFW), plus what a phone browser needs. The canvas's pixels follow
-// its size on the page times the device pixel ratio; touches arrive through the page's touch
-// events (the first finger, as on a phone) instead of GLFW's, which turn them into a stale mouse
-// and deliver a tap twice; the safe area comes from the page's env(safe-area-inset-*); haptics go
-// to navigator.vibrate. The frames run on the page's animation frames.
+// its size on the page times the device pixel ratio. Touches arrive through the page's touch
+// events instead of GLFW's, which turn them into a stale mouse and deliver a tap twice: the first
+// finger plays, as on a phone, and the number of fingers down is fed too (testers' gestures). The
+// safe area comes from the page's env(safe-area-inset-*); haptics go to navigator.vibrate. The
+// frames run on the page's animation frames.
 class WebVideoBackend final : public VideoBackend {
 public:
     static std::unique_ptr<WebVideoBackend> Create(int width, int height, std::string* error);
