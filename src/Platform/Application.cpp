@@ -41,8 +41,10 @@ int Application::Run(World& world, VideoBackend* video, PlayScript* script, cons
     const double start = video != nullptr ? video->Now() : 0.0;
     double last = start;
     int frame = 0;
-    while (!quitRequested) {
-        if (video != nullptr && !video->PollEvents()) break;
+    // One frame; false once the run is over.
+    auto step = [&]() {
+        if (quitRequested) return false;
+        if (video != nullptr && !video->PollEvents()) return false;
         float dt = settings.fixedStep;
         double realtime = -1.0;
         if (windowed) {
@@ -55,22 +57,34 @@ int Application::Run(World& world, VideoBackend* video, PlayScript* script, cons
             script->BeforeFrame(dt);
             if (script->Failed()) {
                 Fail("SCRIPT FAILED: " + script->Failure());
-                break;
+                return false;
             }
-            if (script->Finished()) break;
+            if (script->Finished()) return false;
         }
         world.Step(dt, realtime);
         if (video != nullptr) video->Present();
         ++frame;
-        if (settings.frames >= 0 && frame >= settings.frames) break;
-        if (windowed && Time::targetFrameRate() > 0) {
-            // Pacing on top of the swap interval, for drivers that do not wait for the display.
-            const double budget = 1.0 / Time::targetFrameRate();
-            const double spent = video->Now() - last;
-            if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
+        return !(settings.frames >= 0 && frame >= settings.frames) && !quitRequested;
+    };
+    if (video != nullptr) {
+        video->RunFrames(step);
+    } else {
+        while (step()) {
         }
     }
     return exitCode;
+}
+
+void VideoBackend::RunFrames(const std::function<bool()>& frame) {
+    for (;;) {
+        const double begin = Now();
+        if (!frame()) return;
+        if (IsHeadless() || Time::targetFrameRate() <= 0) continue;
+        // Pacing on top of the swap interval, for drivers that do not wait for the display.
+        const double budget = 1.0 / Time::targetFrameRate();
+        const double spent = Now() - begin;
+        if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
+    }
 }
 
 }  // namespace Platform

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 namespace Platform {
@@ -17,6 +18,10 @@ public:
     virtual bool IsHeadless() const = 0;
     // Seconds from a fixed point, for the window clock (the headless clock ignores it).
     virtual double Now() const = 0;
+    // Runs `frame` until it returns false. A window paces the frames to Time::targetFrameRate on
+    // top of the swap interval. A browser page cannot loop: it runs the frames on its animation
+    // frames and this never returns (what lives on the caller's stack stays alive).
+    virtual void RunFrames(const std::function<bool()>& frame);
 };
 
 // What the application needs of an audio backend. A device that does not open means silence.

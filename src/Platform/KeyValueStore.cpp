@@ -11,6 +11,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
+#include <utility>
 
 #include "Platform/JsonText.h"
 #include "Platform/Log.h"
@@ -22,6 +23,8 @@ namespace fs = std::filesystem;
 using OrderedJson = nlohmann::ordered_json;
 
 namespace {
+
+std::function<void()> persistHook;
 
 std::string SystemError() { return std::strerror(errno); }
 
@@ -155,6 +158,7 @@ bool SyncDirectory(const std::string& dir, const std::string& file) {
         Fail(file, std::string("its directory cannot be synced (") + std::strerror(err) + ")");
         return false;
     }
+    if (persistHook) persistHook();
     return true;
 }
 
@@ -226,6 +230,8 @@ void RemoveUnfinishedSave(const std::string& tempPath) {
 }  // namespace
 
 KeyValueStore& KeyValueStore::Instance() { return World::Current().Store(); }
+
+void KeyValueStore::SetPersistHook(std::function<void()> hook) { persistHook = std::move(hook); }
 
 bool KeyValueStore::Open(const std::string& dir) {
     entries.clear();

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -19,6 +20,9 @@ public:
     // The store of the current world (World::UseStore hands one in; until then it is the world's
     // own, kept in memory only).
     static KeyValueStore& Instance();
+    // Called after each file the store completed (a save, a copy aside), once it is synced: where
+    // the files live in memory (the browser), this writes them through to lasting storage.
+    static void SetPersistHook(std::function<void()> hook);
 
     KeyValueStore() = default;  // in memory only, until Open
     // Reads `<directory>/store.json` when present (creating the directory if missing). False, with an

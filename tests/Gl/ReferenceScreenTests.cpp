@@ -63,3 +63,31 @@ TEST(ReferenceScreen, ThePortraitWindowIsTheLargestOfTheScreensShapeThatFits) {
         EXPECT_EQ(size.height, c.height);
     }
 }
+
+TEST(ReferenceScreen, SafeAreaKeepsOnlyTheBandsThatReachIntoTheScreen) {
+    using Insets = ReferenceScreen::Insets;
+    struct Case {
+        const char* name;
+        int width, height;
+        Insets insets;
+        Platform::Rect expected;
+    };
+    const Case cases[] = {
+        {"no bands", 540, 960, {}, {0, 0, 1080, 1920}},
+        // 540×960 shows the screen at half size: 44 px of notch are 88 reference pixels.
+        {"notch and home bar on an exact fit", 540, 960, {44, 0, 17, 0}, {0, 34, 1080, 1798}},
+        // 540×1200: bars of 120 above and below swallow a 44 px notch, a 150 px one reaches 30 in.
+        {"notch inside the letterbox bar", 540, 1200, {44, 0, 0, 0}, {0, 0, 1080, 1920}},
+        {"notch past the letterbox bar", 540, 1200, {150, 0, 0, 0}, {0, 0, 1080, 1860}},
+        {"landscape-side bands", 540, 960, {0, 10, 0, 20}, {40, 0, 1020, 1920}},
+        {"no surface", 0, 0, {50, 50, 50, 50}, {0, 0, 1080, 1920}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Platform::Rect area = ReferenceScreen::SafeArea(c.width, c.height, c.insets);
+        EXPECT_NEAR(area.x, c.expected.x, 1e-3);
+        EXPECT_NEAR(area.y, c.expected.y, 1e-3);
+        EXPECT_NEAR(area.width, c.expected.width, 1e-3);
+        EXPECT_NEAR(area.height, c.expected.height, 1e-3);
+    }
+}

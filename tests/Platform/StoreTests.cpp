@@ -407,3 +407,26 @@ TEST_F(StoreTest, AStoreOfManyMembersIsWrittenAsTheJsonLibraryIndentsIt) {
     ASSERT_TRUE(store.Save());
     EXPECT_EQ(Read(), "{}\n");
 }
+
+// Where the files live in memory (the browser), the hook writes them through to lasting storage:
+// it must see every completed file, once it is in place, and nothing of a save that failed.
+TEST_F(StoreTest, ThePersistHookFollowsEachCompletedFileAndNoFailedSave) {
+    std::vector<std::string> seen;  // what store.json held each time the hook ran
+    KeyValueStore::SetPersistHook([&] { seen.push_back(Read()); });
+    Write("{\"A\": ");  // unreadable: kept aside when the store opens
+    KeyValueStore store;
+    EXPECT_FALSE(store.Open(dir.string()));
+    ASSERT_EQ(seen.size(), 1u);  // the copy aside
+    EXPECT_EQ(Read("store.json.corrupt"), "{\"A\": ");
+
+    store.SetInt("A", 1);
+    ASSERT_TRUE(store.Save());
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen.back(), Read());  // called after the rename, with the new file in place
+
+    store.SetInt("A", 2);
+    store.SetFailBeforeRenameForTesting(true);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(seen.size(), 2u);
+    KeyValueStore::SetPersistHook(nullptr);
+}

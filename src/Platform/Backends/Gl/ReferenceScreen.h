@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Platform/Math.h"
+#include "Platform/UI/Rect.h"
 
 namespace Platform {
 
@@ -44,6 +45,22 @@ struct ReferenceScreen {
         const float height = std::min(float(areaHeight) * (1.0f - margin), float(areaWidth) * Height / Width);
         const int h = std::max(Height / 10, int(height));
         return {std::max(Width / 10, int(std::lround(double(h) * Width / Height))), h};
+    }
+
+    // Bands of a surface hidden by a notch or system bars (surface pixels from each edge) as the
+    // part of the reference screen clear of them, in reference pixels: a band counts only where it
+    // reaches past the letterbox bar into the reference screen.
+    struct Insets {
+        float top = 0.0f, right = 0.0f, bottom = 0.0f, left = 0.0f;
+    };
+    static Rect SafeArea(int surfaceWidth, int surfaceHeight, Insets insets) {
+        const Viewport v = Fit(surfaceWidth, surfaceHeight);
+        if (v.width <= 0.0f) return {0.0f, 0.0f, float(Width), float(Height)};
+        const float scale = Width / v.width;
+        const auto into = [&](float band, float bar) { return std::max(0.0f, band - bar) * scale; };
+        const float left = into(insets.left, v.x), right = into(insets.right, v.x);
+        const float bottom = into(insets.bottom, v.y), top = into(insets.top, v.y);
+        return {left, bottom, std::max(0.0f, Width - left - right), std::max(0.0f, Height - bottom - top)};
     }
 
     static bool Contains(Vector2 point) {
