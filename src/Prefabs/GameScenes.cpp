@@ -34,6 +34,7 @@
 #include "Views/GoldMineView.h"
 #include "Views/LevelBuilderView.h"
 #include "Prefabs/LevelMapLoader.h"
+#include "Prefabs/ChestReceivePanelScene.h"
 #include "Prefabs/GamePanelScene.h"
 #include "Prefabs/LobbyPanelScene.h"
 #include "Prefabs/UpgradeLobbyPanelScene.h"
@@ -137,6 +138,7 @@ void RegisterScenes() {
     scenes.Register(ToString(SceneType::LobbyPanel), &LobbyPanelScene::Build);
     scenes.Register(ToString(SceneType::LevelUpPanel), &LevelUpPanelScene::Build);
     scenes.Register(ToString(SceneType::UpgradeLobbyPanel), &UpgradeLobbyPanelScene::Build);
+    scenes.Register(ToString(SceneType::ChestReceivePanel), &ChestReceivePanelScene::Build);
     // Panel scenes hold one root named after the panel until their views are built.
     for (SceneType type : {SceneType::WinPanel, SceneType::LosePanel, SceneType::PausePanel, SceneType::GamePanel,
                            SceneType::LevelUpPanel, SceneType::LobbyPanel, SceneType::ChestReceivePanel,

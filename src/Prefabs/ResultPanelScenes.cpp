@@ -175,23 +175,6 @@ Platform::Text* StagePlaque(GameObject* card, GameObject*& plaque) {
     return text;
 }
 
-std::vector<ReceiveItemView*> RewardGrid(GameObject* card, GameObject*& grid) {
-    grid = GameObject::Create("Rewards", card->transform());
-    const float width = TileSize.x * ResultPanelScenes::RewardColumns + TileSpacing.x * (ResultPanelScenes::RewardColumns - 1);
-    const float height = TileSize.y * 2.0f + TileSpacing.y;
-    Rect(grid, {width, height});
-    auto* layout = grid->AddComponent<NewGridLayoutGroup>();
-    layout->cellSize = TileSize;
-    layout->spacing = TileSpacing;
-    layout->constraint = Platform::GridLayoutGroup::Constraint::FixedColumnCount;
-    layout->constraintCount = ResultPanelScenes::RewardColumns;
-    layout->childAlignment = Platform::TextAnchor::UpperCenter;
-    std::vector<ReceiveItemView*> tiles;
-    for (int i = 0; i < ResultPanelScenes::RewardTiles; ++i)
-        tiles.push_back(ResultPanelScenes::BuildRewardTile(grid, "RewardTile" + std::to_string(i)));
-    return tiles;
-}
-
 // The two result panels share their layout: title, stage plaque, the reward grid, one button.
 struct ResultLayout {
     PanelFrame frame;
@@ -210,7 +193,7 @@ ResultLayout BuildResult(SceneType type, const std::string& title, const std::st
     Platform::Text* caption = UiStyle::Label(card, "RewardsTitle", rewardsTitle, UiStyle::LabelSize);
     caption->color = Palette::TextMuted;
     GameObject* grid = nullptr;
-    layout.tiles = RewardGrid(card, grid);
+    layout.tiles = ResultPanelScenes::BuildRewardGrid(card, grid);
     for (GameObject* part : {layout.plaque, caption->gameObject(), grid}) PinToTop(part, 0.0f);
     layout.button = UiStyle::PrimaryButton(card, buttonName, buttonLabel, MainButtonSize);
     PinToBottom(layout.button->gameObject(), UiStyle::CardPadding);
@@ -294,6 +277,23 @@ ReceiveItemView* ResultPanelScenes::BuildRewardTile(GameObject* parent, const st
     view->partsBackground = partsBackground;
     view->currencyBackground = currencyBackground;
     return view;
+}
+
+std::vector<ReceiveItemView*> ResultPanelScenes::BuildRewardGrid(GameObject* card, GameObject*& grid) {
+    grid = GameObject::Create("Rewards", card->transform());
+    const float width = TileSize.x * ResultPanelScenes::RewardColumns + TileSpacing.x * (ResultPanelScenes::RewardColumns - 1);
+    const float height = TileSize.y * 2.0f + TileSpacing.y;
+    Rect(grid, {width, height});
+    auto* layout = grid->AddComponent<NewGridLayoutGroup>();
+    layout->cellSize = TileSize;
+    layout->spacing = TileSpacing;
+    layout->constraint = Platform::GridLayoutGroup::Constraint::FixedColumnCount;
+    layout->constraintCount = ResultPanelScenes::RewardColumns;
+    layout->childAlignment = Platform::TextAnchor::UpperCenter;
+    std::vector<ReceiveItemView*> tiles;
+    for (int i = 0; i < ResultPanelScenes::RewardTiles; ++i)
+        tiles.push_back(ResultPanelScenes::BuildRewardTile(grid, "RewardTile" + std::to_string(i)));
+    return tiles;
 }
 
 void ResultPanelScenes::BuildWinPanel(Platform::Scene&) {

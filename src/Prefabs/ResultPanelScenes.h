@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace Platform {
 class GameObject;
@@ -26,6 +27,9 @@ struct ResultPanelScenes {
 
     // One reward tile, hidden until a panel gives it an item.
     static ReceiveItemView* BuildRewardTile(Platform::GameObject* parent, const std::string& name);
+    // RewardTiles tiles in rows of RewardColumns, in an object "Rewards" (returned in `grid`)
+    // two rows high.
+    static std::vector<ReceiveItemView*> BuildRewardGrid(Platform::GameObject* card, Platform::GameObject*& grid);
 };
 
 }  // namespace Hexhold

@@ -62,6 +62,7 @@
 #include "Views/Tutor/TutorTipsView.h"
 #include "Views/Tutor/TutorialStages.h"
 #include "Views/Panels/GamePanelMediator.h"
+#include "Views/Panels/ChestReceivePanelView.h"
 #include "Views/Panels/HomeLobbyPageView.h"
 #include "Views/Panels/LevelUpPanelView.h"
 #include "Views/Panels/LobbyPanelMediator.h"
@@ -140,6 +141,7 @@ void MainContext::BindMediators() {
     BindMediator<CameraView, CameraMediator>();
     BindMediator<SpecialEffectsView, SpecialEffectsMediator>();
     BindMediator<WinPanelView, WinPanelMediator>();
+    BindMediator<ChestReceivePanelView, ChestReceivePanelMediator>();
     BindMediator<LosePanelView, LosePanelMediator>();
     BindMediator<GamePanelView, GamePanelMediator>();
     BindMediator<PausePanelView, PausePanelMediator>();

@@ -95,6 +95,12 @@ inline constexpr Platform::Color RewardBarFill = Rgb(0xBBD829);       // on the 
 inline constexpr Platform::Color RewardBarFull = Rgb(0xFFC83D);       // enough for the next upgrade
 inline constexpr Platform::Color RewardBarText = Rgb(0xFFFFFF);       // the bar's figures on its dark track…
 inline constexpr Platform::Color RewardBarTextOnFill = Rgb(0x1A1F33); // …and once the bright fill is under them
+// Chests by their art variant, until the art's icons come: wood, silver, gold.
+inline constexpr Platform::Color ChestWooden = Rgb(0xA8743F);
+inline constexpr Platform::Color ChestSilver = Rgb(0xC8CED8);
+inline constexpr Platform::Color ChestGolden = Rgb(0xFFC83D);
+inline constexpr Platform::Color ChestLid = Rgb(0x1A1F33, 0.35f);  // the band where the lid meets the box
+inline constexpr Platform::Color ChestGlow = Rgb(0xFFE7A0, 0.45f);  // behind a chest that opens
 inline constexpr float PressedDarken = 0.06f;  // a pressed button is this much darker (and 2 px lower)
 
 }  // namespace Hexhold::Palette

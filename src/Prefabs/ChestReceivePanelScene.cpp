@@ -1,0 +1,119 @@
+#include "Prefabs/ChestReceivePanelScene.h"
+
+#include "Platform/Component.h"
+#include "Platform/GameObject.h"
+#include "Platform/Transform.h"
+#include "Platform/Tween/Tweens.h"
+#include "Platform/UI/Button.h"
+#include "Platform/UI/CanvasGroup.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Text.h"
+#include "Prefabs/ResultPanelScenes.h"
+#include "Types/SceneType.h"
+#include "Utils/Palette.h"
+#include "Views/Panels/ChestReceivePanelView.h"
+#include "Views/UI/ChestLook.h"
+#include "Views/UI/UiStyle.h"
+
+namespace Hexhold {
+
+namespace {
+using Platform::GameObject;
+using Platform::RectTransform;
+using Platform::Vector2;
+using Platform::Vector3;
+
+constexpr Vector2 CardSize{940.0f, 1440.0f};
+constexpr Vector2 ChestSize{300.0f, 240.0f};
+constexpr float ChestY = 400.0f;
+constexpr float GlowSize = 560.0f;
+constexpr float TilesTop = 210.0f;  // from the card's centre
+constexpr Vector2 CloseButtonSize{600.0f, 140.0f};
+
+// The chest's opening, in real time from the panel's start: it shakes, harder towards the end,
+// then the lid flies up and a glow spreads behind it. It is over before the rewards come in.
+class ChestOpeningAnimation : public Platform::Component {
+public:
+    static constexpr float ShakeTime = 0.9f;
+    static constexpr float OpenTime = 0.35f;
+    static constexpr float LidLift = 150.0f;
+
+    Platform::Transform* chest = nullptr;
+    Platform::Transform* lid = nullptr;
+    Platform::Image* glow = nullptr;
+
+protected:
+    void Start() override {
+        if (chest == nullptr || lid == nullptr) return;
+        const Vector3 lidAt = lid->localPosition;
+        Platform::Tweens::DOPunchRotation(chest, {0.0f, 0.0f, 14.0f}, ShakeTime, 14, 0.6f)
+            .SetEase(Platform::Ease::InQuad)
+            .SetUpdate(true);
+        Platform::Tweens::DOLocalMoveY(lid, lidAt.y + LidLift, OpenTime)
+            .SetEase(Platform::Ease::OutBack)
+            .SetDelay(ShakeTime)
+            .SetUpdate(true);
+        Platform::Tweens::DOLocalRotate(lid, {0.0f, 0.0f, -20.0f}, OpenTime).SetDelay(ShakeTime).SetUpdate(true);
+        Platform::Tweens::DOPunchScale(chest, {0.12f, 0.12f, 0.0f}, OpenTime, 6).SetDelay(ShakeTime).SetUpdate(true);
+        if (glow != nullptr) {
+            glow->transform()->localScale = {0.2f, 0.2f, 1.0f};
+            Platform::Tweens::DOScale(glow->transform(), 1.0f, OpenTime * 1.5f)
+                .SetEase(Platform::Ease::OutQuad)
+                .SetDelay(ShakeTime)
+                .SetUpdate(true);
+            Platform::Tweens::DOFade(glow, Palette::ChestGlow.a, OpenTime).SetDelay(ShakeTime).SetUpdate(true);
+        }
+    }
+    void OnDestroy() override {
+        for (Platform::Transform* t : {chest, lid})
+            if (t != nullptr) Platform::Tweens::Kill(t);
+        if (glow != nullptr) {
+            Platform::Tweens::Kill(glow->transform());
+            Platform::Tweens::Kill(glow);
+        }
+    }
+};
+}  // namespace
+
+void ChestReceivePanelScene::Build(Platform::Scene&) {
+    GameObject* root = UiStyle::PanelRoot(ToString(SceneType::ChestReceivePanel), UiStyle::ResultPanelOrder);
+    UiStyle::Backdrop(root);
+    GameObject* card = UiStyle::Card(root, "Card", CardSize);
+    Platform::Text* title = UiStyle::Label(card, "Title", "Chest", UiStyle::TitleSize);
+    UiStyle::Place(title->gameObject(), {0.0f, CardSize.y * 0.5f - UiStyle::CardPadding - UiStyle::TitleSize * 0.6f});
+
+    Platform::Image* glow = UiStyle::IconImage(card, "ChestGlow", {GlowSize, GlowSize}, Palette::ChestGlow);
+    glow->shape = Platform::SpriteShape::SoftDisc;
+    glow->color.a = 0.0f;
+    UiStyle::Place(glow->gameObject(), {0.0f, ChestY});
+    const ChestLook::Picture chest = ChestLook::Build(card, "Chest", ChestSize);
+    UiStyle::Place(chest.root, {0.0f, ChestY});
+    auto* opening = chest.root->AddComponent<ChestOpeningAnimation>();
+    opening->chest = chest.root->transform();
+    opening->lid = chest.lid->transform();
+    opening->glow = glow;
+
+    // What comes in once the chest is open: the rewards and the button.
+    GameObject* rewards = UiStyle::StretchedChild(card, "RewardsPanel");
+    auto* group = rewards->AddComponent<Platform::CanvasGroup>();
+    GameObject* grid = nullptr;
+    std::vector<ReceiveItemView*> tiles = ResultPanelScenes::BuildRewardGrid(rewards, grid);
+    auto* gridRect = grid->GetComponent<RectTransform>();
+    gridRect->pivot.y = 1.0f;
+    gridRect->anchoredPosition = {0.0f, TilesTop};
+    Platform::Button* close = UiStyle::PrimaryButton(rewards, "ChestCloseButton", "Collect", CloseButtonSize);
+    UiStyle::Place(close->gameObject(), {0.0f, -CardSize.y * 0.5f + UiStyle::CardPadding + CloseButtonSize.y * 0.5f});
+
+    UiStyle::AddPanelAppear(root, card);
+    auto* view = root->AddComponent<ChestReceivePanelView>();
+    view->sceneType = SceneType::ChestReceivePanel;
+    view->canvasGroup = root->GetComponent<Platform::CanvasGroup>();
+    view->CollectAppearEffects();
+    view->receiveItems = tiles;
+    view->closeButton = close;
+    view->panel = group;
+    view->chestImages = chest.tinted;
+}
+
+}  // namespace Hexhold
