@@ -32,6 +32,7 @@
 #include "Views/EnemyBarracksView.h"
 #include "Views/FieldHex.h"
 #include "Views/GoldMineView.h"
+#include "Views/TreasureView.h"
 #include "Views/HexMapView.h"
 #include "Views/TowersAndBullets/TowerView.h"
 
@@ -301,8 +302,10 @@ void HexManager::PrepareHexTypes() {
                 view->Init(hex);
         } else if (hex->SpawnHexType() == HexType::Treasure) {
             hex->SetLocalTreasureId(treasureCounter++);
-            if (treasureManager->CanSpawn(hex->LocalTreasureId()))
-                place(commonOptions->TreasureView, hex);
+            if (!treasureManager->CanSpawn(hex->LocalTreasureId())) continue;
+            Platform::GameObject* placed = place(commonOptions->TreasureView, hex);
+            if (TreasureView* view = placed != nullptr ? placed->GetComponentInChildren<TreasureView>(true) : nullptr)
+                view->Init(hex, treasureManager->FindConfig(hex->TreasureId));
         }
     }
 }

@@ -42,6 +42,7 @@
 #include "Views/EnemySpawnerView.h"
 #include "Views/FieldHexMediator.h"
 #include "Views/GoldMineView.h"
+#include "Views/TreasureView.h"
 #include "Views/HexMapView.h"
 #include "Views/LevelBuilderView.h"
 #include "Views/PlayerBaseView.h"
@@ -158,6 +159,7 @@ void MainContext::BindMediators() {
     BindMediator<EnemyBarracksView, EnemyBaseMediator>();
     BindMediator<HexMapView, HexMapMediator>();
     BindMediator<GoldMineView, GoldMineMediator>();
+    BindMediator<TreasureView, TreasureMediator>();
     BindMediator<TowerView, TowerMediator>();
     BindMediator<PlayerBaseView, PlayerBaseMediator>();
     BindMediator<AttackingUnitView, AttackingUnitMediator>();
