@@ -9,6 +9,7 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Text.h"
 #include "ScriptableObjects/ChestConfig.h"
+#include "Utils/Debugger/Debugger.h"
 #include "Utils/HapticFeedback.h"
 #include "Views/UI/ChestLook.h"
 
@@ -103,6 +104,8 @@ void ChestView::UpdateTimer() {
     double remaining = data->UnlockTime.SecondsSince(Platform::DateTime::Now());
     if (remaining < 0.0) {
         remaining = 0.0;
+        Debugger::Log("Chest " + std::to_string(data->ChestID) + " in " + gameObject()->name + " is ready",
+                      LogsCategory::Log);
         SetState(ChestState::Ready);
         chestTimerEndedSignal->Dispatch();
     }

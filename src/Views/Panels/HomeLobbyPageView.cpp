@@ -6,6 +6,9 @@
 #include "Platform/DateTime.h"
 #include "Platform/Routine.h"
 #include "Platform/World.h"
+#include "Utils/Debugger/Debugger.h"
+
+#include <fmt/format.h>
 
 namespace Hexhold {
 
@@ -50,6 +53,9 @@ void HomeLobbyPageView::SetUpChests() {
                 chest->UnlockTime = now.AddSeconds(chest->GetOpenDurationSeconds());
                 running = true;
                 started = true;
+                Debugger::Log(fmt::format("Chest {} in ChestSlot{}: its timer runs {} s", chest->ChestID, i,
+                                          chest->GetOpenDurationSeconds()),
+                              LogsCategory::Log);
             } else if (chest->TimerStarted && chest->UnlockTime.IsAfter(now)) {
                 running = true;
             }
