@@ -24,11 +24,13 @@ using Platform::RectTransform;
 using Platform::Vector2;
 using Platform::Vector3;
 
-constexpr Vector2 CardSize{940.0f, 1440.0f};
+constexpr float CardWidth = 940.0f;
 constexpr Vector2 ChestSize{300.0f, 240.0f};
-constexpr float ChestY = 400.0f;
-constexpr float GlowSize = 560.0f;
-constexpr float TilesTop = 210.0f;  // from the card's centre
+constexpr Vector2 ChestAreaSize{CardWidth, 360.0f};  // room for the lid to fly up
+constexpr float ChestY = -50.0f;                     // the chest, low in its area
+constexpr float GlowSize = 520.0f;
+constexpr float ChestAreaGap = 24.0f;
+constexpr float TilesGap = 40.0f;
 constexpr Vector2 CloseButtonSize{600.0f, 140.0f};
 
 // The chest's opening, in real time from the panel's start: it shakes, harder towards the end,
@@ -37,7 +39,7 @@ class ChestOpeningAnimation : public Platform::Component {
 public:
     static constexpr float ShakeTime = 0.9f;
     static constexpr float OpenTime = 0.35f;
-    static constexpr float LidLift = 150.0f;
+    static constexpr float LidLift = 110.0f;
 
     Platform::Transform* chest = nullptr;
     Platform::Transform* lid = nullptr;
@@ -79,15 +81,21 @@ protected:
 void ChestReceivePanelScene::Build(Platform::Scene&) {
     GameObject* root = UiStyle::PanelRoot(ToString(SceneType::ChestReceivePanel), UiStyle::ResultPanelOrder);
     UiStyle::Backdrop(root);
-    GameObject* card = UiStyle::Card(root, "Card", CardSize);
+    GameObject* card = UiStyle::Card(root, "Card", {CardWidth, 0.0f});
     Platform::Text* title = UiStyle::Label(card, "Title", "Chest", UiStyle::TitleSize);
-    UiStyle::Place(title->gameObject(), {0.0f, CardSize.y * 0.5f - UiStyle::CardPadding - UiStyle::TitleSize * 0.6f});
+    auto* titleRect = title->GetComponent<RectTransform>();
+    titleRect->anchorMin.y = titleRect->anchorMax.y = 1.0f;
+    titleRect->pivot.y = 1.0f;
+    titleRect->anchoredPosition = {0.0f, -UiStyle::CardPadding};
 
-    Platform::Image* glow = UiStyle::IconImage(card, "ChestGlow", {GlowSize, GlowSize}, Palette::ChestGlow);
+    RectTransform* areaRect = nullptr;
+    GameObject* area = UiStyle::Child(card, "ChestArea", areaRect);
+    areaRect->sizeDelta = ChestAreaSize;
+    Platform::Image* glow = UiStyle::IconImage(area, "ChestGlow", {GlowSize, GlowSize}, Palette::ChestGlow);
     glow->shape = Platform::SpriteShape::SoftDisc;
     glow->color.a = 0.0f;
     UiStyle::Place(glow->gameObject(), {0.0f, ChestY});
-    const ChestLook::Picture chest = ChestLook::Build(card, "Chest", ChestSize);
+    const ChestLook::Picture chest = ChestLook::Build(area, "Chest", ChestSize);
     UiStyle::Place(chest.root, {0.0f, ChestY});
     auto* opening = chest.root->AddComponent<ChestOpeningAnimation>();
     opening->chest = chest.root->transform();
@@ -99,11 +107,12 @@ void ChestReceivePanelScene::Build(Platform::Scene&) {
     auto* group = rewards->AddComponent<Platform::CanvasGroup>();
     GameObject* grid = nullptr;
     std::vector<ReceiveItemView*> tiles = ResultPanelScenes::BuildRewardGrid(rewards, grid);
-    auto* gridRect = grid->GetComponent<RectTransform>();
-    gridRect->pivot.y = 1.0f;
-    gridRect->anchoredPosition = {0.0f, TilesTop};
     Platform::Button* close = UiStyle::PrimaryButton(rewards, "ChestCloseButton", "Collect", CloseButtonSize);
-    UiStyle::Place(close->gameObject(), {0.0f, -CardSize.y * 0.5f + UiStyle::CardPadding + CloseButtonSize.y * 0.5f});
+    auto* closeRect = close->GetComponent<RectTransform>();
+    closeRect->anchorMin.y = closeRect->anchorMax.y = 0.0f;
+    closeRect->pivot.y = 0.0f;
+    closeRect->anchoredPosition = {0.0f, UiStyle::CardPadding};
+    ResultPanelScenes::FitCard(card, {{area, ChestAreaGap}, {grid, TilesGap}}, tiles);
 
     UiStyle::AddPanelAppear(root, card);
     auto* view = root->AddComponent<ChestReceivePanelView>();

@@ -194,18 +194,11 @@ ResultLayout BuildResult(SceneType type, const std::string& title, const std::st
     caption->color = Palette::TextMuted;
     GameObject* grid = nullptr;
     layout.tiles = ResultPanelScenes::BuildRewardGrid(card, grid);
-    for (GameObject* part : {layout.plaque, caption->gameObject(), grid}) PinToTop(part, 0.0f);
     layout.button = UiStyle::PrimaryButton(card, buttonName, buttonLabel, MainButtonSize);
     PinToBottom(layout.button->gameObject(), UiStyle::CardPadding);
 
-    auto* fit = card->AddComponent<ResultCardFit>();
-    fit->card = card->GetComponent<RectTransform>();
-    fit->grid = grid->GetComponent<RectTransform>();
-    fit->parts = {{layout.plaque->GetComponent<RectTransform>(), PlaqueGap},
-                  {caption->GetComponent<RectTransform>(), CaptionGap},
-                  {fit->grid, TilesGap}};
-    for (ReceiveItemView* tile : layout.tiles) fit->tiles.push_back(tile->gameObject());
-    fit->Fit();
+    ResultPanelScenes::FitCard(card, {{layout.plaque, PlaqueGap}, {caption->gameObject(), CaptionGap}, {grid, TilesGap}},
+                               layout.tiles);
     return layout;
 }
 }  // namespace
@@ -294,6 +287,19 @@ std::vector<ReceiveItemView*> ResultPanelScenes::BuildRewardGrid(GameObject* car
     for (int i = 0; i < ResultPanelScenes::RewardTiles; ++i)
         tiles.push_back(ResultPanelScenes::BuildRewardTile(grid, "RewardTile" + std::to_string(i)));
     return tiles;
+}
+
+void ResultPanelScenes::FitCard(GameObject* card, const std::vector<std::pair<GameObject*, float>>& parts,
+                                const std::vector<ReceiveItemView*>& tiles) {
+    auto* fit = card->AddComponent<ResultCardFit>();
+    fit->card = card->GetComponent<RectTransform>();
+    for (const auto& [part, gap] : parts) {
+        PinToTop(part, 0.0f);
+        fit->parts.push_back({part->GetComponent<RectTransform>(), gap});
+    }
+    fit->grid = fit->parts.back().rect;
+    for (ReceiveItemView* tile : tiles) fit->tiles.push_back(tile->gameObject());
+    fit->Fit();
 }
 
 void ResultPanelScenes::BuildWinPanel(Platform::Scene&) {
