@@ -277,8 +277,11 @@ bool AutoplayPlayer::OpenChests() {
             return PressIfShown(name.c_str());
         }
         if (slot->State() == ChestView::ChestState::Timer && slot->Data() != nullptr) {
+            // Once the clock is past it, the slot turns ready at its next second.
+            const double left = slot->Data()->UnlockTime.SecondsSince(Platform::DateTime::Now());
+            if (left < 0.0) return true;
             Debugger::Log("Autoplay: comes back when the chest in " + name + " is ready", LogsCategory::Log);
-            Platform::DateTime::MoveClockForward(slot->Data()->UnlockTime.SecondsSince(Platform::DateTime::Now()) + 1.0);
+            Platform::DateTime::MoveClockForward(left + 1.0);
             return true;
         }
     }
