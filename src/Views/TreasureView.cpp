@@ -31,9 +31,10 @@ namespace {
 // ---- The treasure's look: a small chest on the cell, its lid on a hinge at the back ----
 namespace Look {
 constexpr float GroundHeight = 0.1f;  // the top of the cell's prism
-constexpr float LinesHeight = 1.0f;   // the first reward line, over the chest
-constexpr float LineTextSize = 4.0f;
-constexpr float LineIconSize = 0.3f;
+constexpr float LinesHeight = 1.5f;   // the first reward line, clear of the price labels around
+constexpr float LineTextSize = 6.0f;
+constexpr float LineIconSize = 0.5f;
+constexpr float ModelScale = 1.3f;
 constexpr float AppearTime = 0.4f;
 constexpr float OpenTime = 0.35f;
 constexpr float HideTime = 0.3f;
@@ -71,7 +72,7 @@ TreasureReward Line(const char* name, Platform::Transform* parent, const ItemDat
     TreasureReward line;
     line.root = Platform::GameObject::Create(name, parent);
     Platform::GameObject* textObject = Platform::GameObject::Create("Text", line.root->transform());
-    textObject->transform()->localPosition = {0.15f, 0.0f, 0.0f};
+    textObject->transform()->localPosition = {0.25f, 0.0f, 0.0f};
     line.text = textObject->AddComponent<Platform::TextMesh>();
     line.text->fontSize = LineTextSize;
     line.text->bold = true;
@@ -81,7 +82,7 @@ TreasureReward Line(const char* name, Platform::Transform* parent, const ItemDat
                                      : ReceiveItemView::LookOf(kind);
     line.text->color = look.color;
     Platform::GameObject* icon = Platform::GameObject::Create("Icon", line.root->transform());
-    icon->transform()->localPosition = {-0.35f, 0.0f, 0.0f};
+    icon->transform()->localPosition = {-0.55f, 0.0f, 0.0f};
     auto* sprite = icon->AddComponent<Platform::SpriteRenderer>(Platform::SpriteShapeName(look.shape));
     sprite->color = look.color;
     sprite->size = {LineIconSize, LineIconSize};
@@ -235,6 +236,7 @@ std::shared_ptr<Platform::Prefab> TreasureView::Template() {
         Platform::GameObject* root = Platform::GameObject::Create("Treasure", parent);
         Platform::GameObject* model = Platform::GameObject::Create("Model", root->transform());
         model->transform()->localPosition = {0.0f, Look::GroundHeight, 0.0f};
+        model->transform()->localScale = {Look::ModelScale, Look::ModelScale, Look::ModelScale};
         Platform::MeshRenderer* box =
             Look::Part("Bottom", model->transform(), Look::Box, {0.0f, 0.14f, 0.0f}, {0.5f, 0.28f, 0.34f});
         // The hinge runs along the box's back top edge; the lid hangs forward from it.

@@ -13,6 +13,7 @@
 #include "Options/Config.h"
 #include "Platform/DateTime.h"
 #include "Platform/Random.h"
+#include "Platform/UI/CanvasGroup.h"
 #include "RewardPicks.h"
 #include "ScriptableObjects/ChestsConfig.h"
 #include "Utils/Signals.h"
@@ -207,9 +208,11 @@ TEST_F(ChestTest, ATapOnAReadyChestOpensItOnceAndTheRewardsAreSavedWithItsRemova
     EXPECT_EQ(reloaded.TowerParts, progress->TowerParts);
     EXPECT_EQ(reloaded.Currencies[CurrencyType::Meta], progress->Currencies[CurrencyType::Meta]);
 
-    // The close button works once the chest has opened and the rewards have come in.
+    // The close button works once the chest has opened and the rewards have faded in.
+    EXPECT_FLOAT_EQ(panel->panel->alpha, 0.0f);
     EXPECT_FALSE(Press("ChestCloseButton"));
     world->Seconds(2.0);
+    EXPECT_FLOAT_EQ(panel->panel->alpha, 1.0f);
     ASSERT_TRUE(Press("ChestCloseButton"));
     world->Seconds(0.5);
     EXPECT_FALSE(SceneLoaded("ChestReceivePanel"));
