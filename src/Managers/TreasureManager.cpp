@@ -11,12 +11,13 @@
 namespace Hexhold {
 
 void TreasureManager::Init() {
-    if (!progressManager->TreasuresOnLevels.empty()) return;
-    for (const LevelInfo& level : config->LevelsConfig().Levels) {
-        std::map<int, bool> treasures;
-        for (int id = 0; id < level.LevelMetaInfo.Treasures; ++id) treasures[id] = true;
-        progressManager->TreasuresOnLevels.push_back(std::move(treasures));
-    }
+    // A save from before levels (or treasures on a level) were added holds fewer: the new ones are
+    // available, and what the player has taken stays taken.
+    auto& levels = progressManager->TreasuresOnLevels;
+    const std::vector<LevelInfo>& configured = config->LevelsConfig().Levels;
+    if (levels.size() < configured.size()) levels.resize(configured.size());
+    for (size_t i = 0; i < configured.size(); ++i)
+        for (int id = 0; id < configured[i].LevelMetaInfo.Treasures; ++id) levels[i].emplace(id, true);
 }
 
 bool TreasureManager::CanSpawn(int treasureId) const {

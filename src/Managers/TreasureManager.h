@@ -21,7 +21,8 @@ public:
         in(config);
     }
 
-    // On a fresh record: every treasure of every configured level is available (saved later).
+    // Every treasure of every configured level that the record does not hold yet is available
+    // (all of them on a fresh record); saved with the first treasure taken or the next full save.
     void Init();
     // Whether the treasure with this local id on the chosen level is still to be found.
     bool CanSpawn(int treasureId) const;

@@ -174,3 +174,17 @@ TEST_F(TreasureTest, TreasurePartsDropForKindsAtMostOneWinAway) {
         EXPECT_EQ(manager->GetRandomWeightedItems(10, table).size(), eligible) << passed;
     }
 }
+
+// A save from before more levels were added keeps what was taken and gets the new ones available.
+TEST_F(TreasureTest, AShorterRecordFromAnOlderSaveIsToppedUpKeepingWhatWasTaken) {
+    const std::vector<LevelInfo>& levels = config->LevelsConfig().Levels;
+    ASSERT_GE(levels.size(), 2u);
+    progress->TreasuresOnLevels = {{{0, false}}};
+    Get<TreasureManager>()->Init();
+    ASSERT_EQ(progress->TreasuresOnLevels.size(), levels.size());
+    EXPECT_FALSE(progress->TreasuresOnLevels[0].at(0));
+    for (size_t i = 1; i < levels.size(); ++i) {
+        EXPECT_EQ(static_cast<int>(progress->TreasuresOnLevels[i].size()), levels[i].LevelMetaInfo.Treasures) << i;
+        for (const auto& [id, available] : progress->TreasuresOnLevels[i]) EXPECT_TRUE(available) << i << " " << id;
+    }
+}
