@@ -41,8 +41,8 @@ using Hexhold::TowerType;
 
 // What a player has when starting a level who won each level before once and opened its chest:
 // each won level's tower parts and gems buy the first upgrade of the tower it rewards; the chests'
-// base parts buy the first base upgrade after level 3, and their shotgun parts the shotgun's second
-// level after level 5 (the gems are what runs short; docs/balance.md has the economy's figures).
+// parts buy the first base upgrade and the machine gun's second level after level 4, and the
+// shotgun's second level after level 5 (the gems are what runs short).
 struct Profile {
     int level = 0;                        // 0: the tutorial, on a fresh save
     std::vector<TowerType> opened;        // the kinds unlocked by the levels won before
@@ -60,8 +60,9 @@ Profile ProfileFor(int level) {
     p.opened.push_back(TowerType::MachineGun);
     for (int won = 1; won < level && won <= 5; ++won) p.opened.push_back(unlocks[won - 1]);
     for (int won = 1; won < level && won <= 5; ++won) p.towerLevels[upgrades[won - 1]] = 1;
+    if (level >= 5) p.towerLevels[TowerType::MachineGun] = 2;
     if (level >= 6) p.towerLevels[TowerType::Shotgun] = 2;
-    p.baseLevel = level >= 4 ? 1 : 0;
+    p.baseLevel = level >= 5 ? 1 : 0;
     return p;
 }
 
