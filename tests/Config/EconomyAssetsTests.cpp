@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -124,6 +125,32 @@ TEST(EconomyAssets, ShippedChestsParseIntoDistinctTimedTypes) {
     // Init parses afresh rather than appending.
     ASSERT_TRUE(chests.Init());
     EXPECT_EQ(chests.Chests.size(), chests.chestsJsons.size());
+}
+
+// From common to rare: a chest that takes longer gives more entries and more gems, and the timers
+// run from minutes to hours.
+TEST(EconomyAssets, ShippedChestsRiseFromCommonToRare) {
+    TestWorld t;
+    ChestsConfig chests;
+    ASSERT_EQ(ReadConfigFile("ChestsConfig", chests), "");
+    ASSERT_TRUE(chests.Init());
+    std::vector<const ChestConfig*> byTimer;
+    for (const ChestConfig& chest : chests.Chests) byTimer.push_back(&chest);
+    ASSERT_GE(byTimer.size(), 3u);
+    std::sort(byTimer.begin(), byTimer.end(), [](auto* a, auto* b) { return a->OpenTimerSec < b->OpenTimerSec; });
+    EXPECT_LT(byTimer.front()->OpenTimerSec, 3600);
+    EXPECT_GE(byTimer.back()->OpenTimerSec, 3 * 3600);
+    auto maxMeta = [](const ChestConfig& chest) {
+        int meta = 0;
+        for (const RewardConfig& reward : chest.Rewards)
+            if (reward.GetItemType() == ItemType::Meta) meta = std::max(meta, reward.Max - 1);
+        return meta;
+    };
+    for (size_t i = 1; i < byTimer.size(); ++i) {
+        EXPECT_GT(byTimer[i]->OpenTimerSec, byTimer[i - 1]->OpenTimerSec);
+        EXPECT_GE(byTimer[i]->DropCount, byTimer[i - 1]->DropCount) << byTimer[i]->ChestID;
+        EXPECT_GT(maxMeta(*byTimer[i]), maxMeta(*byTimer[i - 1])) << byTimer[i]->ChestID;
+    }
 }
 
 TEST(EconomyAssets, ShippedTreasuresParseAndNameExistingChests) {
