@@ -10,6 +10,7 @@
 #include "Components/UIInteractionHaptic.h"
 #include "Platform/Animator.h"
 #include "Platform/GameObject.h"
+#include "Platform/Time.h"
 #include "Platform/Transform.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/CanvasGroup.h"
@@ -89,6 +90,20 @@ protected:
         }
         text->transform()->localPosition.x = offset;
         text->color.a = alpha;
+    }
+};
+
+// A ready chest breathes, so the eye finds the one to open (real time: the lobby stops the game's).
+class ReadyChestPulse : public Platform::Component {
+public:
+    static constexpr float Period = 1.2f;
+    static constexpr float Amount = 0.06f;
+
+protected:
+    void LateUpdate() override {
+        const float phase = std::sin(Platform::Time::unscaledTime() * 2.0f * 3.14159265f / Period);
+        const float scale = 1.0f + Amount * phase;
+        transform()->localScale = {scale, scale, 1.0f};
     }
 };
 
@@ -279,10 +294,11 @@ GameObject* StateLook(GameObject* slot, const char* name, const std::string& cap
 }
 
 // The chest of a slot, between the timer along the slot's top and the caption along its bottom.
-void ChestIcon(ChestView* view, GameObject* look, float size) {
+GameObject* ChestIcon(ChestView* view, GameObject* look, float size) {
     const ChestLook::Picture picture = ChestLook::Build(look, "Chest", {size, size * ChestIconAspect});
     UiStyle::Place(picture.root, {0.0f, ChestIconY});
     view->chestIcons.insert(view->chestIcons.end(), picture.tinted.begin(), picture.tinted.end());
+    return picture.root;
 }
 
 ChestView* BuildChestSlot(GameObject* row, int index, float x) {
@@ -302,7 +318,7 @@ ChestView* BuildChestSlot(GameObject* row, int index, float x) {
     view->TimerState = StateLook(slot, "TimerState", "Opening", Palette::RewardTileCurrency, Palette::Text);
     ChestIcon(view, view->TimerState, ChestIconSize);
     view->ReadyState = StateLook(slot, "ReadyState", "Open!", Palette::RewardTileParts, Palette::Gold);
-    ChestIcon(view, view->ReadyState, ReadyChestIconSize);
+    ChestIcon(view, view->ReadyState, ReadyChestIconSize)->AddComponent<ReadyChestPulse>();
     for (GameObject* look : {view->WaitingTurnState, view->TimerState, view->ReadyState}) look->SetActive(false);
 
     RectTransform* timerRect = nullptr;
