@@ -232,3 +232,22 @@ TEST_F(ChestTest, AChestOfNoConfiguredTypeOpensAtOnceWithNothing) {
     EXPECT_TRUE(world->Logged("Chest 999 opened: none"));
     EXPECT_TRUE(progress->Chests.empty());
 }
+
+// A chest tapped in a run that ended before its panel granted it is ready again: taking another
+// chest then takes that one alone.
+TEST_F(ChestTest, AChestLeftMarkedByAnInterruptedOpeningIsNotTakenWithTheNextOne) {
+    BootWithChests(2, true);
+    progress->Chests[1].TimerStarted = true;
+    progress->Chests[1].UnlockTime = now.AddSeconds(-1.0);
+    progress->Chests[0].OpenedToReceive = true;  // as the save of the interrupted run holds it
+    progress->SaveChests();
+    world.reset();
+    BootWithChests(0, false);
+    ASSERT_EQ(progress->Chests.size(), 2u);
+    EXPECT_FALSE(progress->Chests[0].OpenedToReceive);
+    ASSERT_EQ(Slot(1)->State(), ChestView::ChestState::Ready);
+    ASSERT_TRUE(Press("ChestSlot1"));
+    world->Seconds(0.3);
+    ASSERT_EQ(progress->Chests.size(), 1u) << "the chest not granted stays";
+    EXPECT_EQ(Slot(0)->State(), ChestView::ChestState::Ready);
+}
