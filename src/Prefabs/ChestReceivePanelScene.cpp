@@ -9,6 +9,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Prefabs/PanelFinish.h"
 #include "Prefabs/ResultPanelScenes.h"
 #include "Types/SceneType.h"
 #include "Utils/Palette.h"
@@ -114,11 +115,7 @@ void ChestReceivePanelScene::Build(Platform::Scene&) {
     closeRect->anchoredPosition = {0.0f, UiStyle::CardPadding};
     ResultPanelScenes::FitCard(card, {{area, ChestAreaGap}, {grid, TilesGap}}, tiles);
 
-    UiStyle::AddPanelAppear(root, card);
-    auto* view = root->AddComponent<ChestReceivePanelView>();
-    view->sceneType = SceneType::ChestReceivePanel;
-    view->canvasGroup = root->GetComponent<Platform::CanvasGroup>();
-    view->CollectAppearEffects();
+    auto* view = FinishPanel<ChestReceivePanelView>(root, card, SceneType::ChestReceivePanel);
     view->receiveItems = tiles;
     view->closeButton = close;
     view->panel = group;

@@ -11,6 +11,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Prefabs/PanelFinish.h"
 #include "Types/SceneType.h"
 #include "Utils/Palette.h"
 #include "Views/Panels/LosePanelView.h"
@@ -157,12 +158,7 @@ PanelFrame Frame(SceneType type, int sortingOrder, Vector2 cardSize, const std::
 
 template <class View>
 View* Finish(const PanelFrame& frame, SceneType type) {
-    UiStyle::AddPanelAppear(frame.root, frame.card);
-    auto* view = frame.root->AddComponent<View>();
-    view->sceneType = type;
-    view->canvasGroup = frame.root->GetComponent<Platform::CanvasGroup>();
-    view->CollectAppearEffects();
-    return view;
+    return FinishPanel<View>(frame.root, frame.card, type);
 }
 
 // "Stage N" on a plaque under the title.

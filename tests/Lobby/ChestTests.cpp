@@ -14,6 +14,7 @@
 #include "Platform/DateTime.h"
 #include "Platform/Random.h"
 #include "Platform/UI/CanvasGroup.h"
+#include "RewardEntry.h"
 #include "RewardPicks.h"
 #include "ScriptableObjects/ChestsConfig.h"
 #include "Utils/Signals.h"
@@ -25,12 +26,7 @@ using Platform::DateTime;
 namespace {
 
 RewardConfig Entry(const std::string& type, int weight, int min = 1, int max = 2) {
-    RewardConfig reward;
-    reward.Type = type;
-    reward.Weight = weight;
-    reward.Min = min;
-    reward.Max = max;
-    return reward;
+    return RewardEntry(type, weight, min, max);
 }
 
 // The chest's picks with ProgressManager.Instance standing in for the player's progress.

@@ -6,6 +6,7 @@
 #include "MapFixture.h"
 #include "Managers/TreasureManager.h"
 #include "Platform/Random.h"
+#include "RewardEntry.h"
 #include "Platform/Rendering/TextMesh.h"
 #include "ScriptableObjects/TreasureConfig.h"
 #include "Views/TreasureView.h"
@@ -23,13 +24,8 @@ std::string TreasureCorridor(int id0, int id1, int id2) {
       {"col": 0, "row": 5}], "base": {"col": 0, "row": 0}})";
 }
 
-RewardConfig Entry(const char* type, int amount) {
-    RewardConfig reward;
-    reward.Type = type;
-    reward.Min = reward.Max = amount;
-    reward.Weight = 1;
-    return reward;
-}
+// An entry that gives `amount` whenever it is drawn.
+RewardConfig Entry(const char* type, int amount) { return RewardEntry(type, 1, amount, amount); }
 
 }  // namespace
 
