@@ -22,7 +22,6 @@
 #include "Utils/Palette.h"
 #include "Views/FieldHex.h"
 #include "Views/Panels/ResultRewards.h"
-#include "Views/UI/ChestLook.h"
 #include "Views/UI/ReceiveItemView.h"
 
 namespace Hexhold {
@@ -50,11 +49,11 @@ void DefineMaterials() {
     materials.Define(Box, Palette::ChestWooden);
     materials.Define(LidClosed, Palette::ChestWooden);
     Platform::Material lock{Palette::Gold};
-    lock.emission = Palette::Rgb(0x4A3508);
+    lock.emission = Palette::GoldGlint;
     materials.Define(Lock, lock);
     // Once open, the chest glows from inside.
     Platform::Material opened{Palette::ChestGolden};
-    opened.emission = Palette::Rgb(0x5A4010);
+    opened.emission = Palette::OpenedTreasureGlow;
     materials.Define(BoxOpened, opened);
     materials.Define(LidOpened, opened);
 }
@@ -77,9 +76,7 @@ TreasureReward Line(const char* name, Platform::Transform* parent, const ItemDat
     line.text->fontSize = LineTextSize;
     line.text->bold = true;
     line.text->billboard = true;
-    const ReceiveItemView::IconLook look =
-        kind.Type == ItemType::Chest ? ReceiveItemView::IconLook{ChestLook::Of(0).shape, ChestLook::Of(0).color}
-                                     : ReceiveItemView::LookOf(kind);
+    const ReceiveItemView::IconLook look = ReceiveItemView::LookOf(kind);
     line.text->color = look.color;
     Platform::GameObject* icon = Platform::GameObject::Create("Icon", line.root->transform());
     icon->transform()->localPosition = {-0.55f, 0.0f, 0.0f};

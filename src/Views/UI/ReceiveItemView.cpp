@@ -17,6 +17,7 @@
 #include "Platform/UI/Text.h"
 #include "Platform/World.h"
 #include "Utils/Palette.h"
+#include "Views/UI/ChestLook.h"
 
 namespace Hexhold {
 
@@ -57,7 +58,11 @@ void TintBarText(Platform::Text* text, float fillAmount) {
 
 ReceiveItemView::IconLook ReceiveItemView::LookOf(const ItemData& item) {
     switch (item.Type) {
-        case ItemType::Chest: return {SpriteShape::RoundedSquare, Palette::Canon};
+        case ItemType::Chest: {
+            // The item names no chest type (a level's reward tile shows "a chest"): the common one's look.
+            const ChestLook look = ChestLook::Of(0);
+            return {look.shape, look.color};
+        }
         case ItemType::Coin: return {SpriteShape::Disc, Palette::Gold};
         case ItemType::Meta: return {SpriteShape::Diamond, Palette::Meta};
         case ItemType::BaseParts: return {SpriteShape::Star, Palette::BaseRoof};
