@@ -120,6 +120,7 @@ void ChestReceivePanelScene::Build(Platform::Scene&) {
     view->closeButton = close;
     view->panel = group;
     view->chestImages = chest.tinted;
+    view->titleText = title;
 }
 
 }  // namespace Hexhold

@@ -9,6 +9,7 @@
 #include "Platform/Tween/Tweens.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/CanvasGroup.h"
+#include "Platform/UI/Text.h"
 #include "ScriptableObjects/ChestConfig.h"
 #include "Utils/Debugger/Debugger.h"
 #include "Views/Panels/ResultRewards.h"
@@ -62,7 +63,9 @@ void ChestReceivePanelView::GrantRewards(const ChestData* chest) {
     }
     openedChestID = chest->ChestID;
     const ChestConfig* config = chest->FindConfig();
-    ChestLook::Paint(chestImages, ChestLook::Of(config != nullptr ? config->ArtID : 0));
+    const ChestLook look = ChestLook::Of(config != nullptr ? config->ArtID : 0);
+    ChestLook::Paint(chestImages, look);
+    if (titleText != nullptr) titleText->text = look.name;
     const std::vector<ItemData> items = chest->GetItemDatas(*itemsManager);
     // The rewards and the removal of the chest reach the save file together.
     ProgressManager::SaveBatch batch(*progressManager);

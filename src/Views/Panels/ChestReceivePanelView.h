@@ -10,6 +10,7 @@ namespace Platform {
 class Button;
 class CanvasGroup;
 class Image;
+class Text;
 }  // namespace Platform
 
 namespace Hexhold {
@@ -33,6 +34,7 @@ public:
     float chestOpenTime = 1.5f;              // real seconds the chest's opening takes
     float fadeInTime = 0.5f;
     std::vector<Platform::Image*> chestImages;  // drawn in the look of the opened chest's type
+    Platform::Text* titleText = nullptr;        // the chest type's name
     float tileInScale = 0.6f;                   // the tiles grow from this as they come in, one after another
     float tileInStagger = 0.08f;
 

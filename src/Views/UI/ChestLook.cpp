@@ -10,9 +10,9 @@ namespace Hexhold {
 
 ChestLook ChestLook::Of(int artId) {
     switch (artId) {
-        case 1: return {Platform::SpriteShape::RoundedSquare, Palette::ChestSilver};
-        case 2: return {Platform::SpriteShape::RoundedSquare, Palette::ChestGolden};
-        default: return {Platform::SpriteShape::RoundedSquare, Palette::ChestWooden};
+        case 1: return {Platform::SpriteShape::RoundedSquare, Palette::ChestSilver, "Silver chest"};
+        case 2: return {Platform::SpriteShape::RoundedSquare, Palette::ChestGolden, "Golden chest"};
+        default: return {Platform::SpriteShape::RoundedSquare, Palette::ChestWooden, "Wooden chest"};
     }
 }
 

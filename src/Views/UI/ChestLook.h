@@ -17,6 +17,7 @@ namespace Hexhold {
 struct ChestLook {
     Platform::SpriteShape shape = Platform::SpriteShape::RoundedSquare;
     Platform::Color color = Platform::Color::White();
+    const char* name = "Chest";  // what the reward panel calls it
 
     static ChestLook Of(int artId);
 
