@@ -1,5 +1,6 @@
-# chest-open.script, then the game started again on its save (chest-open.after): every record the
-# chest's opening saved last is what the next start loads, the opened chest gone.
+# chest-open.script, then the game started again on its save (chest-open.after), both run as the
+# scenarios are (no adverts): every record the chest's opening saved last is what the next start
+# loads, the opened chest gone.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/save)
 configure_file(${SCENARIOS}/chest-open.store.json ${WORK}/save/store.json COPYONLY)
@@ -10,7 +11,7 @@ foreach(run open after)
     set(script ${SCENARIOS}/chest-open.after)
   endif()
   execute_process(
-    COMMAND ${HEXHOLD} --headless --seed 1 --script ${script} --save-dir ${WORK}/save --log ${WORK}/${run}.log
+    COMMAND ${HEXHOLD} --headless --no-ads --seed 1 --script ${script} --save-dir ${WORK}/save --log ${WORK}/${run}.log
     RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE err)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "hexhold (${run}) exited with ${result}\n${err}: see ${WORK}/${run}.log")
