@@ -32,7 +32,7 @@
 #include "Views/CameraView.h"
 #include "Views/EnemySpawnerView.h"
 #include "Views/GoldMineView.h"
-#include "Views/TreasureView.h"
+#include "Prefabs/TreasurePrefab.h"
 #include "Views/LevelBuilderView.h"
 #include "Prefabs/LevelMapLoader.h"
 #include "Prefabs/ChestReceivePanelScene.h"
@@ -115,7 +115,7 @@ void BuildMainScene(Platform::Scene&) {
     GameObject::Create("BulletsSpawner")->AddComponent<BulletsSpawnerView>()->bulletPrefabs = BulletTemplates::All();
     rootObject->GetComponentInChildren<CommonOptions>()->TowerPrefabs = TowerTemplates::All();
     rootObject->GetComponentInChildren<CommonOptions>()->GoldMineView = GoldMinePrefab::Template();
-    rootObject->GetComponentInChildren<CommonOptions>()->TreasureView = TreasureView::Template();
+    rootObject->GetComponentInChildren<CommonOptions>()->TreasureView = TreasurePrefab::Template();
     CreateEffects();
     // The tutorial's hints, over the HUD; they stay hidden outside the tutorial level.
     TutorTipsPrefab::Build();

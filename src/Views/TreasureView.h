@@ -70,9 +70,6 @@ public:
     // every tower-parts item (with the kind they went to).
     const std::vector<ItemData>& GrantedItems() const { return grantedItems; }
 
-    // The game's treasure template.
-    static std::shared_ptr<Platform::Prefab> Template();
-
 protected:
     void OnDestroy() override;
 

@@ -9,6 +9,7 @@
 #include "RewardEntry.h"
 #include "Platform/Rendering/TextMesh.h"
 #include "ScriptableObjects/TreasureConfig.h"
+#include "Prefabs/TreasurePrefab.h"
 #include "Views/TreasureView.h"
 
 using namespace Hexhold;
@@ -33,7 +34,7 @@ class TreasureTest : public MapFixture {
 protected:
     void SetUp() override {
         MapFixture::SetUp();
-        Get<CommonOptions>()->TreasureView = TreasureView::Template();
+        Get<CommonOptions>()->TreasureView = TreasurePrefab::Template();
         progress->TreasuresOnLevels.assign(config->LevelsConfig().Levels.size(), {{0, true}, {1, true}, {2, true}});
         SetCoins(1000);
     }
