@@ -2,12 +2,22 @@
 
 #include "ChestData.h"
 #include "Managers/ProgressManager.h"
+#include "Managers/ScenesLoader.h"
 #include "Platform/Animator.h"
 #include "Platform/DateTime.h"
 #include "Platform/GameObject.h"
+#include "Platform/UI/Button.h"
 #include "Platform/UI/Text.h"
+#include "ScriptableObjects/ChestConfig.h"
+#include "Utils/Debugger/Debugger.h"
+#include "Utils/HapticFeedback.h"
+#include "Views/UI/ChestLook.h"
 
 namespace Hexhold {
+
+void ChestView::Awake() {
+    if (button != nullptr) button->onClick.AddListener([this] { ProcessButtonClick(); });
+}
 
 void ChestView::OnEnable() { Init(Data()); }
 
@@ -28,6 +38,28 @@ void ChestView::Init(ChestData* chest) {
     }
     DefineState();
     SetState(state);
+    PaintChestIcons();
+}
+
+void ChestView::PaintChestIcons() {
+    const ChestData* data = Data();
+    const ChestConfig* config = data != nullptr ? data->FindConfig() : nullptr;
+    ChestLook::Paint(chestIcons, ChestLook::Of(config != nullptr ? config->ArtID : 0));
+}
+
+void ChestView::ProcessButtonClick() {
+    if (state != ChestState::Ready || clicked || Data() == nullptr) return;
+    HapticFeedback::Play(HapticFeedback::ChestButtonPressed);
+    clicked = true;
+    ReceiveItem();
+}
+
+void ChestView::ReceiveItem() {
+    ChestData* data = Data();
+    if (data == nullptr) return;
+    data->OpenedToReceive = true;
+    progressManager->SaveChests();
+    scenesLoader->LoadScene(SceneType::ChestReceivePanel);
 }
 
 void ChestView::DefineState() {
@@ -72,6 +104,8 @@ void ChestView::UpdateTimer() {
     double remaining = data->UnlockTime.SecondsSince(Platform::DateTime::Now());
     if (remaining < 0.0) {
         remaining = 0.0;
+        Debugger::Log("Chest " + std::to_string(data->ChestID) + " in " + gameObject()->name + " is ready",
+                      LogsCategory::Log);
         SetState(ChestState::Ready);
         chestTimerEndedSignal->Dispatch();
     }

@@ -55,6 +55,8 @@ AutoplayBoard::AutoplayBoard(Platform::Framework::Context& context) : context(co
         if (hex->VisibilityState() == HexVisibilityState::CanBePurchased &&
             (hex->SpawnHexType() == HexType::Empty || hex->SpawnHexType() == HexType::GoldMine))
             forSale.push_back(hex);
+        if (hex->VisibilityState() == HexVisibilityState::CanBePurchased && hex->SpawnHexType() == HexType::Treasure)
+            treasuresForSale.push_back(hex);
         if (hex->IsFreeForBuildingTower() && (!IsOnRoad(hex) || pathfinding->IsWillBePathFromEnemiesToPlayerBase(hex)))
             toBuildOn.push_back(hex);
     }

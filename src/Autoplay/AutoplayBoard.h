@@ -38,6 +38,8 @@ public:
     const std::vector<FieldHex*>& AllCells() const;
     // Cells for sale (empty ground or a gold mine), with their price.
     const std::vector<FieldHex*>& CellsForSale() const { return forSale; }
+    // Treasure cells that can be bought now (not among CellsForSale: nothing is built there).
+    const std::vector<FieldHex*>& TreasuresForSale() const { return treasuresForSale; }
     // Owned free cells that take a tower without cutting every road to the base.
     const std::vector<FieldHex*>& CellsToBuildOn() const { return toBuildOn; }
     // The kinds the build panel offers and the player has opened, in slot order.
@@ -87,6 +89,7 @@ private:
     int wavesHeld = 0;
     float baseHp = 0.0f;
     std::vector<FieldHex*> forSale;
+    std::vector<FieldHex*> treasuresForSale;
     std::vector<FieldHex*> toBuildOn;
     std::vector<TowerType> kinds;
     std::vector<EnemyBarracksView*> barracks;

@@ -6,6 +6,8 @@
 #include <typeindex>
 
 #include "AttackingUnitView.h"
+#include "ChestData.h"
+#include "ChestView.h"
 #include "Autoplay/AutoplayBoard.h"
 #include "Autoplay/AutoplayShopper.h"
 #include "Autoplay/CarelessStrategy.h"
@@ -22,6 +24,7 @@
 #include "Managers/ProgressManager.h"
 #include "Managers/TowersManager.h"
 #include "Platform/Camera.h"
+#include "Platform/DateTime.h"
 #include "Platform/EventSystem.h"
 #include "Platform/Framework/Context.h"
 #include "Platform/Input.h"
@@ -33,6 +36,8 @@
 #include "Platform/World.h"
 #include "Utils/Signals.h"
 #include "Views/FieldHex.h"
+#include "Views/Panels/ChestReceivePanelView.h"
+#include "Views/Panels/HomeLobbyPageView.h"
 #include "Views/Panels/LobbyPanelView.h"
 #include "Views/PlayerBaseView.h"
 #include "Views/Upgrades/UpgradeLobbyPageView.h"
@@ -211,7 +216,7 @@ bool AutoplayPlayer::Tick(float dt) {
             PressIfShown(resultButton);
             return false;
         }
-    if (PressIfShown("ExitButton") || (!report.IsRunning() && (ShopInLobby(dt) || PressIfShown("HomeButton"))))
+    if (PressIfShown("ExitButton") || PressIfShown("ChestCloseButton") || (!report.IsRunning() && (ShopInLobby(dt) || PressIfShown("HomeButton"))))
         return false;
     if (report.IsRunning()) PlayLevel(dt);
     finger.Tick(dt);
@@ -227,6 +232,12 @@ bool AutoplayPlayer::ShopInLobby(float dt) {
         return true;
     }
     const bool onUpgrades = lobby->CurrentPage() == LobbyPanelView::LobbyPage::Upgrade;
+    // The chests' rewards first: they may pay for an upgrade.
+    if (!onUpgrades && lobbyPresses < LobbyPressLimit && OpenChests()) {
+        ++lobbyPresses;
+        lobbyPause = LobbyPressPause;
+        return true;
+    }
     const AutoplayShopper::Purchase purchase =
         lobbyPresses < LobbyPressLimit ? AutoplayShopper::Next(*context) : AutoplayShopper::Purchase{};
     if (!purchase.Any) {
@@ -250,6 +261,31 @@ bool AutoplayPlayer::ShopInLobby(float dt) {
     PressIfShown(press);
     lobbyPause = LobbyPressPause;
     return true;
+}
+
+bool AutoplayPlayer::OpenChests() {
+    Platform::World& world = Platform::World::Current();
+    if (world.FindObjectOfType<ChestReceivePanelView>() != nullptr) return true;  // it closes by its button
+    const HomeLobbyPageView* home = world.FindObjectOfType<HomeLobbyPageView>();
+    if (home == nullptr) return false;
+    for (size_t i = 0; i < home->chests.size(); ++i) {
+        const ChestView* slot = home->chests[i];
+        const std::string name = "ChestSlot" + std::to_string(i);
+        if (slot == nullptr) continue;
+        if (slot->State() == ChestView::ChestState::Ready) {
+            Debugger::Log("Autoplay: opens the chest in " + name, LogsCategory::Log);
+            return PressIfShown(name.c_str());
+        }
+        if (slot->State() == ChestView::ChestState::Timer && slot->Data() != nullptr) {
+            // Once the clock is past it, the slot turns ready at its next second.
+            const double left = slot->Data()->UnlockTime.SecondsSince(Platform::DateTime::Now());
+            if (left < 0.0) return true;
+            Debugger::Log("Autoplay: comes back when the chest in " + name + " is ready", LogsCategory::Log);
+            Platform::DateTime::MoveClockForward(left + 1.0);
+            return true;
+        }
+    }
+    return false;
 }
 
 void AutoplayPlayer::PlayLevel(float dt) {

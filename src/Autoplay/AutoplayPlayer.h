@@ -65,6 +65,9 @@ private:
     bool PickSkillCard();
     // True while it is still shopping in the lobby (a press made or awaited).
     bool ShopInLobby(float dt);
+    // On the home page: opens a ready chest, or waits for the one counting down as a player who
+    // comes back later does (the device clock moves on to its end). True while it acts.
+    bool OpenChests();
     void PlayLevel(float dt);
     void Make(const AutoplayMove& move);
     // The cell's screen point when a tap there reaches the cell; otherwise the map is dragged

@@ -13,10 +13,14 @@ AutoplayMove HoldAndPushStrategy::NextMove(const AutoplayBoard& board) {
     pushing = pushing || (board.WavesHeld() >= PushAfterWaves && !LastWaveHurt(board));
     const bool push = pushing;
     // A gold mine pays for itself within a wave or two: it is bought as soon as the first towers stand.
-    if (board.TowerCount() >= TowersBeforeGoldMines)
+    if (board.TowerCount() >= TowersBeforeGoldMines) {
         for (FieldHex* cell : board.CellsForSale())
             if (cell->SpawnHexType() == HexType::GoldMine)
                 return cell->Price() <= board.Coins() ? AutoplayMove::Buy(cell) : AutoplayMove::Wait();
+        for (FieldHex* cell : board.TreasuresForSale())
+            if (static_cast<float>(cell->Price()) <= static_cast<float>(board.Coins()) * TreasureShareOfCoins)
+                return AutoplayMove::Buy(cell);
+    }
     if (push && board.TowersReachingABarrack() < TowersAtBarrack) {
         const AutoplayMove way = WayToBarrack(board);
         if (way.What != AutoplayMove::Kind::Wait || board.CellsForSale().empty()) return way;

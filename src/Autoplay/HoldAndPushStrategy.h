@@ -19,6 +19,8 @@ class HoldAndPushStrategy : public AutoplayStrategy {
 public:
     // Towers standing before a gold mine for sale is bought.
     static constexpr int TowersBeforeGoldMines = 3;
+    // A treasure is bought once the towers stand and it costs at most this share of the coins held.
+    static constexpr float TreasureShareOfCoins = 0.5f;
     // Waves held before the push begins.
     static constexpr int PushAfterWaves = 3;
     // A barrack in a tower's reach counts as this much road, once the push has begun.

@@ -32,6 +32,8 @@
 #include "Views/EnemyBarracksView.h"
 #include "Views/FieldHex.h"
 #include "Views/GoldMineView.h"
+#include "Views/TreasureView.h"
+#include "Utils/Debugger/Debugger.h"
 #include "Views/HexMapView.h"
 #include "Views/TowersAndBullets/TowerView.h"
 
@@ -301,8 +303,16 @@ void HexManager::PrepareHexTypes() {
                 view->Init(hex);
         } else if (hex->SpawnHexType() == HexType::Treasure) {
             hex->SetLocalTreasureId(treasureCounter++);
-            if (treasureManager->CanSpawn(hex->LocalTreasureId()))
-                place(commonOptions->TreasureView, hex);
+            const std::string where = "Treasure " + std::to_string(hex->TreasureId) + " on (" +
+                                      std::to_string(hex->CoordinatesX) + ", " + std::to_string(hex->CoordinatesY) + ")";
+            if (!treasureManager->CanSpawn(hex->LocalTreasureId())) {
+                Debugger::Log(where + " was taken before", LogsCategory::Log);
+                continue;
+            }
+            Debugger::Log(where + " waits to be found", LogsCategory::Log);
+            Platform::GameObject* placed = place(commonOptions->TreasureView, hex);
+            if (TreasureView* view = placed != nullptr ? placed->GetComponentInChildren<TreasureView>(true) : nullptr)
+                view->Init(hex, treasureManager->FindConfig(hex->TreasureId));
         }
     }
 }

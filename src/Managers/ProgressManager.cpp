@@ -292,6 +292,14 @@ void ProgressManager::KeepCorruptRecord(const char* key, const std::string& prob
                          copy);
 }
 
+ProgressManager::SaveBatch::SaveBatch(ProgressManager& progress) : progress(progress) { ++progress.openBatches; }
+
+ProgressManager::SaveBatch::~SaveBatch() {
+    if (--progress.openBatches > 0 || !progress.batchedUnflushed) return;
+    progress.batchedUnflushed = false;
+    Platform::KeyValueStore::Instance().Save();
+}
+
 void ProgressManager::SaveRecord(const char* key, const char* logName, const OrderedJson& record) {
     if (collectedRecords != nullptr) {
         (*collectedRecords)[key] = record;
@@ -299,7 +307,10 @@ void ProgressManager::SaveRecord(const char* key, const char* logName, const Ord
     }
     Platform::KeyValueStore& store = Platform::KeyValueStore::Instance();
     store.SetString(key, record.dump(2));
-    store.Save();
+    if (openBatches > 0)
+        batchedUnflushed = true;
+    else
+        store.Save();
     // Compact, so that each record stays one line of the log.
     Debugger::Log(std::string(logName) + " has been saved: " + record.dump(), LogsCategory::ProgressManager);
 }

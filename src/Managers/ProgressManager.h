@@ -103,6 +103,20 @@ public:
     // store nor this manager: empty when every record would load, else the first problem found.
     std::string CheckRecords(const std::map<std::string, std::string>& texts) const;
 
+    // While one is open, the records saved reach the store's file together in one flush when it
+    // closes, so a crash leaves all of them or none (the rewards of an opened chest are never lost
+    // while the chest is already gone). Batches nest; the outermost one flushes.
+    class SaveBatch {
+    public:
+        explicit SaveBatch(ProgressManager& progress);
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+
+    private:
+        ProgressManager& progress;
+    };
+
     void LoadFirstLaunchInfo();
     void SaveFirstLaunchInfo();
     void LoadLevelsInfo();
@@ -153,6 +167,8 @@ private:
     void SaveRecord(const char* key, const char* logName, const nlohmann::ordered_json& record);
     void KeepCorruptRecord(const char* key, const std::string& problem);
 
+    int openBatches = 0;
+    bool batchedUnflushed = false;
     const LevelsConfig* levelsConfig = nullptr;
     Config* config = nullptr;  // the upgrade tables that bound saved levels; none in bare tests
     LevelPassedSignal* levelPassedSignal = nullptr;

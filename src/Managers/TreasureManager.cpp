@@ -5,16 +5,19 @@
 #include "Managers/ProgressManager.h"
 #include "Options/Config.h"
 #include "Platform/Log.h"
+#include "RewardPicks.h"
+#include "ScriptableObjects/TreasureConfig.h"
 
 namespace Hexhold {
 
 void TreasureManager::Init() {
-    if (!progressManager->TreasuresOnLevels.empty()) return;
-    for (const LevelInfo& level : config->LevelsConfig().Levels) {
-        std::map<int, bool> treasures;
-        for (int id = 0; id < level.LevelMetaInfo.Treasures; ++id) treasures[id] = true;
-        progressManager->TreasuresOnLevels.push_back(std::move(treasures));
-    }
+    // A save from before levels (or treasures on a level) were added holds fewer: the new ones are
+    // available, and what the player has taken stays taken.
+    auto& levels = progressManager->TreasuresOnLevels;
+    const std::vector<LevelInfo>& configured = config->LevelsConfig().Levels;
+    if (levels.size() < configured.size()) levels.resize(configured.size());
+    for (size_t i = 0; i < configured.size(); ++i)
+        for (int id = 0; id < configured[i].LevelMetaInfo.Treasures; ++id) levels[i].emplace(id, true);
 }
 
 bool TreasureManager::CanSpawn(int treasureId) const {
@@ -40,6 +43,41 @@ bool TreasureManager::HasLevelTreasures() const {
     for (const auto& [id, available] : levels[static_cast<size_t>(level)])
         if (available) return true;
     return false;
+}
+
+void TreasureManager::MarkAsOpened(int treasureId) {
+    const int level = progressManager->ChosenLoopedLevelNumToPlay();
+    auto& levels = progressManager->TreasuresOnLevels;
+    if (level < 0 || static_cast<size_t>(level) >= levels.size()) return;  // CanSpawn never placed it
+    levels[static_cast<size_t>(level)][treasureId] = false;
+    progressManager->SaveTreasuresInfo();
+}
+
+const TreasureConfig* TreasureManager::FindConfig(int treasureId) const {
+    for (const TreasureConfig& treasure : config->TreasuresConfig().Treasures)
+        if (treasure.TreasureID == treasureId) return &treasure;
+    Platform::Log::Error("TreasureManager: level " + std::to_string(progressManager->ChosenLevelNumToPlay) + " (" +
+                         progressManager->CurrentLevel().MapName + ") has a treasure cell of treasure id " +
+                         std::to_string(treasureId) +
+                         ", which no treasure of assets/Config/TreasuresConfig.json has; it opens with nothing");
+    return nullptr;
+}
+
+std::vector<ItemData> TreasureManager::GetItemDatas(const TreasureConfig& treasure, const ItemsManager& itemsManager) const {
+    return RewardPicks::ToItems(itemsManager, GetRandomWeightedItems(treasure.DropCount, treasure.Rewards), true);
+}
+
+std::vector<const RewardConfig*> TreasureManager::GetRandomWeightedItems(int count,
+                                                                         const std::vector<RewardConfig>& rewards) const {
+    const int passed = progressManager->MaxPassedActualLevelNum;
+    const BalanceConfig& balance = config->BalanceConfig();
+    return RewardPicks::GetRandomWeightedItems(count, rewards, [passed, &balance](const RewardConfig& reward) {
+        if (reward.GetItemType() != ItemType::TowerParts) return true;
+        TowerType tower{};
+        // A kind without a tower table has no unlock level to weigh: its parts never drop.
+        const TowerConfig* towerConfig = reward.TryGetTowerType(tower) ? balance.GetTowerConfig(tower) : nullptr;
+        return towerConfig != nullptr && passed >= towerConfig->WinLevelToUnlock - 1;
+    });
 }
 
 }  // namespace Hexhold

@@ -32,8 +32,10 @@
 #include "Views/CameraView.h"
 #include "Views/EnemySpawnerView.h"
 #include "Views/GoldMineView.h"
+#include "Prefabs/TreasurePrefab.h"
 #include "Views/LevelBuilderView.h"
 #include "Prefabs/LevelMapLoader.h"
+#include "Prefabs/ChestReceivePanelScene.h"
 #include "Prefabs/GamePanelScene.h"
 #include "Prefabs/LobbyPanelScene.h"
 #include "Prefabs/UpgradeLobbyPanelScene.h"
@@ -113,6 +115,7 @@ void BuildMainScene(Platform::Scene&) {
     GameObject::Create("BulletsSpawner")->AddComponent<BulletsSpawnerView>()->bulletPrefabs = BulletTemplates::All();
     rootObject->GetComponentInChildren<CommonOptions>()->TowerPrefabs = TowerTemplates::All();
     rootObject->GetComponentInChildren<CommonOptions>()->GoldMineView = GoldMinePrefab::Template();
+    rootObject->GetComponentInChildren<CommonOptions>()->TreasureView = TreasurePrefab::Template();
     CreateEffects();
     // The tutorial's hints, over the HUD; they stay hidden outside the tutorial level.
     TutorTipsPrefab::Build();
@@ -137,6 +140,7 @@ void RegisterScenes() {
     scenes.Register(ToString(SceneType::LobbyPanel), &LobbyPanelScene::Build);
     scenes.Register(ToString(SceneType::LevelUpPanel), &LevelUpPanelScene::Build);
     scenes.Register(ToString(SceneType::UpgradeLobbyPanel), &UpgradeLobbyPanelScene::Build);
+    scenes.Register(ToString(SceneType::ChestReceivePanel), &ChestReceivePanelScene::Build);
     // Panel scenes hold one root named after the panel until their views are built.
     for (SceneType type : {SceneType::WinPanel, SceneType::LosePanel, SceneType::PausePanel, SceneType::GamePanel,
                            SceneType::LevelUpPanel, SceneType::LobbyPanel, SceneType::ChestReceivePanel,

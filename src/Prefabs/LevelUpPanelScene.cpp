@@ -4,6 +4,7 @@
 
 #include "Platform/Animator.h"
 #include "Platform/GameObject.h"
+#include "Prefabs/PanelFinish.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/Image.h"
@@ -107,11 +108,7 @@ void LevelUpPanelScene::Build(Platform::Scene&) {
     std::vector<UpgradeButton*> cards;
     for (int i = 0; i < Cards; ++i) cards.push_back(SkillCard(holder, i));
 
-    UiStyle::AddPanelAppear(root, card);
-    auto* view = root->AddComponent<LevelUpPanelView>();
-    view->sceneType = SceneType::LevelUpPanel;
-    view->canvasGroup = root->GetComponent<Platform::CanvasGroup>();
-    view->CollectAppearEffects();
+    auto* view = FinishPanel<LevelUpPanelView>(root, card, SceneType::LevelUpPanel);
     view->levelText = level;
     view->panelAnimator = animator;
     view->upgradeButtons = std::move(cards);

@@ -10,6 +10,7 @@
 #include "Components/UIInteractionHaptic.h"
 #include "Platform/Animator.h"
 #include "Platform/GameObject.h"
+#include "Platform/Time.h"
 #include "Platform/Transform.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/CanvasGroup.h"
@@ -27,6 +28,7 @@
 #include "Views/Panels/HomeLobbyPageView.h"
 #include "Views/Panels/LobbyPanelView.h"
 #include "Views/Panels/SafeAreaHelper.h"
+#include "Views/UI/ChestLook.h"
 #include "Views/UI/CurrencyPanelView.h"
 #include "Views/UI/LevelChooserView.h"
 #include "Views/UI/LobbyHomeButton.h"
@@ -63,6 +65,7 @@ constexpr float ChestSlotSpacing = 30.0f;
 constexpr float ChestRowY = -420.0f;
 constexpr float ChestIconSize = 130.0f;
 constexpr float ReadyChestIconSize = 150.0f;
+constexpr float ChestIconAspect = 0.8f;  // a chest is wider than it is tall
 constexpr float ChestIconY = -4.0f;
 constexpr Vector2 BarButtonSize{300.0f, 170.0f};
 constexpr float BarButtonSpacing = 40.0f;
@@ -91,6 +94,20 @@ protected:
         }
         text->transform()->localPosition.x = offset;
         text->color.a = alpha;
+    }
+};
+
+// A ready chest breathes, so the eye finds the one to open (real time: the lobby stops the game's).
+class ReadyChestPulse : public Platform::Component {
+public:
+    static constexpr float Period = 1.2f;
+    static constexpr float Amount = 0.06f;
+
+protected:
+    void LateUpdate() override {
+        const float phase = std::sin(Platform::Time::unscaledTime() * 2.0f * 3.14159265f / Period);
+        const float scale = 1.0f + Amount * phase;
+        transform()->localScale = {scale, scale, 1.0f};
     }
 };
 
@@ -290,10 +307,11 @@ GameObject* StateLook(GameObject* slot, const char* name, const std::string& cap
 }
 
 // The chest of a slot, between the timer along the slot's top and the caption along its bottom.
-void ChestIcon(GameObject* look, float size) {
-    Image* icon = UiStyle::IconImage(look, "Chest", {size, size}, Palette::Gold);
-    Icons::Show(Icons::Chest(1), icon);
-    UiStyle::Place(icon->gameObject(), {0.0f, ChestIconY});
+GameObject* ChestIcon(ChestView* view, GameObject* look, float size) {
+    const ChestLook::Picture picture = ChestLook::Build(look, "Chest", {size, size * ChestIconAspect});
+    UiStyle::Place(picture.root, {0.0f, ChestIconY});
+    view->chestIcons.insert(view->chestIcons.end(), picture.tinted.begin(), picture.tinted.end());
+    return picture.root;
 }
 
 ChestView* BuildChestSlot(GameObject* row, int index, float x) {
@@ -309,11 +327,11 @@ ChestView* BuildChestSlot(GameObject* row, int index, float x) {
     view->button = button;
     view->EmptyState = StateLook(slot, "EmptyState", "Empty slot", Palette::Rgb(0x222B45, 0.45f), Palette::TextMuted);
     view->WaitingTurnState = StateLook(slot, "WaitingTurnState", "Waiting", Palette::RewardTileCurrency, Palette::TextMuted);
-    ChestIcon(view->WaitingTurnState, ChestIconSize);
+    ChestIcon(view, view->WaitingTurnState, ChestIconSize);
     view->TimerState = StateLook(slot, "TimerState", "Opening", Palette::RewardTileCurrency, Palette::Text);
-    ChestIcon(view->TimerState, ChestIconSize);
+    ChestIcon(view, view->TimerState, ChestIconSize);
     view->ReadyState = StateLook(slot, "ReadyState", "Open!", Palette::RewardTileParts, Palette::Gold);
-    ChestIcon(view->ReadyState, ReadyChestIconSize);
+    ChestIcon(view, view->ReadyState, ReadyChestIconSize)->AddComponent<ReadyChestPulse>();
     for (GameObject* look : {view->WaitingTurnState, view->TimerState, view->ReadyState}) look->SetActive(false);
 
     RectTransform* timerRect = nullptr;

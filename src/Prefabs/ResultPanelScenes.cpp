@@ -11,6 +11,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Prefabs/PanelFinish.h"
 #include "Types/SceneType.h"
 #include "Utils/Palette.h"
 #include "Views/Panels/LosePanelView.h"
@@ -157,12 +158,7 @@ PanelFrame Frame(SceneType type, int sortingOrder, Vector2 cardSize, const std::
 
 template <class View>
 View* Finish(const PanelFrame& frame, SceneType type) {
-    UiStyle::AddPanelAppear(frame.root, frame.card);
-    auto* view = frame.root->AddComponent<View>();
-    view->sceneType = type;
-    view->canvasGroup = frame.root->GetComponent<Platform::CanvasGroup>();
-    view->CollectAppearEffects();
-    return view;
+    return FinishPanel<View>(frame.root, frame.card, type);
 }
 
 // "Stage N" on a plaque under the title.
@@ -173,23 +169,6 @@ Platform::Text* StagePlaque(GameObject* card, GameObject*& plaque) {
     Platform::Text* text = UiStyle::Label(plaque, "LevelText", "Stage", UiStyle::LabelSize);
     text->bold = true;
     return text;
-}
-
-std::vector<ReceiveItemView*> RewardGrid(GameObject* card, GameObject*& grid) {
-    grid = GameObject::Create("Rewards", card->transform());
-    const float width = TileSize.x * ResultPanelScenes::RewardColumns + TileSpacing.x * (ResultPanelScenes::RewardColumns - 1);
-    const float height = TileSize.y * 2.0f + TileSpacing.y;
-    Rect(grid, {width, height});
-    auto* layout = grid->AddComponent<NewGridLayoutGroup>();
-    layout->cellSize = TileSize;
-    layout->spacing = TileSpacing;
-    layout->constraint = Platform::GridLayoutGroup::Constraint::FixedColumnCount;
-    layout->constraintCount = ResultPanelScenes::RewardColumns;
-    layout->childAlignment = Platform::TextAnchor::UpperCenter;
-    std::vector<ReceiveItemView*> tiles;
-    for (int i = 0; i < ResultPanelScenes::RewardTiles; ++i)
-        tiles.push_back(ResultPanelScenes::BuildRewardTile(grid, "RewardTile" + std::to_string(i)));
-    return tiles;
 }
 
 // The two result panels share their layout: title, stage plaque, the reward grid, one button.
@@ -210,19 +189,12 @@ ResultLayout BuildResult(SceneType type, const std::string& title, const std::st
     Platform::Text* caption = UiStyle::Label(card, "RewardsTitle", rewardsTitle, UiStyle::LabelSize);
     caption->color = Palette::TextMuted;
     GameObject* grid = nullptr;
-    layout.tiles = RewardGrid(card, grid);
-    for (GameObject* part : {layout.plaque, caption->gameObject(), grid}) PinToTop(part, 0.0f);
+    layout.tiles = ResultPanelScenes::BuildRewardGrid(card, grid);
     layout.button = UiStyle::PrimaryButton(card, buttonName, buttonLabel, MainButtonSize);
     PinToBottom(layout.button->gameObject(), UiStyle::CardPadding);
 
-    auto* fit = card->AddComponent<ResultCardFit>();
-    fit->card = card->GetComponent<RectTransform>();
-    fit->grid = grid->GetComponent<RectTransform>();
-    fit->parts = {{layout.plaque->GetComponent<RectTransform>(), PlaqueGap},
-                  {caption->GetComponent<RectTransform>(), CaptionGap},
-                  {fit->grid, TilesGap}};
-    for (ReceiveItemView* tile : layout.tiles) fit->tiles.push_back(tile->gameObject());
-    fit->Fit();
+    ResultPanelScenes::FitCard(card, {{layout.plaque, PlaqueGap}, {caption->gameObject(), CaptionGap}, {grid, TilesGap}},
+                               layout.tiles);
     return layout;
 }
 }  // namespace
@@ -294,6 +266,36 @@ ReceiveItemView* ResultPanelScenes::BuildRewardTile(GameObject* parent, const st
     view->partsBackground = partsBackground;
     view->currencyBackground = currencyBackground;
     return view;
+}
+
+std::vector<ReceiveItemView*> ResultPanelScenes::BuildRewardGrid(GameObject* card, GameObject*& grid) {
+    grid = GameObject::Create("Rewards", card->transform());
+    const float width = TileSize.x * ResultPanelScenes::RewardColumns + TileSpacing.x * (ResultPanelScenes::RewardColumns - 1);
+    const float height = TileSize.y * 2.0f + TileSpacing.y;
+    Rect(grid, {width, height});
+    auto* layout = grid->AddComponent<NewGridLayoutGroup>();
+    layout->cellSize = TileSize;
+    layout->spacing = TileSpacing;
+    layout->constraint = Platform::GridLayoutGroup::Constraint::FixedColumnCount;
+    layout->constraintCount = ResultPanelScenes::RewardColumns;
+    layout->childAlignment = Platform::TextAnchor::UpperCenter;
+    std::vector<ReceiveItemView*> tiles;
+    for (int i = 0; i < ResultPanelScenes::RewardTiles; ++i)
+        tiles.push_back(ResultPanelScenes::BuildRewardTile(grid, "RewardTile" + std::to_string(i)));
+    return tiles;
+}
+
+void ResultPanelScenes::FitCard(GameObject* card, const std::vector<std::pair<GameObject*, float>>& parts,
+                                const std::vector<ReceiveItemView*>& tiles) {
+    auto* fit = card->AddComponent<ResultCardFit>();
+    fit->card = card->GetComponent<RectTransform>();
+    for (const auto& [part, gap] : parts) {
+        PinToTop(part, 0.0f);
+        fit->parts.push_back({part->GetComponent<RectTransform>(), gap});
+    }
+    fit->grid = fit->parts.back().rect;
+    for (ReceiveItemView* tile : tiles) fit->tiles.push_back(tile->gameObject());
+    fit->Fit();
 }
 
 void ResultPanelScenes::BuildWinPanel(Platform::Scene&) {

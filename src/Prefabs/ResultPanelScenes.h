@@ -1,5 +1,7 @@
 #pragma once
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Platform {
 class GameObject;
@@ -26,6 +28,14 @@ struct ResultPanelScenes {
 
     // One reward tile, hidden until a panel gives it an item.
     static ReceiveItemView* BuildRewardTile(Platform::GameObject* parent, const std::string& name);
+    // RewardTiles tiles in rows of RewardColumns, in an object "Rewards" (returned in `grid`)
+    // two rows high.
+    static std::vector<ReceiveItemView*> BuildRewardGrid(Platform::GameObject* card, Platform::GameObject*& grid);
+    // Keeps `card` as tall as what it shows: `parts` (each with the gap above it) stacked down from
+    // under its title, a hidden one leaving no gap, the last the reward grid, whose rows follow the
+    // tiles shown; the card's main button (pinned to its bottom) stays there.
+    static void FitCard(Platform::GameObject* card, const std::vector<std::pair<Platform::GameObject*, float>>& parts,
+                        const std::vector<ReceiveItemView*>& tiles);
 };
 
 }  // namespace Hexhold

@@ -43,9 +43,6 @@ bool RewardConfig::FromJson(JsonReader& reader, const nlohmann::json& obj) {
     reader.Read(obj, "weight", Weight);
     reader.Read(obj, "chest_id", ChestId);
     if (!reader.ok()) return false;
-    TowerType tower{};
-    if (GetItemType() == ItemType::TowerParts && !TryGetTowerType(tower))
-        return reader.Fail("type", "Unknown tower type string: " + Type);
     if (!reader.CheckAtLeast("min", Min, 0)) return false;
     if (Max < Min) return reader.Fail("max", fmt::format("{} is below \"min\" {}", Max, Min));
     if (Weight < 0) return reader.Fail("weight", fmt::format("must not be negative, found {}", Weight));
@@ -90,6 +87,12 @@ bool RewardConfig::ReadList(JsonReader& reader, const nlohmann::json& obj, const
     reader.ReadList(obj, name, [&](const nlohmann::json& item) {
         RewardConfig reward;
         if (!reward.FromJson(reader, item)) return false;
+        // Such an entry could only fail the opening after the chest was marked opened.
+        TowerType tower{};
+        if (reward.GetItemType() == ItemType::TowerParts && !reward.TryGetTowerType(tower)) {
+            reader.ReportSkipped("type", "Unknown tower type string: " + reward.Type + "; the entry is left out");
+            return true;
+        }
         rewards.push_back(std::move(reward));
         return true;
     });

@@ -18,8 +18,8 @@ struct RewardConfig {
     int Weight = 0;
     int ChestId = 0;  // for entries that give a chest
 
-    // A tower-parts "type" that names no tower, a "max" below "min" and a negative "weight" are
-    // errors here, so a broken table is reported at start-up rather than when a chest opens.
+    // A "max" below "min" and a negative "weight" are errors here, so a broken table is reported
+    // at start-up rather than when a chest opens.
     bool FromJson(JsonReader& reader, const nlohmann::json& obj);
     // The five members in the order above.
     nlohmann::ordered_json ToJson() const;
@@ -30,7 +30,8 @@ struct RewardConfig {
     // As TryGetTowerType; an unknown name logs "Unknown tower type string: <type>" and gives MachineGun.
     TowerType GetTowerType() const;
 
-    // Reads list member `name` of `obj`; an absent member leaves `out` empty.
+    // Reads list member `name` of `obj`; an absent member leaves `out` empty. A tower-parts entry
+    // whose "type" names no tower is logged (file, entry, value) and left out.
     static bool ReadList(JsonReader& reader, const nlohmann::json& obj, const char* name,
                          std::vector<RewardConfig>& out);
 };

@@ -42,6 +42,7 @@
 #include "Views/EnemySpawnerView.h"
 #include "Views/FieldHexMediator.h"
 #include "Views/GoldMineView.h"
+#include "Views/TreasureView.h"
 #include "Views/HexMapView.h"
 #include "Views/LevelBuilderView.h"
 #include "Views/PlayerBaseView.h"
@@ -62,6 +63,7 @@
 #include "Views/Tutor/TutorTipsView.h"
 #include "Views/Tutor/TutorialStages.h"
 #include "Views/Panels/GamePanelMediator.h"
+#include "Views/Panels/ChestReceivePanelView.h"
 #include "Views/Panels/HomeLobbyPageView.h"
 #include "Views/Panels/LevelUpPanelView.h"
 #include "Views/Panels/LobbyPanelMediator.h"
@@ -140,6 +142,7 @@ void MainContext::BindMediators() {
     BindMediator<CameraView, CameraMediator>();
     BindMediator<SpecialEffectsView, SpecialEffectsMediator>();
     BindMediator<WinPanelView, WinPanelMediator>();
+    BindMediator<ChestReceivePanelView, ChestReceivePanelMediator>();
     BindMediator<LosePanelView, LosePanelMediator>();
     BindMediator<GamePanelView, GamePanelMediator>();
     BindMediator<PausePanelView, PausePanelMediator>();
@@ -156,6 +159,7 @@ void MainContext::BindMediators() {
     BindMediator<EnemyBarracksView, EnemyBaseMediator>();
     BindMediator<HexMapView, HexMapMediator>();
     BindMediator<GoldMineView, GoldMineMediator>();
+    BindMediator<TreasureView, TreasureMediator>();
     BindMediator<TowerView, TowerMediator>();
     BindMediator<PlayerBaseView, PlayerBaseMediator>();
     BindMediator<AttackingUnitView, AttackingUnitMediator>();

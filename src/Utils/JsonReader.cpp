@@ -68,6 +68,10 @@ bool JsonReader::Fail(const std::string& member, const std::string& problem) {
     return false;
 }
 
+void JsonReader::ReportSkipped(const std::string& member, const std::string& problem) const {
+    Platform::Log::Error(file + ": member \"" + MemberPath(member) + "\": " + problem);
+}
+
 const nlohmann::json* JsonReader::Find(const json& obj, const char* name, bool required) {
     if (!ok()) return nullptr;
     if (!obj.is_object()) {

@@ -96,6 +96,9 @@ public:
     void Pop() { path.pop_back(); }
 
     bool Fail(const std::string& member, const std::string& problem);
+    // A problem that leaves out one part of the file and lets the rest be read: logged as an
+    // error naming the file and the member, without failing the reader.
+    void ReportSkipped(const std::string& member, const std::string& problem) const;
     bool ok() const { return error.empty(); }
     const std::string& Error() const { return error; }
     const std::string& File() const { return file; }

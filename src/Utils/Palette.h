@@ -122,6 +122,13 @@ inline constexpr Platform::Color ChestBand = Rgb(0x4A3020);
 inline constexpr Platform::Color Padlock = Rgb(0xC8CED8);
 inline constexpr Platform::Color PadlockHole = Rgb(0x1A1F33);
 inline constexpr Platform::Color Gear = Rgb(0xC8CED8);
+// Chests by their art variant, until the art's icons come: wood, silver, gold.
+inline constexpr Platform::Color ChestWooden = Rgb(0xA8743F);
+inline constexpr Platform::Color ChestGolden = Rgb(0xFFC83D);
+inline constexpr Platform::Color ChestLid = Rgb(0x1A1F33, 0.35f);  // the band where the lid meets the box
+inline constexpr Platform::Color ChestGlow = Rgb(0xFFE7A0, 0.45f);  // behind a chest that opens
+inline constexpr Platform::Color GoldGlint = Rgb(0x4A3508);           // gold's own light, even in shade
+inline constexpr Platform::Color OpenedTreasureGlow = Rgb(0x5A4010);  // an opened treasure, lit from inside
 inline constexpr float PressedDarken = 0.06f;  // a pressed button is this much darker (and 2 px lower)
 
 }  // namespace Hexhold::Palette

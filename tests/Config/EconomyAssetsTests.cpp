@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -124,6 +125,32 @@ TEST(EconomyAssets, ShippedChestsParseIntoDistinctTimedTypes) {
     // Init parses afresh rather than appending.
     ASSERT_TRUE(chests.Init());
     EXPECT_EQ(chests.Chests.size(), chests.chestsJsons.size());
+}
+
+// From common to rare: a chest that takes longer gives more entries and more gems, and the timers
+// run from minutes to hours.
+TEST(EconomyAssets, ShippedChestsRiseFromCommonToRare) {
+    TestWorld t;
+    ChestsConfig chests;
+    ASSERT_EQ(ReadConfigFile("ChestsConfig", chests), "");
+    ASSERT_TRUE(chests.Init());
+    std::vector<const ChestConfig*> byTimer;
+    for (const ChestConfig& chest : chests.Chests) byTimer.push_back(&chest);
+    ASSERT_GE(byTimer.size(), 3u);
+    std::sort(byTimer.begin(), byTimer.end(), [](auto* a, auto* b) { return a->OpenTimerSec < b->OpenTimerSec; });
+    EXPECT_LT(byTimer.front()->OpenTimerSec, 3600);
+    EXPECT_GE(byTimer.back()->OpenTimerSec, 3 * 3600);
+    auto maxMeta = [](const ChestConfig& chest) {
+        int meta = 0;
+        for (const RewardConfig& reward : chest.Rewards)
+            if (reward.GetItemType() == ItemType::Meta) meta = std::max(meta, reward.Max - 1);
+        return meta;
+    };
+    for (size_t i = 1; i < byTimer.size(); ++i) {
+        EXPECT_GT(byTimer[i]->OpenTimerSec, byTimer[i - 1]->OpenTimerSec);
+        EXPECT_GE(byTimer[i]->DropCount, byTimer[i - 1]->DropCount) << byTimer[i]->ChestID;
+        EXPECT_GT(maxMeta(*byTimer[i]), maxMeta(*byTimer[i - 1])) << byTimer[i]->ChestID;
+    }
 }
 
 TEST(EconomyAssets, ShippedTreasuresParseAndNameExistingChests) {
@@ -332,10 +359,6 @@ TEST(EconomyAssets, MalformedInputNamesFileMemberAndValue) {
          {"member \"open_timer_sec\"", "must not be negative, found -10"}},
         {chestFile, &ReadDefinition<ChestConfig>, R"({"rewards": {"type": "Meta"}})",
          {"member \"rewards\"", "expected a list, found {\"type\":\"Meta\"}"}},
-        {chestFile, &ReadDefinition<ChestConfig>, R"({"rewards": [{"type": "Meta"}, {"type": "tower_part_laser"}]})",
-         {"member \"rewards[1].type\"", "Unknown tower type string: tower_part_laser"}},
-        {chestFile, &ReadDefinition<ChestConfig>, R"({"rewards": [{"type": "TowerParts"}]})",
-         {"member \"rewards[0].type\"", "Unknown tower type string: TowerParts"}},
         {chestFile, &ReadDefinition<ChestConfig>, R"({"rewards": [{"type": "Meta", "min": 5, "max": 3}]})",
          {"member \"rewards[0].max\"", "3 is below \"min\" 5"}},
         {chestFile, &ReadDefinition<ChestConfig>, R"({"rewards": [{"type": "Meta", "weight": -1}]})",
@@ -368,6 +391,34 @@ TEST(EconomyAssets, MalformedInputNamesFileMemberAndValue) {
         EXPECT_THAT(reader.Error(), StartsWith(std::string(c.file) + ": "));
         for (const auto& part : c.expected) EXPECT_THAT(reader.Error(), HasSubstr(part));
     }
+}
+
+// A tower-parts entry that names no tower is left out where the file is read, with one error
+// naming the file, the entry and the value; the rest of the table is kept.
+TEST(EconomyAssets, AnUnknownTowerPartEntryIsLeftOutWhenTheFileIsRead) {
+    TestWorld t;
+    for (const char* type : {"tower_part_laser", "TowerParts"}) {
+        SCOPED_TRACE(type);
+        t.lines.clear();
+        JsonReader reader("assets/Chests/test.json");
+        ChestConfig chest;
+        const json root = {{"chest_id", 1},
+                           {"rewards", json::array({{{"type", "Meta"}, {"weight", 1}},
+                                                    {{"type", type}, {"weight", 1}},
+                                                    {{"type", "tower_part_tesla"}, {"weight", 1}}})}};
+        ASSERT_TRUE(chest.FromJson(reader, root)) << reader.Error();
+        ASSERT_EQ(chest.Rewards.size(), 2u);
+        EXPECT_EQ(chest.Rewards[0].Type, "Meta");
+        EXPECT_EQ(chest.Rewards[1].Type, "tower_part_tesla");
+        EXPECT_EQ(t.CountLogged("assets/Chests/test.json: member \"rewards[1].type\": Unknown tower type string: " +
+                                std::string(type)),
+                  1);
+    }
+    JsonReader reader("assets/Treasures/test.json");
+    TreasureConfig treasure;
+    ASSERT_TRUE(treasure.FromJson(reader, json::parse(R"({"rewards": [{"type": "tower_part_laser"}]})")));
+    EXPECT_TRUE(treasure.Rewards.empty());
+    EXPECT_TRUE(t.Logged("assets/Treasures/test.json: member \"rewards[0].type\": Unknown tower type string"));
 }
 
 TEST(EconomyAssets, LevelRewardItemsReadTowerPartsByNameOrNumber) {

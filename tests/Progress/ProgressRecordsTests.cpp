@@ -423,6 +423,23 @@ TEST_F(ProgressTest, EverySaveReachesTheStoreFileAtOnce) {
     progress.LoadLevelsInfo();
     EXPECT_EQ(fileValue("LEVELS_INFO_CORRUPT"), "garbage");
 
+    // In a batch (an opened chest: its parts granted, the chest removed) the records reach the
+    // file together when the outermost batch closes, so a crash between them loses neither.
+    {
+        ProgressManager::SaveBatch batch(progress);
+        progress.BaseParts = 9;
+        progress.SaveBasePartsInfo();
+        {
+            ProgressManager::SaveBatch inner(progress);
+            progress.Chests.clear();
+            progress.SaveChests();
+        }
+        EXPECT_EQ(fileValue("BASE_PARTS_INFO"), "{\n  \"baseParts\": 3\n}");
+        EXPECT_EQ(fileValue("CHESTS_INFO"), "(absent)");
+    }
+    EXPECT_EQ(fileValue("BASE_PARTS_INFO"), "{\n  \"baseParts\": 9\n}");
+    EXPECT_NE(fileValue("CHESTS_INFO"), "(absent)");
+
     world.UseStore(&store);
     fs::remove_all(dir);
 }

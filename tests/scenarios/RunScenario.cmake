@@ -7,11 +7,12 @@
 #   tests' SKIP_REGULAR_EXPRESSION) and sets NO_DISPLAY for the scripts that include this one.
 #   With -DSKIP_EXPECTED=ON the expected log is not compared (a script that compares runs instead).
 
-# The log's lines as two runs compare them: measured durations differ from run to run, so they are
-# compared without their figures.
+# The log's lines as two runs compare them: measured durations and the device clock's date (a
+# chest's unlock time) differ from run to run, so they are compared without their figures.
 function(read_comparable_log var path)
   file(STRINGS ${path} lines)
   list(TRANSFORM lines REPLACE "time: [0-9.e-]+ seconds" "time: <t> seconds")
+  list(TRANSFORM lines REPLACE "\"UnlockTime\":\"[^\"]*\"" "\"UnlockTime\":<t>")
   set(${var} "${lines}" PARENT_SCOPE)
 endfunction()
 

@@ -39,9 +39,10 @@ namespace {
 namespace fs = std::filesystem;
 using Hexhold::TowerType;
 
-// What a player has when starting a level, from the level rewards alone (chests are not counted):
-// each won level's tower parts and gems buy the first upgrade of the tower it rewards, and the
-// base parts of levels 3 and 5 with the gems left buy the first base upgrade before level 6.
+// What a player has when starting a level who won each level before once and opened its chest:
+// each won level's tower parts and gems buy the first upgrade of the tower it rewards; the chests'
+// parts buy the first base upgrade and the machine gun's second level after level 4, and the
+// shotgun's second level after level 5 (the gems are what runs short).
 struct Profile {
     int level = 0;                        // 0: the tutorial, on a fresh save
     std::vector<TowerType> opened;        // the kinds unlocked by the levels won before
@@ -59,7 +60,9 @@ Profile ProfileFor(int level) {
     p.opened.push_back(TowerType::MachineGun);
     for (int won = 1; won < level && won <= 5; ++won) p.opened.push_back(unlocks[won - 1]);
     for (int won = 1; won < level && won <= 5; ++won) p.towerLevels[upgrades[won - 1]] = 1;
-    p.baseLevel = level >= 6 ? 1 : 0;
+    if (level >= 5) p.towerLevels[TowerType::MachineGun] = 2;
+    if (level >= 6) p.towerLevels[TowerType::Shotgun] = 2;
+    p.baseLevel = level >= 5 ? 1 : 0;
     return p;
 }
 
@@ -240,8 +243,8 @@ std::string Table(const std::vector<Run>& runs, int firstLevel, int lastLevel, i
        << "headless over seeds 1 to " << seeds << " by the autoplay player (`plain`), by the same player placing\n"
        << "its towers on the owned cells with the least road in reach and never going for a barrack (`careless`),\n"
        << "and by the rush (`rush`: it only buys towards the nearest barrack and builds where a tower reaches it),\n"
-       << "and once by the do-nothing player (`idle`). Each level starts from a save with the towers and base a player has by then from the level\n"
-       << "rewards alone (chests not counted); levels are written as the slot's \"lvl\".\n\n"
+       << "and once by the do-nothing player (`idle`). Each level starts from a save with the towers and base a player has by then who won\n"
+       << "each level once and opened its chest; levels are written as the slot's \"lvl\".\n\n"
        << "Times are game seconds to the end of the level; base, waves, kills and leaks are means over the runs.\n"
        << "A level is won when every barrack has fallen; its scripts hold the waves in the last column, after\n"
        << "which the last wave repeats, stronger each time.\n\n";

@@ -6,6 +6,9 @@
 #include "Platform/DateTime.h"
 #include "Platform/Routine.h"
 #include "Platform/World.h"
+#include "Utils/Debugger/Debugger.h"
+
+#include <fmt/format.h>
 
 namespace Hexhold {
 
@@ -17,7 +20,18 @@ Platform::Routine SaveChestsLater(ProgressManager* progressManager, float second
 }
 }  // namespace
 
-void HomeLobbyPageView::Start() { SubscribeToCallbacks(true); }
+void HomeLobbyPageView::Start() {
+    // No reward panel can be on its way while the lobby starts: a chest still marked was tapped in
+    // a run that ended before its panel granted it. It is ready again, so that taking the next chest
+    // (which removes every marked one) does not take it too, unrewarded.
+    bool interrupted = false;
+    for (ChestData& chest : progressManager->Chests) {
+        interrupted = interrupted || chest.OpenedToReceive;
+        chest.OpenedToReceive = false;
+    }
+    if (interrupted) progressManager->SaveChests();
+    SubscribeToCallbacks(true);
+}
 
 void HomeLobbyPageView::OnDestroy() { SubscribeToCallbacks(false); }
 
@@ -50,6 +64,9 @@ void HomeLobbyPageView::SetUpChests() {
                 chest->UnlockTime = now.AddSeconds(chest->GetOpenDurationSeconds());
                 running = true;
                 started = true;
+                Debugger::Log(fmt::format("Chest {} in ChestSlot{}: its timer runs {} s", chest->ChestID, i,
+                                          chest->GetOpenDurationSeconds()),
+                              LogsCategory::Log);
             } else if (chest->TimerStarted && chest->UnlockTime.IsAfter(now)) {
                 running = true;
             }

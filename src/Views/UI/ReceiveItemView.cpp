@@ -18,6 +18,7 @@
 #include "Platform/World.h"
 #include "Utils/Palette.h"
 #include "Views/UI/Icons.h"
+#include "Views/UI/ChestLook.h"
 
 namespace Hexhold {
 
@@ -40,6 +41,25 @@ void TintBarText(Platform::Text* text, float fillAmount) {
         text->color = fillAmount >= BarTextFillTurn ? Palette::RewardBarTextOnFill : Palette::RewardBarText;
 }
 }  // namespace
+
+ReceiveItemView::IconLook ReceiveItemView::LookOf(const ItemData& item) {
+    switch (item.Type) {
+        case ItemType::Chest: {
+            // The item names no chest type (a level's reward tile shows "a chest"): the common one's look.
+            const ChestLook look = ChestLook::Of(0);
+            return {look.shape, look.color};
+        }
+        case ItemType::Coin: return {SpriteShape::Disc, Palette::Gold};
+        case ItemType::Meta: return {SpriteShape::Diamond, Palette::Meta};
+        case ItemType::BaseParts: return {SpriteShape::Star, Palette::BaseRoof};
+        case ItemType::TowerParts: {
+            TowerType tower{};
+            const bool known = TryParseNameOrNumber(ToText(item.Data), tower);
+            return {SpriteShape::Triangle, known ? TowerColor(tower) : Palette::MachineGun};
+        }
+    }
+    return {};
+}
 
 void ReceiveItemView::Init(const ItemData& item) {
     itemData = item;
