@@ -55,7 +55,7 @@ ReceiveItemView::IconLook ReceiveItemView::LookOf(const ItemData& item) {
         case ItemType::TowerParts: {
             TowerType tower{};
             const bool known = TryParseNameOrNumber(ToText(item.Data), tower);
-            return {SpriteShape::Triangle, known ? TowerColor(tower) : Palette::MachineGun};
+            return {SpriteShape::Triangle, known ? Palette::TowerColor(tower) : Palette::MachineGun};
         }
     }
     return {};

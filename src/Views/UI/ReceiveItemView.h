@@ -56,6 +56,14 @@ public:
     float duration = 0.6f;
     float randomXRange = 100.0f;
 
+    // How an item is drawn where no interface icon can go (the reward lines over a treasure's
+    // cell are sprites in the world): a shape and colour per kind, tower parts in the tower's colour.
+    struct IconLook {
+        Platform::SpriteShape shape = Platform::SpriteShape::Square;
+        Platform::Color color = Platform::Color::White();
+    };
+    static IconLook LookOf(const ItemData& item);
+
     // Shows the tile for the item.
     void Init(const ItemData& item);
     // Grants the tile's item.
