@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "Components/ButtonClickSound.h"
 #include "ChestView.h"
 #include "Components/SwipeHandlerOnImage.h"
 #include "Components/UIInteractionHaptic.h"
@@ -293,6 +294,7 @@ ChestView* BuildChestSlot(GameObject* row, int index, float x) {
     Image* hit = AddImage(slot, SpriteShape::RoundedSquare, Color::Clear(), true, UiStyle::CornerRadius);
     auto* button = slot->AddComponent<Platform::Button>();
     button->targetGraphic = hit;
+    slot->AddComponent<ButtonClickSound>();
 
     auto* view = slot->AddComponent<ChestView>();
     view->button = button;
@@ -370,6 +372,7 @@ void BuildBottomBar(GameObject* area, LobbyPanelView* view) {
     auto* upgradeButton = upgrade->AddComponent<Platform::Button>();
     upgradeButton->targetGraphic = upgrade->GetComponent<Image>();
     upgrade->AddComponent<UIInteractionHaptic>();
+    upgrade->AddComponent<ButtonClickSound>();
     RectTransform* dotRect = nullptr;
     GameObject* dot = Child(upgrade, "RedDot", dotRect);
     dotRect->SetAnchorPoint({1.0f, 1.0f});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Components/ButtonClickSound.h"
 #include "Platform/Component.h"
 #include "Platform/GameObject.h"
 #include "Platform/Rendering/Sprites.h"
@@ -335,6 +336,7 @@ void ResultPanelScenes::BuildNewTowerPanel(Platform::Scene&) {
     GameObject* backdrop = frame.root->transform()->Find("Backdrop")->gameObject();
     auto* backgroundButton = backdrop->AddComponent<Platform::Button>();
     backgroundButton->targetGraphic = backdrop->GetComponent<Platform::Image>();
+    backdrop->AddComponent<ButtonClickSound>();
 
     GameObject* glow = GameObject::Create("TowerGlow", frame.card->transform());
     Rect(glow, {380.0f, 380.0f}, {0.0f, 120.0f});

@@ -1,0 +1,21 @@
+#include "Components/ButtonClickSound.h"
+
+#include "Managers/SoundManager.h"
+#include "Platform/GameObject.h"
+#include "Platform/UI/Button.h"
+
+namespace Hexhold {
+
+void ButtonClickSound::Awake() {
+    button = gameObject()->GetComponent<Platform::Button>();
+    if (button == nullptr) return;
+    listener = button->onClick.AddListener([] {
+        if (SoundManager::Instance != nullptr) SoundManager::Instance->PlaySound(SoundType::Click);
+    });
+}
+
+void ButtonClickSound::OnDestroy() {
+    if (button != nullptr) button->onClick.RemoveListener(listener);
+}
+
+}  // namespace Hexhold
