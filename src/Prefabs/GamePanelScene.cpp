@@ -18,6 +18,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Platform/World.h"
+#include "Prefabs/AlarmPointerPrefab.h"
 #include "Prefabs/HudReadouts.h"
 #include "Prefabs/TowerSlotDatas.h"
 #include "Types/SceneType.h"
@@ -29,6 +30,7 @@
 #include "Views/Panels/GamePanelView.h"
 #include "Views/Panels/NewGridLayoutGroup.h"
 #include "Views/Panels/SafeAreaHelper.h"
+#include "Views/UI/PointerSpawnerView.h"
 #include "Views/UI/TowerSlotView.h"
 #include "Views/UI/TowersPanelView.h"
 #include "Views/UI/UiStyle.h"
@@ -302,6 +304,9 @@ GameObject* GamePanelScene::Create() {
     BuildPauseButton(controls, view);
     BuildTowersPanel(controls);
     view->CollectAppearEffects();
+    // The alarm pointers stand on the map, but live and go with the HUD.
+    GameObject::Create("PointerSpawner")->AddComponent<PointerSpawnerView>()->pointerPrefab =
+        AlarmPointerPrefab::Template();
     world.EndBuild();
     return root;
 }

@@ -34,6 +34,7 @@
 #include "Views/Upgrades/TowerUpgradesWindowView.h"
 #include "Views/Upgrades/UpgradeLobbyPageView.h"
 #include "Utils/PositionsHelper.h"
+#include "Views/UI/PointerSpawnerView.h"
 #include "Utils/Signals.h"
 #include "Views/BillboardBehaviorView.h"
 #include "Views/CameraView.h"
@@ -187,6 +188,7 @@ void MainContext::BindMediators() {
     BindMediator<TowerUpgradesWindowView, TowerUpgradesWindowMediator>();
     BindMediator<TowerUpgradeButtonView, TowerUpgradeButtonMediator>();
     BindMediator<BaseUpgradeWindowView, BaseUpgradeWindowMediator>();
+    BindMediator<PointerSpawnerView, PointerSpawnerMediator>();
 }
 
 void MainContext::Launch() {
