@@ -30,6 +30,7 @@
 #include "Views/Panels/GamePanelView.h"
 #include "Views/Panels/NewGridLayoutGroup.h"
 #include "Views/Panels/SafeAreaHelper.h"
+#include "Views/UI/ChallengeView.h"
 #include "Views/UI/PointerSpawnerView.h"
 #include "Views/UI/TowerSlotView.h"
 #include "Views/UI/TowersPanelView.h"
@@ -284,6 +285,31 @@ void BuildTowersPanel(GameObject* area) {
     view->showingTipcanvasGroup = tipGroup;
 }
 
+// The banner of a portal's challenge, under the top bar: one face as it starts, one as it is won.
+void BuildChallengeBanner(GameObject* area) {
+    GameObject* holder = StretchedChild(area, "ChallengeBanner");
+    auto* view = holder->AddComponent<ChallengeView>();
+    RectTransform* rect = nullptr;
+    GameObject* banner = Child(holder, "Banner", rect);
+    rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    rect->pivot = {0.5f, 1.0f};
+    rect->sizeDelta = {860.0f, 150.0f};
+    rect->anchoredPosition = {0.0f, -(HudReadouts::TopBarHeight + 2.0f * Margin)};
+    Image* back = AddImage(banner, SpriteShape::RoundedSquare, Palette::CardFill, false);
+    back->cornerRadius = UiStyle::CornerRadius;
+    back->borderColor = Palette::Meta;
+    back->borderWidth = HighlightBorder;
+    auto* group = banner->AddComponent<Platform::CanvasGroup>();
+    group->blocksRaycasts = false;
+    GameObject* start = StretchedChild(banner, "ChallengeStarted");
+    AddText(start, "Challenge! Hold off the portal's waves", UiStyle::LabelSize, true)->color = Palette::Meta;
+    GameObject* complete = StretchedChild(banner, "ChallengeCompleted");
+    AddText(complete, "Challenge complete: level up!", UiStyle::LabelSize, true)->color = Palette::Gold;
+    view->canvasGroup = group;
+    view->startObject = start;
+    view->completeObject = complete;
+}
+
 }  // namespace
 
 GameObject* GamePanelScene::Create() {
@@ -303,6 +329,7 @@ GameObject* GamePanelScene::Create() {
     controls->AddComponent<SafeAreaHelper>();
     BuildPauseButton(controls, view);
     BuildTowersPanel(controls);
+    BuildChallengeBanner(controls);
     view->CollectAppearEffects();
     // The alarm pointers stand on the map, but live and go with the HUD.
     GameObject::Create("PointerSpawner")->AddComponent<PointerSpawnerView>()->pointerPrefab =

@@ -34,7 +34,9 @@
 #include "Views/Upgrades/TowerUpgradesWindowView.h"
 #include "Views/Upgrades/UpgradeLobbyPageView.h"
 #include "Utils/PositionsHelper.h"
+#include "Views/UI/ChallengeView.h"
 #include "Views/UI/PointerSpawnerView.h"
+#include "Views/UI/TipView.h"
 #include "Utils/Signals.h"
 #include "Views/BillboardBehaviorView.h"
 #include "Views/CameraView.h"
@@ -189,6 +191,8 @@ void MainContext::BindMediators() {
     BindMediator<TowerUpgradeButtonView, TowerUpgradeButtonMediator>();
     BindMediator<BaseUpgradeWindowView, BaseUpgradeWindowMediator>();
     BindMediator<PointerSpawnerView, PointerSpawnerMediator>();
+    BindMediator<ChallengeView, ChallengeMediator>();
+    BindMediator<TipView, TipMediator>();
 }
 
 void MainContext::Launch() {

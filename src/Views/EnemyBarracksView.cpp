@@ -1,5 +1,7 @@
 #include "Views/EnemyBarracksView.h"
 
+#include "Views/UI/TipView.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -236,6 +238,7 @@ void EnemyBarracksView::ProcessHexVisibilityChanged() {
         SetShown(challengeMesh, true);
         ShowHitpoints(false);
         fieldHex->SetChallengePricePosition();
+        if (tip != nullptr) tip->OnBecomeVisible();
     } else if (state == HexVisibilityState::Purchased) {
         StartChallenge();
     }

@@ -28,6 +28,7 @@ class Config;
 class CurrencyManager;
 class FloatingCoinsTextView;
 class SpriteHitpointsBar;
+class TipView;
 class EnemiesManager;
 class EnemyPathShower;
 class FieldHex;
@@ -79,6 +80,8 @@ public:
     std::string statueMaterial = "PortalStatueActive";
     std::string completeMaterial = "PortalComplete";
     Platform::Animator* animator = nullptr;
+    // A portal's one-time tip, told when the portal first comes into view; may be missing.
+    TipView* tip = nullptr;
 
     // Raised once, when the barrack is destroyed.
     Platform::Framework::Signal<> OnBarrackDestroyedSignal;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Managers/ProgressManager.h"
+#include "Platform/Framework/Context.h"
 #include "Managers/TutorManager.h"
 #include "Platform/GameObject.h"
 #include "Platform/Transform.h"
