@@ -9,9 +9,7 @@ namespace Hexhold {
 void ButtonClickSound::Awake() {
     button = gameObject()->GetComponent<Platform::Button>();
     if (button == nullptr) return;
-    listener = button->onClick.AddListener([] {
-        if (SoundManager::Instance != nullptr) SoundManager::Instance->PlaySound(SoundType::Click);
-    });
+    listener = button->onClick.AddListener([] { SoundManager::Play(SoundType::Click); });
 }
 
 void ButtonClickSound::OnDestroy() {

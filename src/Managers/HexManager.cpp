@@ -1,4 +1,5 @@
 #include "Managers/HexManager.h"
+#include "Managers/SoundManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -339,6 +340,7 @@ void HexManager::BuyHex(FieldHex* fieldHex, bool free) {
         ++BoughtHexesCount;
         currencyManager->RemoveCurrency(CurrencyType::Coin, fieldHex->Price());
         HapticFeedback::Play(HapticFeedback::HexBought);
+        SoundManager::Play(SoundType::BuyHex);
         const bool tutorLevel = progressManager->IsTutorLevel();
         // The skill's own handler below runs inside this draw.
         if (!tutorLevel && fieldHex->SpawnHexType() == HexType::Empty && skillsManager->RollHexSkill())

@@ -1,4 +1,5 @@
 #include "Managers/PlayerXPManager.h"
+#include "Managers/SoundManager.h"
 
 #include <memory>
 #include <string>
@@ -45,6 +46,7 @@ void PlayerXPManager::ProcessHexSkillAcquired(BasicSkillInfo* info, FieldHex* he
 Platform::Routine PlayerXPManager::LevelUpHapticNextFrame() {
     co_await Platform::NextFrame();
     HapticFeedback::Play(HapticFeedback::LevelUp);
+    SoundManager::Play(SoundType::LevelUp);
 }
 
 Platform::Routine PlayerXPManager::LevelUp() {

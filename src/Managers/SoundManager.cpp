@@ -9,7 +9,6 @@
 #include "Platform/Audio/AudioLowPassFilter.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/GameObject.h"
-#include "Platform/Random.h"
 #include "Platform/Resources.h"
 #include "Platform/Transform.h"
 #include "Platform/Tween/Tweens.h"
@@ -76,6 +75,18 @@ std::shared_ptr<Platform::AudioClip> SoundManager::Clip(const std::string& path)
     return it->second;
 }
 
+int SoundManager::DrawIndex(int count) {
+    return count <= 1 ? 0 : static_cast<int>(DrawRange(0.0f, 1.0f) * static_cast<float>(count) * 0.99999f);
+}
+
+float SoundManager::DrawRange(float min, float max) {
+    // xorshift32: small, and enough for choosing clips and detuning them.
+    drawState ^= drawState << 13;
+    drawState ^= drawState >> 17;
+    drawState ^= drawState << 5;
+    return min + (max - min) * static_cast<float>(drawState >> 8) / static_cast<float>(1u << 24);
+}
+
 int SoundManager::CurrentSoundsAmount(SoundType type) const {
     auto it = currentSoundsAmount.find(type);
     return it == currentSoundsAmount.end() ? 0 : std::max(0, it->second);
@@ -103,8 +114,7 @@ void SoundManager::PlaySound(SoundType type) {
     }
     const int playing = CurrentSoundsAmount(type);
     if (playing >= sound->InstancesLimit || soundsPool == nullptr) return;
-    const std::string& path = sound->AudioClips[static_cast<size_t>(
-        Platform::Random::Range(0, static_cast<int>(sound->AudioClips.size())))];
+    const std::string& path = sound->AudioClips[static_cast<size_t>(DrawIndex(static_cast<int>(sound->AudioClips.size())))];
     std::shared_ptr<Platform::AudioClip> clip = Clip(path);
     if (clip == nullptr) return;  // the loader has said what is wrong with the file
     currentSoundsAmount[type] = playing + 1;
@@ -118,8 +128,8 @@ void SoundManager::PlaySound(SoundType type) {
         source->pitch = 1.0f;
         source->Play();
     } else {
-        source->pitch = Platform::Random::Range(0.5f, 1.5f);
-        delay = Platform::Random::Range(0.02f, 0.05f);
+        source->pitch = DrawRange(0.5f, 1.5f);
+        delay = DrawRange(0.02f, 0.05f);
         source->PlayDelayed(delay);
     }
     CoroutineExecutor::StartPersistent(ReleaseAfter(type, source->gameObject()->GetInstanceID(), delay + clip->length()));
@@ -163,8 +173,7 @@ void SoundManager::PlayMusic(MusicType type) {
         currentMusicSource = nullptr;
     }
     currentMusicType = type;
-    const std::string& path = music->AudioClips[static_cast<size_t>(
-        Platform::Random::Range(0, static_cast<int>(music->AudioClips.size())))];
+    const std::string& path = music->AudioClips[static_cast<size_t>(DrawIndex(static_cast<int>(music->AudioClips.size())))];
     std::shared_ptr<Platform::AudioClip> clip = Clip(path);
     Platform::AudioSource* source = soundsPool->Get();
     source->clip = clip;

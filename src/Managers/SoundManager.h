@@ -42,6 +42,16 @@ public:
     void Inject(Platform::Framework::Injector& in) { in(config); }
     void Init();
 
+    // Through the instance, for code that is not injected; nothing before Init.
+    static void Play(SoundType type) {
+        if (Instance != nullptr) Instance->PlaySound(type);
+    }
+    // The scene's track: the lobby's and the level's panels ask for theirs as they open, and the
+    // track goes on when it is the one playing already.
+    static void SwitchMusic(MusicType type) {
+        if (Instance != nullptr && Instance->CurrentMusicType() != type) Instance->PlayMusic(type);
+    }
+
     // Nothing while sound is off, for a kind without clips (an error names it) or past its limit.
     void PlaySound(SoundType type);
     void PlayMusic(MusicType type);
@@ -64,6 +74,10 @@ private:
     Platform::Transform* SourcesParent();
     // The clip at a resource path, loaded once; none (logged once) when it cannot be read.
     std::shared_ptr<Platform::AudioClip> Clip(const std::string& path);
+    // The sounds' own draws: a sound played (or switched off) never changes the game's random
+    // numbers, so a run plays out the same with or without sound.
+    int DrawIndex(int count);
+    float DrawRange(float min, float max);
     // Counts the copy off and gives its source back once it has played.
     Platform::Routine ReleaseAfter(SoundType type, int sourceObject, float seconds);
     void CountOff(SoundType type);
@@ -82,6 +96,7 @@ private:
     // The object the sources hang under: it outlives the scene loads, which take the camera with
     // them, so a sound or the music does not end with the scene it started in.
     int sourcesParentId = 0;
+    uint32_t drawState = 0x9E3779B9u;
 };
 
 }  // namespace Hexhold

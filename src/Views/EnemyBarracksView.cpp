@@ -1,4 +1,5 @@
 #include "Views/EnemyBarracksView.h"
+#include "Managers/SoundManager.h"
 
 #include "Views/UI/TipView.h"
 
@@ -440,6 +441,7 @@ void EnemyBarracksView::Die() {
     }
     setStatusForBarrackAlarmPointerSignal->Dispatch(this, false);
     HapticFeedback::Play(HapticFeedback::BarrackDestroyed);
+    SoundManager::Play(SoundType::Explosion);
     StopCoroutine(waveRoutine);
     StopCoroutine(reactiveWaveRoutine);
     // Nothing spawns from a destroyed barrack any more, and its path is not shown again.

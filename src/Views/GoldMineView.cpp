@@ -1,4 +1,5 @@
 #include "Views/GoldMineView.h"
+#include "Managers/SoundManager.h"
 
 #include <algorithm>
 
@@ -78,6 +79,7 @@ Platform::Routine GoldMineView::Mining() {
         currencyManager->AddCurrency(CurrencyType::Coin, amount);
         countedCoinsToAdd -= static_cast<float>(amount);
         if (floatingCoinsText != nullptr) floatingCoinsText->Play(amount, false);
+        SoundManager::Play(SoundType::Coins);
         Pulse();
     }
 }

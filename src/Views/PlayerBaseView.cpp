@@ -1,4 +1,5 @@
 #include "Views/PlayerBaseView.h"
+#include "Managers/SoundManager.h"
 
 #include <cmath>
 #include <memory>
@@ -200,6 +201,7 @@ Platform::Routine PlayerBaseView::PassiveIncome() {
         income = skillsManager->ModifyValueBySkillsIfPossible(income, typeid(InfinitePassiveIncomeBoostInfo));
         const int paid = static_cast<int>(income);  // toward zero
         if (floatingCoinsText != nullptr) floatingCoinsText->Play(paid, false);
+        SoundManager::Play(SoundType::Coins);
         currencyManager->AddCurrency(CurrencyType::Coin, paid);
         co_await Platform::WaitForSeconds(period);
     }
@@ -223,6 +225,7 @@ void PlayerBaseView::ShowHitpoints(bool animate) {
 
 void PlayerBaseView::TakeDamage(float damage) {
     if (isDead) return;
+    SoundManager::Play(SoundType::BaseHit);
     float remaining = damage;
     if (shieldIsOn && shieldHpCurrent > 0.0f) {
         const float shieldBefore = shieldHpCurrent;

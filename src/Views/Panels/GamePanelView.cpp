@@ -1,4 +1,5 @@
 #include "Views/Panels/GamePanelView.h"
+#include "Managers/SoundManager.h"
 
 #include "Managers/ProgressManager.h"
 #include "Managers/ScenesLoader.h"
@@ -18,6 +19,7 @@ void GamePanelView::Inject(Platform::Framework::Injector& in) {
 }
 
 void GamePanelView::Start() {
+    SoundManager::SwitchMusic(MusicType::Level);
     BasePanelView::Start();
     if (pauseButton != nullptr) {
         pauseListener = pauseButton->onClick.AddListener([this] { PauseClicked(); });

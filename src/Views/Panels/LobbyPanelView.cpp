@@ -1,4 +1,5 @@
 #include "Views/Panels/LobbyPanelView.h"
+#include "Managers/SoundManager.h"
 
 #include <algorithm>
 
@@ -40,6 +41,7 @@ void LobbyPanelView::Inject(Platform::Framework::Injector& in) {
 }
 
 void LobbyPanelView::Start() {
+    SoundManager::SwitchMusic(MusicType::Lobby);
     BasePanelView::Start();
     SubscribeToCallbacks(true);
     // Upgrade rewards fly to the upgrade button.

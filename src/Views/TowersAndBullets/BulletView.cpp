@@ -1,4 +1,5 @@
 #include "Views/TowersAndBullets/BulletView.h"
+#include "Managers/SoundManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -129,6 +130,7 @@ void BulletView::OnTriggerEnter(Platform::Collider* other) {
         return;
     }
     damageUnitSignal->Dispatch(struck->GetInstanceID(), HexFactor() * Damage());
+    SoundManager::Play(SoundType::Hit);
     OnHit();
 }
 
@@ -155,6 +157,7 @@ void BulletView::Explode() {
     // Taken from the shared pool and handed back at once: it plays on while it waits there.
     if (FXPool* effects = FXPool::Instance) {
         const Platform::Quaternion upright(1.0f, 0.0f, 0.0f, 0.0f);
+        SoundManager::Play(SoundType::Explosion);
         if (Platform::GameObject* fx = effects->GetFX(FXType::Explosion, EffectPosition(), upright))
             effects->ReturnFX(FXType::Explosion, fx);
     }

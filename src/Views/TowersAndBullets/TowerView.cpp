@@ -1,4 +1,5 @@
 #include "Views/TowersAndBullets/TowerView.h"
+#include "Managers/SoundManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -310,6 +311,7 @@ void TowerView::Die() {
     // A merged tower may already stand on the cell; the cell forgets only this one.
     if (fieldHex != nullptr && fieldHex->CurrentTower() == this) fieldHex->OnTowerRemoved(this);
     HapticFeedback::Play(HapticFeedback::TowerDied);
+    SoundManager::Play(SoundType::TowerDestroyed);
     onTowerDestroyedSignal->Dispatch(this);
     Platform::GameObject* go = gameObject();
     if (towerAnim == nullptr) {

@@ -40,12 +40,12 @@ bool ChallengeView::IsShowing() const { return canvasGroup != nullptr && canvasG
 
 void ChallengeView::ProcessChallengeStarted(EnemyBarracksView*) {
     Show(false);
-    if (SoundManager::Instance != nullptr) SoundManager::Instance->PlaySound(SoundType::ChallengeStart);
+    SoundManager::Play(SoundType::ChallengeStart);
 }
 
 void ChallengeView::ProcessChallengeCompleted(EnemyBarracksView*) {
     Show(true);
-    if (SoundManager::Instance != nullptr) SoundManager::Instance->PlaySound(SoundType::ChallengeComplete);
+    SoundManager::Play(SoundType::ChallengeComplete);
 }
 
 void ChallengeView::KillBanner() {

@@ -1,4 +1,5 @@
 #include "Views/UI/WaveTimerView.h"
+#include "Managers/SoundManager.h"
 
 #include <cmath>
 
@@ -87,6 +88,7 @@ Platform::Routine WaveTimerView::Countdown(float seconds) {
     counting = false;
     countdown = {};
     ShowTimer(false);
+    SoundManager::Play(SoundType::WaveStart);
     startNewWaveSignal->Dispatch();
 }
 
@@ -117,8 +119,10 @@ void WaveTimerView::ProcessTutorStageChange(TutorStageInfo* stageInfo) {
     if (rule == nullptr) return;
     if (rule->HidesWaveTimer)
         ShowTimer(false);
-    else if (rule->StartsFirstWave)
+    else if (rule->StartsFirstWave) {
+        SoundManager::Play(SoundType::WaveStart);
         startNewWaveSignal->Dispatch();
+    }
 }
 
 }  // namespace Hexhold
