@@ -159,6 +159,18 @@ void BuildPauseButton(GameObject* area, GamePanelView* view) {
     view->pauseButton = button;
 }
 
+// Left of the pause button, in the same band.
+void BuildSpeedButton(GameObject* area, GamePanelView* view) {
+    Platform::Button* button =
+        UiStyle::SecondaryButton(area, "SpeedButton", "1x", {GamePanelScene::PauseButtonSize, GamePanelScene::PauseButtonSize});
+    auto* rect = button->GetComponent<RectTransform>();
+    rect->SetAnchorPoint({1.0f, 1.0f});
+    rect->anchoredPosition = {-(2.0f * Margin + GamePanelScene::PauseButtonSize),
+                              -(Margin + (HudReadouts::TopBarHeight - GamePanelScene::PauseButtonSize) * 0.5f)};
+    view->speedButton = button;
+    view->speedLabel = button->gameObject()->GetComponentInChildren<Text>();
+}
+
 TowerSlotView* BuildSlot(GameObject* panel, int index, int hexLayerMask) {
     GameObject* go = GameObject::Create("TowerSlot" + std::to_string(index), panel->transform());
     go->AddComponent<RectTransform>()->sizeDelta = {GamePanelScene::SlotWidth, GamePanelScene::SlotHeight};
@@ -328,6 +340,7 @@ GameObject* GamePanelScene::Create() {
     GameObject* controls = StretchedChild(root, "HudControls");
     controls->AddComponent<SafeAreaHelper>();
     BuildPauseButton(controls, view);
+    BuildSpeedButton(controls, view);
     BuildTowersPanel(controls);
     BuildChallengeBanner(controls);
     view->CollectAppearEffects();

@@ -1,4 +1,5 @@
 #include "Prefabs/LobbyPanelScene.h"
+#include "Views/UI/SoundSwitchesView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -194,6 +195,8 @@ void BuildTopBar(GameObject* area) {
     auto* gemsRect = gems->GetComponent<RectTransform>();
     gemsRect->SetAnchorPoint({1.0f, 0.5f});
     gemsRect->anchoredPosition = {-Margin, 0.0f};
+    // Between the two counters.
+    SoundSwitchesView::Create(bar, {210.0f, 120.0f}, 16.0f);
 }
 
 Platform::Button* Arrow(GameObject* card, const std::string& name, const std::string& label, float x) {

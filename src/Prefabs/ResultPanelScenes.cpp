@@ -1,4 +1,5 @@
 #include "Prefabs/ResultPanelScenes.h"
+#include "Views/UI/SoundSwitchesView.h"
 
 #include <algorithm>
 #include <vector>
@@ -318,12 +319,14 @@ void ResultPanelScenes::BuildLosePanel(Platform::Scene&) {
 void ResultPanelScenes::BuildPausePanel(Platform::Scene&) {
     // The title, then the two buttons, with the same air between them as under the title.
     constexpr float buttonGap = 60.0f;
-    constexpr Vector2 cardSize{820.0f, 620.0f};
+    constexpr Vector2 cardSize{820.0f, 800.0f};
     PanelFrame frame = Frame(SceneType::PausePanel, UiStyle::ResultPanelOrder, cardSize, "Paused");
     Platform::Button* continueButton = UiStyle::PrimaryButton(frame.card, "ContinueButton", "Continue", MainButtonSize);
     PinToTop(continueButton->gameObject(), TitleBottom() + buttonGap);
     Platform::Button* exitButton = UiStyle::SecondaryButton(frame.card, "ExitButton", "Leave level", MainButtonSize);
     PinToTop(exitButton->gameObject(), TitleBottom() + 2.0f * buttonGap + MainButtonSize.y);
+    SoundSwitchesView* switches = SoundSwitchesView::Create(frame.card, {330.0f, 120.0f}, 40.0f);
+    PinToTop(switches->gameObject(), TitleBottom() + 3.0f * buttonGap + 2.0f * MainButtonSize.y);
     auto* view = Finish<PausePanelView>(frame, SceneType::PausePanel);
     view->continueButton = continueButton;
     view->exitButton = exitButton;

@@ -36,6 +36,7 @@
 #include "Utils/PositionsHelper.h"
 #include "Views/UI/ChallengeView.h"
 #include "Views/UI/PointerSpawnerView.h"
+#include "Views/UI/SoundSwitchesView.h"
 #include "Views/UI/TipView.h"
 #include "Utils/Signals.h"
 #include "Views/BillboardBehaviorView.h"
@@ -193,6 +194,7 @@ void MainContext::BindMediators() {
     BindMediator<PointerSpawnerView, PointerSpawnerMediator>();
     BindMediator<ChallengeView, ChallengeMediator>();
     BindMediator<TipView, TipMediator>();
+    BindMediator<SoundSwitchesView, SoundSwitchesMediator>();
 }
 
 void MainContext::Launch() {
