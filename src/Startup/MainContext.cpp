@@ -34,7 +34,9 @@
 #include "Views/Upgrades/TowerUpgradesWindowView.h"
 #include "Views/Upgrades/UpgradeLobbyPageView.h"
 #include "Utils/PositionsHelper.h"
+#include "Views/UI/BaseOffscreenIndicatorView.h"
 #include "Views/UI/ChallengeView.h"
+#include "Views/UI/TowerDestroyingOffscreenIndicatorView.h"
 #include "Views/UI/PointerSpawnerView.h"
 #include "Views/UI/SoundSwitchesView.h"
 #include "Views/UI/TipView.h"
@@ -195,6 +197,8 @@ void MainContext::BindMediators() {
     BindMediator<ChallengeView, ChallengeMediator>();
     BindMediator<TipView, TipMediator>();
     BindMediator<SoundSwitchesView, SoundSwitchesMediator>();
+    BindMediator<BaseOffscreenIndicatorView, BaseOffscreenIndicatorMediator>();
+    BindMediator<TowerDestroyingOffscreenIndicatorView, TowerDestroyingOffscreenIndicatorMediator>();
 }
 
 void MainContext::Launch() {
