@@ -110,6 +110,10 @@ public:
     void UpdateShowingPath(bool animate);
     void UpdateShowingNonAnimatedPath();
 
+    // Tells the alarm pointers again that the barrack is awake, when it is: for pointers made after
+    // the barrack (the HUD loads after the level's map).
+    void AnnounceAlarmPointer() { EnableShowingAlarmPointerOfBarrack(); }
+
     // Plays the reactive wave (the first hit on a barrack that has one starts it).
     void StartReactiveWave();
     // A portal still has units to lose before its challenge is complete: units alive, or more to

@@ -8,6 +8,7 @@
 #include "Platform/Tween/Tweens.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/UiTweens.h"
+#include "Utils/Debugger/Debugger.h"
 #include "Utils/HapticFeedback.h"
 
 namespace Hexhold {
@@ -39,11 +40,13 @@ void ChallengeView::OnDestroy() {
 bool ChallengeView::IsShowing() const { return canvasGroup != nullptr && canvasGroup->gameObject()->activeSelf(); }
 
 void ChallengeView::ProcessChallengeStarted(EnemyBarracksView*) {
+    Debugger::Log("Challenge banner: started", LogsCategory::Log);
     Show(false);
     SoundManager::Play(SoundType::ChallengeStart);
 }
 
 void ChallengeView::ProcessChallengeCompleted(EnemyBarracksView*) {
+    Debugger::Log("Challenge banner: completed", LogsCategory::Log);
     Show(true);
     SoundManager::Play(SoundType::ChallengeComplete);
 }
@@ -55,6 +58,7 @@ void ChallengeView::KillBanner() {
 
 void ChallengeView::GrantLevel() {
     levelOwed = false;
+    Debugger::Log("Challenge banner grants a player level", LogsCategory::Log);
     playerXPManager->AddPlayerLevel();
 }
 

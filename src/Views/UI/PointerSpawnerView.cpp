@@ -1,13 +1,16 @@
 #include "Views/UI/PointerSpawnerView.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
+#include "Managers/EnemiesManager.h"
 #include "Managers/ProgressManager.h"
 #include "Platform/Framework/Context.h"
 #include "Managers/TutorManager.h"
 #include "Platform/GameObject.h"
 #include "Platform/Transform.h"
 #include "Types/HexVisibilityState.h"
+#include "Utils/Debugger/Debugger.h"
 #include "Types/TutorStageInfo.h"
 #include "Views/EnemyBarracksView.h"
 #include "Views/FieldHex.h"
@@ -31,6 +34,7 @@ auto FindKey(const std::vector<std::pair<Key, Value>>& list, const Key& key) {
 
 void PointerSpawnerView::Inject(Platform::Framework::Injector& in) {
     in(progressManager);
+    in(enemiesManager);
     in(tutorManager);
     in(setStatusForBarrackAlarmPointerSignal);
     in(mapVisibilityChangedSignal);
@@ -46,6 +50,13 @@ void PointerSpawnerView::Awake() {
     setStatusForBarrackAlarmPointerSignal->AddListener(this, &PointerSpawnerView::ProcessBarrackStatus);
     mapVisibilityChangedSignal->AddListener(this, &PointerSpawnerView::ProcessMapVisibilityChanged);
     onTutorStageChangeSignal->AddListener(this, &PointerSpawnerView::ProcessTutorStageChange);
+}
+
+void PointerSpawnerView::Start() {
+    // The level's barracks were set up before the HUD, and so before these pointers, existed.
+    const std::vector<EnemyBarracksView*> barracks = enemiesManager->EnemyBarracks;
+    for (EnemyBarracksView* barrack : barracks)
+        if (barrack != nullptr) barrack->AnnounceAlarmPointer();
 }
 
 void PointerSpawnerView::OnDestroy() {
@@ -95,8 +106,11 @@ void PointerSpawnerView::UpdateBarrack(EnemyBarracksView* barrack) {
             pointerHex = path[i];
             break;
         }
-    WithdrawRequest(barrack);
-    if (pointerHex != nullptr) {
+    // The same cell as before keeps its request (and its pointer, or its place in the wait).
+    if (pointerHex == nullptr || PointerHexOf(barrack) != pointerHex) WithdrawRequest(barrack);
+    if (pointerHex != nullptr && PointerHexOf(barrack) == pointerHex) {
+        if (PointerAt(pointerHex) == nullptr) ShowPointer(pointerHex);
+    } else if (pointerHex != nullptr) {
         auto request = FindKey(pointerRequests, pointerHex);
         if (request == pointerRequests.end()) request = pointerRequests.insert(pointerRequests.end(), {pointerHex, {}});
         request->second.push_back(barrack);
@@ -127,6 +141,7 @@ void PointerSpawnerView::ShowPointer(FieldHex* hex) {
     pointer->transform()->SetPosition(hex->transform()->position());
     pointer->SetActive(true);
     activePointers.emplace_back(hex, pointer);
+    Debugger::Log(fmt::format("Alarm pointer on ({0}, {1})", hex->CoordinatesX, hex->CoordinatesY), LogsCategory::Log);
 }
 
 void PointerSpawnerView::HidePointer(FieldHex* hex) {
@@ -134,6 +149,7 @@ void PointerSpawnerView::HidePointer(FieldHex* hex) {
     if (it == activePointers.end()) return;
     Platform::GameObject* pointer = it->second;
     activePointers.erase(it);
+    Debugger::Log(fmt::format("Alarm pointer off ({0}, {1})", hex->CoordinatesX, hex->CoordinatesY), LogsCategory::Log);
     pointer->SetActive(false);
     pointerPool.push_back(pointer);
     // A cell left without a pointer while the pool was empty gets this one at once.

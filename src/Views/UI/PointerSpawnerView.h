@@ -14,6 +14,7 @@ class GameObject;
 
 namespace Hexhold {
 
+class EnemiesManager;
 class EnemyBarracksView;
 class FieldHex;
 class ProgressManager;
@@ -39,6 +40,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
@@ -53,6 +55,7 @@ private:
     void ApplyTutorRestriction(const TutorStageInfo& info);
 
     ProgressManager* progressManager = nullptr;
+    EnemiesManager* enemiesManager = nullptr;
     TutorManager* tutorManager = nullptr;
     SetStatusForBarrackAlarmPointerSignal* setStatusForBarrackAlarmPointerSignal = nullptr;
     MapVisibilityChangedSignal* mapVisibilityChangedSignal = nullptr;
