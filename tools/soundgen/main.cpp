@@ -2,7 +2,8 @@
 // 16-bit mono WAVE files. Every clip is made by us from envelopes, waves, noise and sweeps, so the
 // set carries no recorded sound, and the same recipes always give the same bytes.
 //
-//   soundgen [--recipes FILE] [--out DIR]      (defaults: tools/soundgen/recipes.json, assets/Sounds)
+//   soundgen [--recipes FILE] [--out DIR] [--check]   (defaults: tools/soundgen/recipes.json, assets/Sounds)
+// With --check nothing is written: it fails when a file in DIR differs from what its recipe makes.
 //
 // A clip recipe: {"name", "seconds", "gain", "layers": [layer, ...]} or, for music, {"name", "bpm",
 // "bars", "tracks": [track, ...]}. A layer: {"wave": "sine"|"square"|"saw"|"triangle"|"noise",
@@ -170,12 +171,15 @@ std::string Wav(const std::vector<double>& mix) {
 
 int main(int argc, char** argv) {
     std::string recipes = "tools/soundgen/recipes.json", out = "assets/Sounds";
-    for (int i = 1; i + 1 < argc; i += 2) {
+    bool check = false;
+    for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--recipes")
-            recipes = argv[i + 1];
-        else if (arg == "--out")
-            out = argv[i + 1];
+        if (arg == "--check")
+            check = true;
+        else if (arg == "--recipes" && i + 1 < argc)
+            recipes = argv[++i];
+        else if (arg == "--out" && i + 1 < argc)
+            out = argv[++i];
         else {
             std::cerr << "soundgen: unknown option " << arg << "\n";
             return 2;
@@ -192,13 +196,23 @@ int main(int argc, char** argv) {
         for (const auto& recipe : root.at("clips")) {
             const std::string name = recipe.at("name").get<std::string>();
             const std::string bytes = Wav(Clip(recipe));
+            total += bytes.size();
+            if (check) {
+                std::ifstream existing(out + "/" + name + ".wav", std::ios::binary);
+                std::ostringstream read;
+                read << existing.rdbuf();
+                if (read.str() != bytes) {
+                    std::cerr << "soundgen: " << out << "/" << name << ".wav is not what its recipe makes; run soundgen\n";
+                    return 1;
+                }
+                continue;
+            }
             std::ofstream file(out + "/" + name + ".wav", std::ios::binary);
             file << bytes;
             if (!file) {
                 std::cerr << "soundgen: cannot write " << out << "/" << name << ".wav\n";
                 return 1;
             }
-            total += bytes.size();
             std::cout << name << ".wav " << bytes.size() << " bytes\n";
         }
         std::cout << "total " << total << " bytes\n";
