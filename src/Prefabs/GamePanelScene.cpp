@@ -159,14 +159,13 @@ void BuildPauseButton(GameObject* area, GamePanelView* view) {
     view->pauseButton = button;
 }
 
-// Left of the pause button, in the same band.
+// Under the pause button, clear of the top bar's read-outs.
 void BuildSpeedButton(GameObject* area, GamePanelView* view) {
     Platform::Button* button =
         UiStyle::SecondaryButton(area, "SpeedButton", "1x", {GamePanelScene::PauseButtonSize, GamePanelScene::PauseButtonSize});
     auto* rect = button->GetComponent<RectTransform>();
     rect->SetAnchorPoint({1.0f, 1.0f});
-    rect->anchoredPosition = {-(2.0f * Margin + GamePanelScene::PauseButtonSize),
-                              -(Margin + (HudReadouts::TopBarHeight - GamePanelScene::PauseButtonSize) * 0.5f)};
+    rect->anchoredPosition = {-Margin, -(2.0f * Margin + HudReadouts::TopBarHeight)};
     view->speedButton = button;
     view->speedLabel = button->gameObject()->GetComponentInChildren<Text>();
 }

@@ -196,7 +196,7 @@ void BuildTopBar(GameObject* area) {
     gemsRect->SetAnchorPoint({1.0f, 0.5f});
     gemsRect->anchoredPosition = {-Margin, 0.0f};
     // Between the two counters.
-    SoundSwitchesView::Create(bar, {210.0f, 120.0f}, 16.0f);
+    SoundSwitchesView::Create(bar, {180.0f, 120.0f}, 12.0f, UiStyle::SmallPrintSize * 0.85f);
 }
 
 Platform::Button* Arrow(GameObject* card, const std::string& name, const std::string& label, float x) {

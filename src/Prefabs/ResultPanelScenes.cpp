@@ -325,7 +325,7 @@ void ResultPanelScenes::BuildPausePanel(Platform::Scene&) {
     PinToTop(continueButton->gameObject(), TitleBottom() + buttonGap);
     Platform::Button* exitButton = UiStyle::SecondaryButton(frame.card, "ExitButton", "Leave level", MainButtonSize);
     PinToTop(exitButton->gameObject(), TitleBottom() + 2.0f * buttonGap + MainButtonSize.y);
-    SoundSwitchesView* switches = SoundSwitchesView::Create(frame.card, {330.0f, 120.0f}, 40.0f);
+    SoundSwitchesView* switches = SoundSwitchesView::Create(frame.card, {330.0f, 120.0f}, 40.0f, UiStyle::ButtonTextSize * 0.85f);
     PinToTop(switches->gameObject(), TitleBottom() + 3.0f * buttonGap + 2.0f * MainButtonSize.y);
     auto* view = Finish<PausePanelView>(frame, SceneType::PausePanel);
     view->continueButton = continueButton;

@@ -46,7 +46,8 @@ void SoundSwitchesView::Show() {
     if (musicLabel != nullptr) musicLabel->text = progressManager->MusicOn ? "Music: on" : "Music: off";
 }
 
-SoundSwitchesView* SoundSwitchesView::Create(Platform::GameObject* parent, Platform::Vector2 buttonSize, float gap) {
+SoundSwitchesView* SoundSwitchesView::Create(Platform::GameObject* parent, Platform::Vector2 buttonSize, float gap,
+                                             float fontSize) {
     Platform::GameObject* go = Platform::GameObject::Create("SoundSwitches", parent->transform());
     auto* rect = go->AddComponent<Platform::RectTransform>();
     rect->sizeDelta = {2.0f * buttonSize.x + gap, buttonSize.y};
@@ -57,6 +58,8 @@ SoundSwitchesView* SoundSwitchesView::Create(Platform::GameObject* parent, Platf
     view->musicButton->GetComponent<Platform::RectTransform>()->anchoredPosition = {(buttonSize.x + gap) * 0.5f, 0.0f};
     view->soundLabel = view->soundButton->gameObject()->GetComponentInChildren<Platform::Text>();
     view->musicLabel = view->musicButton->gameObject()->GetComponentInChildren<Platform::Text>();
+    view->soundLabel->fontSize = fontSize;
+    view->musicLabel->fontSize = fontSize;
     return view;
 }
 

@@ -30,7 +30,8 @@ public:
     void ToggleMusic();
 
     // The two switches side by side, `buttonSize` each, centred on `parent`'s anchored point.
-    static SoundSwitchesView* Create(Platform::GameObject* parent, Platform::Vector2 buttonSize, float gap);
+    static SoundSwitchesView* Create(Platform::GameObject* parent, Platform::Vector2 buttonSize, float gap,
+                                     float fontSize);
 
 protected:
     void Start() override;
