@@ -2,7 +2,12 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#if __has_include(<AL/efx.h>)
 #include <AL/efx.h>
+#define HEXHOLD_HAS_EFX 1
+#else
+#define HEXHOLD_HAS_EFX 0
+#endif
 
 #include <cmath>
 #include <string>
@@ -14,17 +19,24 @@ namespace Platform {
 
 // The effects extension's filter functions, fetched at run time: a device (or the browser's
 // OpenAL) without the extension has none of them.
+#if HEXHOLD_HAS_EFX
 struct AlAudioBackend::Efx {
     LPALGENFILTERS genFilters = nullptr;
     LPALDELETEFILTERS deleteFilters = nullptr;
     LPALFILTERI filteri = nullptr;
     LPALFILTERF filterf = nullptr;
 };
+#else
+// Headers without the extension (some browser builds): the filter is never there.
+struct AlAudioBackend::Efx {
+    void (*deleteFilters)(ALsizei, const ALuint*) = nullptr;
+};
+#endif
 
 namespace {
 // OpenAL's low-pass filter is set by its gain at 5 kHz; a first-order filter with the cutoff
 // asked for would let this much through there.
-float GainAtReference(float cutoff) {
+[[maybe_unused]] float GainAtReference(float cutoff) {
     if (cutoff >= 20000.0f) return 1.0f;
     const float ratio = 5000.0f / cutoff;
     return 1.0f / std::sqrt(1.0f + ratio * ratio);
@@ -48,6 +60,7 @@ AlAudioBackend::AlAudioBackend() {
     context = openedContext;
     const ALCchar* name = alcGetString(openedDevice, ALC_DEVICE_SPECIFIER);
     Log::Info(std::string("Audio: ") + (name ? name : "default device"));
+#if HEXHOLD_HAS_EFX
     if (alcIsExtensionPresent(openedDevice, "ALC_EXT_EFX") == ALC_TRUE) {
         auto* found = new Efx;
         found->genFilters = reinterpret_cast<LPALGENFILTERS>(alGetProcAddress("alGenFilters"));
@@ -59,6 +72,7 @@ AlAudioBackend::AlAudioBackend() {
         else
             delete found;
     }
+#endif
     if (efx == nullptr) Log::Info("Audio: the device has no effects extension; the music is never muffled");
 }
 
@@ -144,6 +158,7 @@ void AlAudioBackend::SetPaused(int voice, bool paused) {
 }
 
 void AlAudioBackend::SetLowPass(int voice, float hertz) {
+#if HEXHOLD_HAS_EFX
     auto it = voices.find(voice);
     if (it == voices.end() || efx == nullptr) return;
     VoiceIds& ids = it->second;
@@ -164,6 +179,10 @@ void AlAudioBackend::SetLowPass(int voice, float hertz) {
     efx->filterf(ids.filter, AL_LOWPASS_GAINHF, GainAtReference(hertz));
     // A filter's settings are copied when it is attached: attach it again after each change.
     alSourcei(ids.source, AL_DIRECT_FILTER, static_cast<ALint>(ids.filter));
+#else
+    (void)voice;
+    (void)hertz;
+#endif
 }
 
 }  // namespace Platform
