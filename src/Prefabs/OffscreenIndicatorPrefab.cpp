@@ -15,13 +15,6 @@ namespace {
 constexpr float RingSize = 132.0f;
 constexpr float ArrowSize = 40.0f;
 
-Platform::Image* AddImage(Platform::GameObject* go, Platform::SpriteShape shape, Platform::Color color) {
-    auto* image = go->AddComponent<Platform::Image>();
-    image->shape = shape;
-    image->color = color;
-    image->raycastTarget = false;
-    return image;
-}
 }  // namespace
 
 std::shared_ptr<Platform::Prefab> OffscreenIndicatorPrefab::Template() {
@@ -35,10 +28,10 @@ std::shared_ptr<Platform::Prefab> OffscreenIndicatorPrefab::Template() {
         auto* rect = indicator->AddComponent<Platform::RectTransform>();
         rect->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
         rect->sizeDelta = {RingSize, RingSize};
-        Platform::Image* ring = AddImage(indicator, Platform::SpriteShape::Disc, Palette::Rgb(0x121829, 0.8f));
+        Platform::Image* ring = UiStyle::AddImage(indicator, Platform::SpriteShape::Disc, Palette::Rgb(0x121829, 0.8f), false);
         Platform::GameObject* backObject = Platform::GameObject::Create("Back", indicator->transform());
         backObject->AddComponent<Platform::RectTransform>()->Stretch();
-        Platform::Image* back = AddImage(backObject, Platform::SpriteShape::Disc, Palette::Rgb(0xF02121, 0.75f));
+        Platform::Image* back = UiStyle::AddImage(backObject, Platform::SpriteShape::Disc, Palette::Rgb(0xF02121, 0.75f), false);
         back->fillMethod = Platform::Image::FillMethod::Radial360;
         back->fillAmount = 0.0f;
         Platform::GameObject* outer = Platform::GameObject::Create("OuterRing", indicator->transform());
@@ -48,7 +41,7 @@ std::shared_ptr<Platform::Prefab> OffscreenIndicatorPrefab::Template() {
         arrowRect->sizeDelta = {ArrowSize, ArrowSize};
         arrowRect->anchoredPosition = {RingSize * 0.5f + ArrowSize * 0.3f, 0.0f};
         arrow->transform()->SetLocalEulerAngles(Platform::Vector3(0.0f, 0.0f, 45.0f));
-        Platform::Image* arrowImage = AddImage(arrow, Platform::SpriteShape::Square, Palette::Danger);
+        Platform::Image* arrowImage = UiStyle::AddImage(arrow, Platform::SpriteShape::Square, Palette::Danger, false);
 
         auto* view = root->AddComponent<TowerDestroyingOffscreenIndicatorView>();
         view->indicator = indicator;

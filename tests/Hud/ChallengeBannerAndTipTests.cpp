@@ -104,3 +104,15 @@ TEST_F(BannerAndTips, ATipShowsOnceInThePlayersLifeAndClosesByATapAfterTwoSecond
     EXPECT_FALSE(later->IsShowingTip());
     EXPECT_FALSE(progress->ShowedChallengeTip) << "each kind of tip has its own flag";
 }
+
+TEST_F(BannerAndTips, APortalComingIntoViewShowsItsTipOnce) {
+    LoadLevel(RectangleMap(1, 4, 0, {{0, 3, "Challenge", "Challenge"}}), {ScriptJson({{{"Normal", 0, 1, 1}}})});
+    TipView* tip = barracks[0]->tip;
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->type, TipType::Challenge);
+    barracks[0]->GetFieldHex()->SetVisible(true);
+    EXPECT_TRUE(progress->ShowedChallengeTip);
+    Run(1.1f);
+    EXPECT_TRUE(tip->IsShowingTip());
+    EXPECT_FALSE(progress->ShowedTreasureTip);
+}
