@@ -1,7 +1,5 @@
 #include "Prefabs/LevelMapLoader.h"
 
-#include "Views/UI/TipView.h"
-
 #include <string>
 #include <vector>
 
@@ -28,6 +26,7 @@
 #include "Views/PlayerBaseView.h"
 #include "Prefabs/FloatingCoinsTextPrefab.h"
 #include "Prefabs/HitpointsBarPrefab.h"
+#include "Views/UI/TipView.h"
 
 namespace Hexhold {
 

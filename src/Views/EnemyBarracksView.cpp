@@ -1,7 +1,6 @@
 #include "Views/EnemyBarracksView.h"
 #include "Managers/SoundManager.h"
 
-#include "Views/UI/TipView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +28,7 @@
 #include "Utils/HapticFeedback.h"
 #include "Views/FieldHex.h"
 #include "Views/TowersAndBullets/TowerView.h"
+#include "Views/UI/TipView.h"
 
 namespace Hexhold {
 
