@@ -1,5 +1,4 @@
 #include "Managers/HexManager.h"
-#include "Managers/SoundManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +12,7 @@
 #include "Managers/CurrencyManager.h"
 #include "Managers/ProgressManager.h"
 #include "Managers/SkillsManager.h"
+#include "Managers/SoundManager.h"
 #include "Managers/TouchManager.h"
 #include "Managers/TowersManager.h"
 #include "Managers/TreasureManager.h"

@@ -1,9 +1,9 @@
 #include "Managers/PlayerXPManager.h"
-#include "Managers/SoundManager.h"
 
 #include <memory>
 #include <string>
 
+#include "Managers/SoundManager.h"
 #include "Utils/HapticFeedback.h"
 #include "HexSkillFxsPool.h"
 #include "InGameSkills.h"

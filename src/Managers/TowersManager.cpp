@@ -1,5 +1,4 @@
 #include "Managers/TowersManager.h"
-#include "Managers/SoundManager.h"
 
 #include <algorithm>
 #include <string>
@@ -9,6 +8,7 @@
 #include "Managers/HexManager.h"
 #include "Managers/ProgressManager.h"
 #include "Managers/SkillsManager.h"
+#include "Managers/SoundManager.h"
 #include "Managers/TutorManager.h"
 #include "Options/CommonOptions.h"
 #include "Options/Config.h"

@@ -1,5 +1,4 @@
 #include "Prefabs/LobbyPanelScene.h"
-#include "Views/UI/SoundSwitchesView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +31,7 @@
 #include "Views/UI/CurrencyPanelView.h"
 #include "Views/UI/LevelChooserView.h"
 #include "Views/UI/LobbyHomeButton.h"
+#include "Views/UI/SoundSwitchesView.h"
 #include "Views/UI/UiStyle.h"
 
 namespace Hexhold {

@@ -1,5 +1,4 @@
 #include "Prefabs/ResultPanelScenes.h"
-#include "Views/UI/SoundSwitchesView.h"
 
 #include <algorithm>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "Views/Panels/PausePanelView.h"
 #include "Views/Panels/WinPanelView.h"
 #include "Views/UI/ReceiveItemView.h"
+#include "Views/UI/SoundSwitchesView.h"
 #include "Views/UI/UiStyle.h"
 
 namespace Hexhold {

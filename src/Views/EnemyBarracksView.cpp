@@ -1,6 +1,4 @@
 #include "Views/EnemyBarracksView.h"
-#include "Managers/SoundManager.h"
-
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +12,7 @@
 #include "Managers/HexManager.h"
 #include "Managers/PlayerXPManager.h"
 #include "Managers/ProgressManager.h"
+#include "Managers/SoundManager.h"
 #include "Managers/WavesManager.h"
 #include "Options/Config.h"
 #include "PathfindingManager.h"

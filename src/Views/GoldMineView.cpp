@@ -1,10 +1,10 @@
 #include "Views/GoldMineView.h"
-#include "Managers/SoundManager.h"
 
 #include <algorithm>
 
 #include "Components/FloatingCoinsTextView.h"
 #include "Managers/CurrencyManager.h"
+#include "Managers/SoundManager.h"
 #include "Platform/Framework/Context.h"
 #include "Platform/GameObject.h"
 #include "Platform/Log.h"

@@ -1,5 +1,4 @@
 #include "Views/PlayerBaseView.h"
-#include "Managers/SoundManager.h"
 
 #include <cmath>
 #include <memory>
@@ -14,6 +13,7 @@
 #include "Managers/CurrencyManager.h"
 #include "Managers/ProgressManager.h"
 #include "Managers/SkillsManager.h"
+#include "Managers/SoundManager.h"
 #include "Options/Config.h"
 #include "Platform/Animator.h"
 #include "Platform/Framework/Context.h"

@@ -1,9 +1,9 @@
 #include "Views/Panels/GamePanelView.h"
-#include "Managers/SoundManager.h"
 
 #include "Managers/PauseManager.h"
 #include "Managers/ProgressManager.h"
 #include "Managers/ScenesLoader.h"
+#include "Managers/SoundManager.h"
 #include "Platform/Animator.h"
 #include "Platform/GameObject.h"
 #include "Platform/UI/Button.h"

@@ -1,11 +1,11 @@
 #include "Views/Panels/LobbyPanelView.h"
-#include "Managers/SoundManager.h"
 
 #include <algorithm>
 
 #include "Managers/ItemsManager.h"
 #include "Managers/ProgressManager.h"
 #include "Managers/ScenesLoader.h"
+#include "Managers/SoundManager.h"
 #include "Managers/TutorManager.h"
 #include "Options/CommonOptions.h"
 #include "Options/Config.h"

@@ -1,5 +1,4 @@
 #include "Views/TowersAndBullets/BulletView.h"
-#include "Managers/SoundManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +8,7 @@
 #include "InGameSkills.h"
 #include "Managers/EnemiesManager.h"
 #include "Managers/SkillsManager.h"
+#include "Managers/SoundManager.h"
 #include "Platform/Framework/Context.h"
 #include "Platform/GameObject.h"
 #include "Platform/Physics/LayerMask.h"

@@ -1,7 +1,8 @@
 #include "Views/TowersAndBullets/BulletsSpawnerView.h"
-#include "Managers/SoundManager.h"
+
 #include <optional>
 
+#include "Managers/SoundManager.h"
 #include "Platform/Framework/Context.h"
 #include "Platform/Log.h"
 

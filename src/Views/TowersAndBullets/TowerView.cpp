@@ -1,5 +1,4 @@
 #include "Views/TowersAndBullets/TowerView.h"
-#include "Managers/SoundManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +12,7 @@
 #include "Managers/HexManager.h"
 #include "Managers/ProgressManager.h"
 #include "Managers/SkillsManager.h"
+#include "Managers/SoundManager.h"
 #include "Managers/TowersManager.h"
 #include "Options/Config.h"
 #include "Platform/Animator.h"

@@ -1,10 +1,10 @@
 #include "Views/UI/WaveTimerView.h"
-#include "Managers/SoundManager.h"
 
 #include <cmath>
 
 #include "Managers/EnemiesManager.h"
 #include "Managers/ProgressManager.h"
+#include "Managers/SoundManager.h"
 #include "Managers/TutorStageRules.h"
 #include "Managers/WavesManager.h"
 #include "Platform/GameObject.h"
