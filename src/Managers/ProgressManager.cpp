@@ -165,6 +165,8 @@ void ProgressManager::Init() {
 void ProgressManager::LoadAll() {
     Debugger::Log("ProgressManager.LoadAll", LogsCategory::ProgressManager);
     LoadEach();
+    // The device's sound switches: not part of the progress that a copied save carries.
+    LoadSoundSettingsInfo();
 }
 
 void ProgressManager::LoadEach() {
@@ -179,7 +181,6 @@ void ProgressManager::LoadEach() {
     LoadBasePartsInfo();
     LoadBaseUpgradeLevelInfo();
     LoadTipsInfo();
-    LoadSoundSettingsInfo();
 }
 
 void ProgressManager::SaveAll() {
