@@ -108,7 +108,8 @@ void TowerDestroyingUnitView::StartDestroying(TowerView* tower) {
 
 void TowerDestroyingUnitView::TakeIndicator(TowerView* tower) {
     ReleaseIndicator(false);
-    TowerDestroyingIndicatorsPool* pool = TowerDestroyingIndicatorsPool::Instance;
+    // A destroyer takes a tower seldom: the level's one pool is looked up then.
+    auto* pool = Platform::World::Current().FindObjectOfType<TowerDestroyingIndicatorsPool>();
     if (pool == nullptr || pool->AllIndicators == nullptr) return;
     Platform::GameObject* taken = pool->AllIndicators->Get();
     auto* indicator = taken != nullptr ? taken->GetComponent<TowerDestroyingOffscreenIndicatorView>() : nullptr;

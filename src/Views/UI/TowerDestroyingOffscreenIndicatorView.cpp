@@ -4,6 +4,7 @@
 #include "Platform/Animator.h"
 #include "Platform/Framework/Context.h"
 #include "Platform/GameObject.h"
+#include "Platform/Transform.h"
 #include "Platform/Tween/Tweens.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/UiTweens.h"
@@ -69,7 +70,9 @@ void TowerDestroyingOffscreenIndicatorView::ReturnToPool() {
     frozen = false;
     BaseOffscreenIndicatorView::SetTarget(nullptr);
     Hide();
-    TowerDestroyingIndicatorsPool* pool = TowerDestroyingIndicatorsPool::Instance;
+    // The pool the indicator came from holds it as a child.
+    Platform::Transform* parent = transform()->parent();
+    auto* pool = parent != nullptr ? parent->gameObject()->GetComponent<TowerDestroyingIndicatorsPool>() : nullptr;
     if (pool != nullptr && pool->AllIndicators != nullptr) pool->AllIndicators->Release(gameObject());
 }
 
