@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Audio/AudioSystem.h"
+#include "Platform/Backends/Headless/RecordingAudioBackend.h"
 #include "Platform/Input.h"
 #include "Platform/Log.h"
 #include "Platform/SceneManager.h"
@@ -19,9 +21,12 @@ public:
         listener = Platform::Log::AddListener([this](const std::string& m, const std::string&, Platform::LogType t) {
             lines.push_back({t, m});
         });
+        Platform::AudioSystem::Of(world).SetBackend(&audio);
     }
     ~TestWorld() { Platform::Log::RemoveListener(listener); }
 
+    // What would play; declared first, so that it outlives the world's audio sources.
+    Platform::RecordingAudioBackend audio;
     Platform::World world;
 
     void Frames(int n) {
@@ -52,6 +57,13 @@ public:
     int CountLogged(const std::string& text) const {
         int n = 0;
         for (const auto& l : lines) n += l.second.find(text) != std::string::npos ? 1 : 0;
+        return n;
+    }
+
+    // Copies of a sound kind started so far ("Lose" counts the sources named Sound_Lose_…).
+    int PlayedSounds(const std::string& kind) const {
+        int n = 0;
+        for (const auto& p : audio.Plays()) n += p.source.rfind("Sound_" + kind + "_", 0) == 0 ? 1 : 0;
         return n;
     }
 

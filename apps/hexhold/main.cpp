@@ -10,6 +10,7 @@
 #include "Managers/LogsManager.h"
 #include "Platform/AnalyticsFile.h"
 #include "Platform/Application.h"
+#include "Platform/Audio/AudioSystem.h"
 #include "Platform/Backend.h"
 #include "Platform/Backends/Headless/HeadlessBackends.h"
 #include "Platform/KeyValueStore.h"
@@ -226,6 +227,7 @@ int main(int argc, char** argv) {
     {
         Platform::World world;
         world.UseStore(&store);
+        Platform::AudioSystem::Of(world).SetBackend(audio.get());
         Hexhold::RegisterScenes();
         world.Scenes().LoadScene(Hexhold::Constants::FirstInitScene);
         Platform::Application::Settings settings;

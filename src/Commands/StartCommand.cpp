@@ -24,6 +24,9 @@ void StartCommand::Execute() {
     towersManager->Init();
     currencyManager->Init();
     soundManager->Init();
+    // The player's switches, as saved.
+    soundManager->SetSoundEnabled(progressManager->SoundOn);
+    soundManager->SetMusicEnabled(progressManager->MusicOn);
     pauseManager->Init();
     wavesManager->Init();
     touchManager->Init();

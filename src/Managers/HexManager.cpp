@@ -12,6 +12,7 @@
 #include "Managers/CurrencyManager.h"
 #include "Managers/ProgressManager.h"
 #include "Managers/SkillsManager.h"
+#include "Managers/SoundManager.h"
 #include "Managers/TouchManager.h"
 #include "Managers/TowersManager.h"
 #include "Managers/TreasureManager.h"
@@ -349,6 +350,7 @@ void HexManager::BuyHex(FieldHex* fieldHex, bool free) {
         ++BoughtHexesCount;
         currencyManager->RemoveCurrency(CurrencyType::Coin, fieldHex->Price());
         HapticFeedback::Play(HapticFeedback::HexBought);
+        SoundManager::Play(SoundType::BuyHex);
         const bool tutorLevel = progressManager->IsTutorLevel();
         // The skill's own handler below runs inside this draw.
         if (!tutorLevel && fieldHex->SpawnHexType() == HexType::Empty && skillsManager->RollHexSkill())

@@ -16,6 +16,11 @@ void PauseManager::ProcessPause(bool isPause, float delay) {
     Platform::Tweens::Sequence()->AppendInterval(delay)->AppendCallback([this] { SetPause(); })->SetUpdate(true);
 }
 
-void PauseManager::SetPause() { Platform::Time::SetTimeScale(IsPause ? 0.0f : 1.0f); }
+void PauseManager::SetPause() { Platform::Time::SetTimeScale(IsPause ? 0.0f : gameSpeed); }
+
+void PauseManager::SetGameSpeed(float speed) {
+    gameSpeed = speed > 0.0f ? speed : 1.0f;
+    if (!IsPause) Platform::Time::SetTimeScale(gameSpeed);
+}
 
 }  // namespace Hexhold

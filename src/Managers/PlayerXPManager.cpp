@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Managers/SoundManager.h"
 #include "Utils/HapticFeedback.h"
 #include "HexSkillFxsPool.h"
 #include "InGameSkills.h"
@@ -45,6 +46,7 @@ void PlayerXPManager::ProcessHexSkillAcquired(BasicSkillInfo* info, FieldHex* he
 Platform::Routine PlayerXPManager::LevelUpHapticNextFrame() {
     co_await Platform::NextFrame();
     HapticFeedback::Play(HapticFeedback::LevelUp);
+    SoundManager::Play(SoundType::LevelUp);
 }
 
 Platform::Routine PlayerXPManager::LevelUp() {

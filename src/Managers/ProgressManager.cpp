@@ -165,6 +165,8 @@ void ProgressManager::Init() {
 void ProgressManager::LoadAll() {
     Debugger::Log("ProgressManager.LoadAll", LogsCategory::ProgressManager);
     LoadEach();
+    // The device's sound switches: not part of the progress that a copied save carries.
+    LoadSoundSettingsInfo();
 }
 
 void ProgressManager::LoadEach() {
@@ -549,6 +551,26 @@ void ProgressManager::SaveTipsInfo() {
     record["treasureTip"] = ShowedTreasureTip;
     record["challengeTip"] = ShowedChallengeTip;
     SaveRecord(TIPS_INFO, "TipsInfo", record);
+}
+
+void ProgressManager::LoadSoundSettingsInfo() {
+    LoadRecord(SOUND_SETTINGS_INFO, "SoundSettingsInfo", [this](const json& record, JsonReader& reader) {
+        bool sound = true;
+        bool music = true;
+        reader.Read(record, "sound", sound);
+        reader.Read(record, "music", music);
+        if (!reader.ok()) return false;
+        SoundOn = sound;
+        MusicOn = music;
+        return true;
+    });
+}
+
+void ProgressManager::SaveSoundSettingsInfo() {
+    OrderedJson record;
+    record["sound"] = SoundOn;
+    record["music"] = MusicOn;
+    SaveRecord(SOUND_SETTINGS_INFO, "SoundSettingsInfo", record);
 }
 
 // --- Levels ---

@@ -38,6 +38,8 @@ public:
     static constexpr const char* BASE_PARTS_INFO = "BASE_PARTS_INFO";
     static constexpr const char* BASE_UPGRADE_LEVEL_INFO = "BASE_UPGRADE_LEVEL_INFO";
     static constexpr const char* TIPS_INFO = "TIPS_INFO";
+    // The player's sound and music switches: a record of this game's own, saved when switched.
+    static constexpr const char* SOUND_SETTINGS_INFO = "SOUND_SETTINGS_INFO";
 
     // A record that cannot be read is copied under its key followed by this, and left in place.
     static constexpr const char* CorruptSuffix = "_CORRUPT";
@@ -71,6 +73,8 @@ public:
     bool ShowedChallengeTip = false;
     bool ShownLobbyTutor = false;
     bool DontShowLobbyOnRestart = false;
+    bool SoundOn = true;
+    bool MusicOn = true;
     std::vector<TowerType> NewTowersShown{TowerType::MachineGun};
     std::vector<TowerType> OpenedTowers{TowerType::MachineGun};
     // One map per configured level, in level order: treasure id → still available.
@@ -139,6 +143,8 @@ public:
     void SaveBaseUpgradeLevelInfo();
     void LoadTipsInfo();
     void SaveTipsInfo();
+    void LoadSoundSettingsInfo();
+    void SaveSoundSettingsInfo();
 
     // The tutorial level while no level has been passed, else the chosen level, looped.
     const LevelInfo& CurrentLevel() const;

@@ -8,6 +8,7 @@
 #include "Managers/HexManager.h"
 #include "Managers/ProgressManager.h"
 #include "Managers/SkillsManager.h"
+#include "Managers/SoundManager.h"
 #include "Managers/TutorManager.h"
 #include "Options/CommonOptions.h"
 #include "Options/Config.h"
@@ -79,6 +80,7 @@ TowerView* TowersManager::SpawnTower(FieldHex* fieldHex, TowerType towerType, bo
     fieldHex->OnTowerBuilt(tower);
     tower->Init(fieldHex);
     onTowerBuildedSignal->Dispatch(tower);
+    SoundManager::Play(SoundType::Build);
 
     const uint64_t level = levelGeneration;
     Platform::Tweens::Sequence()
@@ -232,6 +234,7 @@ void TowersManager::FinishMerge(const MergeGroup& group) {
                   LogsCategory::Log);
     SpawnTower(group.mergeHex, group.mergedType, false);
     // The merge shows where the product stands; one into the last grade shows an effect of its own.
+    SoundManager::Play(SoundType::Merge);
     const FXType effect = GetMergeProduct(group.mergedType) == TowerType::BaseNOTUSETHIS ? FXType::MergeMaxLevel : FXType::Merge;
     if (FXPool* effects = FXPool::Instance) {
         const Platform::Quaternion upright(1.0f, 0.0f, 0.0f, 0.0f);

@@ -4,6 +4,8 @@
 
 namespace Platform {
 
+class AudioClip;
+
 // What the application needs of a video backend: the headless one does nothing, the windowed one
 // owns a window and a GL context. It feeds Input with what the player does.
 class VideoBackend {
@@ -24,11 +26,32 @@ public:
     virtual void RunFrames(const std::function<bool()>& frame);
 };
 
-// What the application needs of an audio backend. A device that does not open means silence.
+// One start of a clip on a voice, as the audio sources ask for it.
+struct AudioPlay {
+    const AudioClip* clip = nullptr;
+    std::string sourceName;  // the source's object, which names what plays ("Sound_Click_click")
+    float volume = 1.0f;
+    float pitch = 1.0f;
+    bool loop = false;
+    float delay = 0.0f;  // the real time the source waited before this start
+};
+
+// What the engine needs of an audio device: voices that each play one clip at a time, with a
+// volume, a pitch and an optional low-pass filter. A device that does not open means silence:
+// every call is then accepted and does nothing.
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
     virtual bool HasDevice() const = 0;
+    // A new voice, numbered from 1; 0 when the device has no voice to give.
+    virtual int CreateVoice() { return 0; }
+    virtual void DestroyVoice(int /*voice*/) {}
+    // Starts the clip from its beginning, at once.
+    virtual void Play(int /*voice*/, const AudioPlay& /*play*/) {}
+    virtual void Stop(int /*voice*/) {}
+    virtual void SetPaused(int /*voice*/, bool /*paused*/) {}
+    // Frequencies above `hertz` are cut; 0 takes the filter off.
+    virtual void SetLowPass(int /*voice*/, float /*hertz*/) {}
 };
 
 }  // namespace Platform

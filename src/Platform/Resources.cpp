@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Platform/Audio/AudioClip.h"
+#include "Platform/Log.h"
 #include "Platform/World.h"
 
 namespace Platform {
@@ -71,6 +73,20 @@ std::shared_ptr<Asset> Resources::Load(const std::string& path) {
     for (const auto& [prefix, provider] : s.providers)
         if (path.rfind(prefix, 0) == 0)
             if (auto asset = provider(path)) return asset;
+    if (path.size() > 4 && path.compare(path.size() - 4, 4, ".wav") == 0) {
+        std::string bytes, error;
+        if (path.find("..") != std::string::npos || !ReadText(path, bytes)) {
+            Log::Error("Sound clip " + path + ": the file is missing");
+            return nullptr;
+        }
+        auto clip = AudioClip::FromWav(bytes, error);
+        if (clip == nullptr) {
+            Log::Error("Sound clip " + path + ": " + error);
+            return nullptr;
+        }
+        clip->name = FileName(path).substr(0, FileName(path).size() - 4);
+        return clip;
+    }
     for (const char* ext : {"", ".json", ".txt"}) {
         std::string text;
         const std::string file = path + ext;

@@ -18,6 +18,7 @@
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
 #include "Platform/World.h"
+#include "Prefabs/AlarmPointerPrefab.h"
 #include "Prefabs/HudReadouts.h"
 #include "Prefabs/TowerSlotDatas.h"
 #include "Types/SceneType.h"
@@ -29,6 +30,8 @@
 #include "Views/Panels/GamePanelView.h"
 #include "Views/Panels/NewGridLayoutGroup.h"
 #include "Views/Panels/SafeAreaHelper.h"
+#include "Views/UI/ChallengeView.h"
+#include "Views/UI/PointerSpawnerView.h"
 #include "Views/UI/TowerSlotView.h"
 #include "Views/UI/TowersPanelView.h"
 #include "Views/UI/UiStyle.h"
@@ -173,6 +176,17 @@ void BuildPauseButton(GameObject* area, GamePanelView* view) {
     view->pauseButton = button;
 }
 
+// Under the pause button, clear of the top bar's read-outs.
+void BuildSpeedButton(GameObject* area, GamePanelView* view) {
+    Platform::Button* button =
+        UiStyle::SecondaryButton(area, "SpeedButton", "1x", {GamePanelScene::PauseButtonSize, GamePanelScene::PauseButtonSize});
+    auto* rect = button->GetComponent<RectTransform>();
+    rect->SetAnchorPoint({1.0f, 1.0f});
+    rect->anchoredPosition = {-Margin, -(2.0f * Margin + HudReadouts::TopBarHeight)};
+    view->speedButton = button;
+    view->speedLabel = button->gameObject()->GetComponentInChildren<Text>();
+}
+
 TowerSlotView* BuildSlot(GameObject* panel, int index, int hexLayerMask) {
     GameObject* go = GameObject::Create("TowerSlot" + std::to_string(index), panel->transform());
     go->AddComponent<RectTransform>()->sizeDelta = {GamePanelScene::SlotWidth, GamePanelScene::SlotHeight};
@@ -299,6 +313,31 @@ void BuildTowersPanel(GameObject* area) {
     view->showingTipcanvasGroup = tipGroup;
 }
 
+// The banner of a portal's challenge, under the top bar: one face as it starts, one as it is won.
+void BuildChallengeBanner(GameObject* area) {
+    GameObject* holder = StretchedChild(area, "ChallengeBanner");
+    auto* view = holder->AddComponent<ChallengeView>();
+    RectTransform* rect = nullptr;
+    GameObject* banner = Child(holder, "Banner", rect);
+    rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    rect->pivot = {0.5f, 1.0f};
+    rect->sizeDelta = {860.0f, 150.0f};
+    rect->anchoredPosition = {0.0f, -(HudReadouts::TopBarHeight + 2.0f * Margin)};
+    Image* back = AddImage(banner, SpriteShape::RoundedSquare, Palette::CardFill, false);
+    back->cornerRadius = UiStyle::CornerRadius;
+    back->borderColor = Palette::Meta;
+    back->borderWidth = HighlightBorder;
+    auto* group = banner->AddComponent<Platform::CanvasGroup>();
+    group->blocksRaycasts = false;
+    GameObject* start = StretchedChild(banner, "ChallengeStarted");
+    AddText(start, "Challenge! Hold off the portal's waves", UiStyle::LabelSize, true)->color = Palette::Meta;
+    GameObject* complete = StretchedChild(banner, "ChallengeCompleted");
+    AddText(complete, "Challenge complete: level up!", UiStyle::LabelSize, true)->color = Palette::Gold;
+    view->canvasGroup = group;
+    view->startObject = start;
+    view->completeObject = complete;
+}
+
 }  // namespace
 
 GameObject* GamePanelScene::Create() {
@@ -317,8 +356,13 @@ GameObject* GamePanelScene::Create() {
     GameObject* controls = StretchedChild(root, "HudControls");
     controls->AddComponent<SafeAreaHelper>();
     BuildPauseButton(controls, view);
+    BuildSpeedButton(controls, view);
     BuildTowersPanel(controls);
+    BuildChallengeBanner(controls);
     view->CollectAppearEffects();
+    // The alarm pointers stand on the map, but live and go with the HUD.
+    GameObject::Create("PointerSpawner")->AddComponent<PointerSpawnerView>()->pointerPrefab =
+        AlarmPointerPrefab::Template();
     world.EndBuild();
     return root;
 }

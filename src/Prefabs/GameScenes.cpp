@@ -17,6 +17,7 @@
 #include "Prefabs/HexSkillEffectTemplates.h"
 #include "Prefabs/LevelUpPanelScene.h"
 #include "Prefabs/LightningStrikePrefab.h"
+#include "Prefabs/OffscreenIndicatorPrefab.h"
 #include "Startup/FirstInitializer.h"
 #include "Startup/GameLoaderView.h"
 #include "Startup/MainContextRoot.h"
@@ -83,8 +84,9 @@ void CreateEffects() {
     GameObject* effects = GameObject::Create("SpecialEffects");
     effects->AddComponent<SpecialEffectsView>();
     GameObject::Create("FXPool", effects->transform())->AddComponent<FXPool>()->fxEntries = FXLook::PoolEntries();
-    GameObject::Create("TowerDestroyingIndicatorsPool", effects->transform())
-        ->AddComponent<TowerDestroyingIndicatorsPool>();
+    auto* indicators =
+        GameObject::Create("TowerDestroyingIndicatorsPool", effects->transform())->AddComponent<TowerDestroyingIndicatorsPool>();
+    indicators->prefab = OffscreenIndicatorPrefab::Template();
     HexSkillEffectTemplates::BuildPool(effects->transform());
 }
 

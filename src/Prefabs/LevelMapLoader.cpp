@@ -27,6 +27,7 @@
 #include "Views/PlayerBaseView.h"
 #include "Prefabs/FloatingCoinsTextPrefab.h"
 #include "Prefabs/HitpointsBarPrefab.h"
+#include "Views/UI/TipView.h"
 
 namespace Hexhold {
 
@@ -83,6 +84,7 @@ void BuildBarrackParts(EnemyBarracksView& view, const std::shared_ptr<Platform::
     if (portal) {
         view.challengeRenderer = challenge;
         view.statueRenderer = tower;
+        view.tip = TipView::Create(root, TipType::Challenge, 2.3f);
     }
     view.effects = BuildPart("Effects", root, Platform::PrimitiveMesh::Sphere, Palette::Meta, {0.0f, 0.9f, 0.0f},
                              {0.6f, 0.6f, 0.6f})

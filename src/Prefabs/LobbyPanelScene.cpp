@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "Components/ButtonClickSound.h"
 #include "ChestView.h"
 #include "Components/SwipeHandlerOnImage.h"
 #include "Components/UIInteractionHaptic.h"
@@ -32,6 +33,7 @@
 #include "Views/UI/CurrencyPanelView.h"
 #include "Views/UI/LevelChooserView.h"
 #include "Views/UI/LobbyHomeButton.h"
+#include "Views/UI/SoundSwitchesView.h"
 #include "Views/UI/UiStyle.h"
 #include "Views/UI/Icons.h"
 #include "Views/UI/MapMiniatureView.h"
@@ -213,6 +215,8 @@ void BuildTopBar(GameObject* area) {
     auto* gemsRect = gems->GetComponent<RectTransform>();
     gemsRect->SetAnchorPoint({1.0f, 0.5f});
     gemsRect->anchoredPosition = {-Margin, 0.0f};
+    // Between the two counters.
+    SoundSwitchesView::Create(bar, {180.0f, 120.0f}, 12.0f, UiStyle::SmallPrintSize * 0.85f);
 }
 
 Platform::Button* Arrow(GameObject* card, const std::string& name, const std::string& label, float x) {
@@ -322,6 +326,7 @@ ChestView* BuildChestSlot(GameObject* row, int index, float x) {
     Image* hit = AddImage(slot, SpriteShape::RoundedSquare, Color::Clear(), true, UiStyle::CornerRadius);
     auto* button = slot->AddComponent<Platform::Button>();
     button->targetGraphic = hit;
+    slot->AddComponent<ButtonClickSound>();
 
     auto* view = slot->AddComponent<ChestView>();
     view->button = button;
@@ -399,6 +404,7 @@ void BuildBottomBar(GameObject* area, LobbyPanelView* view) {
     auto* upgradeButton = upgrade->AddComponent<Platform::Button>();
     upgradeButton->targetGraphic = upgrade->GetComponent<Image>();
     upgrade->AddComponent<UIInteractionHaptic>();
+    upgrade->AddComponent<ButtonClickSound>();
     RectTransform* dotRect = nullptr;
     GameObject* dot = Child(upgrade, "RedDot", dotRect);
     dotRect->SetAnchorPoint({1.0f, 1.0f});

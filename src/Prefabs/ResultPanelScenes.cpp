@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Components/ButtonClickSound.h"
 #include "Platform/Component.h"
 #include "Platform/GameObject.h"
 #include "Platform/Rendering/Sprites.h"
@@ -20,6 +21,7 @@
 #include "Views/Panels/PausePanelView.h"
 #include "Views/Panels/WinPanelView.h"
 #include "Views/UI/ReceiveItemView.h"
+#include "Views/UI/SoundSwitchesView.h"
 #include "Views/UI/UiStyle.h"
 
 namespace Hexhold {
@@ -319,12 +321,14 @@ void ResultPanelScenes::BuildLosePanel(Platform::Scene&) {
 void ResultPanelScenes::BuildPausePanel(Platform::Scene&) {
     // The title, then the two buttons, with the same air between them as under the title.
     constexpr float buttonGap = 60.0f;
-    constexpr Vector2 cardSize{820.0f, 620.0f};
+    constexpr Vector2 cardSize{820.0f, 800.0f};
     PanelFrame frame = Frame(SceneType::PausePanel, UiStyle::ResultPanelOrder, cardSize, "Paused");
     Platform::Button* continueButton = UiStyle::PrimaryButton(frame.card, "ContinueButton", "Continue", MainButtonSize);
     PinToTop(continueButton->gameObject(), TitleBottom() + buttonGap);
     Platform::Button* exitButton = UiStyle::SecondaryButton(frame.card, "ExitButton", "Leave level", MainButtonSize);
     PinToTop(exitButton->gameObject(), TitleBottom() + 2.0f * buttonGap + MainButtonSize.y);
+    SoundSwitchesView* switches = SoundSwitchesView::Create(frame.card, {330.0f, 120.0f}, 40.0f, UiStyle::ButtonTextSize * 0.85f);
+    PinToTop(switches->gameObject(), TitleBottom() + 3.0f * buttonGap + 2.0f * MainButtonSize.y);
     auto* view = Finish<PausePanelView>(frame, SceneType::PausePanel);
     view->continueButton = continueButton;
     view->exitButton = exitButton;
@@ -337,6 +341,7 @@ void ResultPanelScenes::BuildNewTowerPanel(Platform::Scene&) {
     GameObject* backdrop = frame.root->transform()->Find("Backdrop")->gameObject();
     auto* backgroundButton = backdrop->AddComponent<Platform::Button>();
     backgroundButton->targetGraphic = backdrop->GetComponent<Platform::Image>();
+    backdrop->AddComponent<ButtonClickSound>();
 
     GameObject* glow = GameObject::Create("TowerGlow", frame.card->transform());
     Rect(glow, {380.0f, 380.0f}, {0.0f, 120.0f});

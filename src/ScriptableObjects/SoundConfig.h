@@ -9,7 +9,7 @@
 namespace Hexhold {
 
 // The clips of one sound kind. JSON:
-// {"type": "Click", "audio_clips": ["Sounds/click.ogg"], "volume": 1, "instances_limit": 3}.
+// {"type": "Click", "audio_clips": ["Sounds/click.wav"], "volume": 1, "instances_limit": 3}.
 struct SoundConfig {
     SoundType Type = SoundType::Click;
     std::vector<std::string> AudioClips;  // resource paths; one is picked at random per play

@@ -34,6 +34,12 @@
 #include "Views/Upgrades/TowerUpgradesWindowView.h"
 #include "Views/Upgrades/UpgradeLobbyPageView.h"
 #include "Utils/PositionsHelper.h"
+#include "Views/UI/BaseOffscreenIndicatorView.h"
+#include "Views/UI/ChallengeView.h"
+#include "Views/UI/TowerDestroyingOffscreenIndicatorView.h"
+#include "Views/UI/PointerSpawnerView.h"
+#include "Views/UI/SoundSwitchesView.h"
+#include "Views/UI/TipView.h"
 #include "Utils/Signals.h"
 #include "Views/BillboardBehaviorView.h"
 #include "Views/CameraView.h"
@@ -191,6 +197,12 @@ void MainContext::BindMediators() {
     BindMediator<TowerUpgradesWindowView, TowerUpgradesWindowMediator>();
     BindMediator<TowerUpgradeButtonView, TowerUpgradeButtonMediator>();
     BindMediator<BaseUpgradeWindowView, BaseUpgradeWindowMediator>();
+    BindMediator<PointerSpawnerView, PointerSpawnerMediator>();
+    BindMediator<ChallengeView, ChallengeMediator>();
+    BindMediator<TipView, TipMediator>();
+    BindMediator<SoundSwitchesView, SoundSwitchesMediator>();
+    BindMediator<BaseOffscreenIndicatorView, BaseOffscreenIndicatorMediator>();
+    BindMediator<TowerDestroyingOffscreenIndicatorView, TowerDestroyingOffscreenIndicatorMediator>();
 }
 
 void MainContext::Launch() {

@@ -12,6 +12,7 @@
 #include "Managers/HexManager.h"
 #include "Managers/PlayerXPManager.h"
 #include "Managers/ProgressManager.h"
+#include "Managers/SoundManager.h"
 #include "Managers/WavesManager.h"
 #include "Options/Config.h"
 #include "PathfindingManager.h"
@@ -26,6 +27,7 @@
 #include "Utils/HapticFeedback.h"
 #include "Views/FieldHex.h"
 #include "Views/TowersAndBullets/TowerView.h"
+#include "Views/UI/TipView.h"
 
 namespace Hexhold {
 
@@ -236,6 +238,7 @@ void EnemyBarracksView::ProcessHexVisibilityChanged() {
         SetShown(challengeMesh, true);
         ShowHitpoints(false);
         fieldHex->SetChallengePricePosition();
+        if (tip != nullptr) tip->OnBecomeVisible();
     } else if (state == HexVisibilityState::Purchased) {
         StartChallenge();
     }
@@ -437,6 +440,7 @@ void EnemyBarracksView::Die() {
     }
     setStatusForBarrackAlarmPointerSignal->Dispatch(this, false);
     HapticFeedback::Play(HapticFeedback::BarrackDestroyed);
+    SoundManager::Play(SoundType::Explosion);
     StopCoroutine(waveRoutine);
     StopCoroutine(reactiveWaveRoutine);
     // Nothing spawns from a destroyed barrack any more, and its path is not shown again.

@@ -28,6 +28,7 @@ class Config;
 class CurrencyManager;
 class FloatingCoinsTextView;
 class SpriteHitpointsBar;
+class TipView;
 class EnemiesManager;
 class EnemyPathShower;
 class FieldHex;
@@ -79,6 +80,8 @@ public:
     std::string statueMaterial = "PortalStatueActive";
     std::string completeMaterial = "PortalComplete";
     Platform::Animator* animator = nullptr;
+    // A portal's one-time tip, told when the portal first comes into view; may be missing.
+    TipView* tip = nullptr;
 
     // Raised once, when the barrack is destroyed.
     Platform::Framework::Signal<> OnBarrackDestroyedSignal;
@@ -106,6 +109,10 @@ public:
     // Redraws the path when it is on show.
     void UpdateShowingPath(bool animate);
     void UpdateShowingNonAnimatedPath();
+
+    // Tells the alarm pointers again that the barrack is awake, when it is: for pointers made after
+    // the barrack (the HUD loads after the level's map).
+    void AnnounceAlarmPointer() { EnableShowingAlarmPointerOfBarrack(); }
 
     // Plays the reactive wave (the first hit on a barrack that has one starts it).
     void StartReactiveWave();

@@ -4,6 +4,7 @@
 
 #include "Components/FloatingCoinsTextView.h"
 #include "Managers/CurrencyManager.h"
+#include "Managers/SoundManager.h"
 #include "Platform/Framework/Context.h"
 #include "Platform/GameObject.h"
 #include "Platform/Log.h"
@@ -78,6 +79,7 @@ Platform::Routine GoldMineView::Mining() {
         currencyManager->AddCurrency(CurrencyType::Coin, amount);
         countedCoinsToAdd -= static_cast<float>(amount);
         if (floatingCoinsText != nullptr) floatingCoinsText->Play(amount, false);
+        SoundManager::Play(SoundType::Coins);
         Pulse();
     }
 }

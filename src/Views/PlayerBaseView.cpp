@@ -13,6 +13,7 @@
 #include "Managers/CurrencyManager.h"
 #include "Managers/ProgressManager.h"
 #include "Managers/SkillsManager.h"
+#include "Managers/SoundManager.h"
 #include "Options/Config.h"
 #include "Platform/Animator.h"
 #include "Platform/Framework/Context.h"
@@ -200,6 +201,7 @@ Platform::Routine PlayerBaseView::PassiveIncome() {
         income = skillsManager->ModifyValueBySkillsIfPossible(income, typeid(InfinitePassiveIncomeBoostInfo));
         const int paid = static_cast<int>(income);  // toward zero
         if (floatingCoinsText != nullptr) floatingCoinsText->Play(paid, false);
+        SoundManager::Play(SoundType::Coins);
         currencyManager->AddCurrency(CurrencyType::Coin, paid);
         co_await Platform::WaitForSeconds(period);
     }
@@ -223,6 +225,7 @@ void PlayerBaseView::ShowHitpoints(bool animate) {
 
 void PlayerBaseView::TakeDamage(float damage) {
     if (isDead) return;
+    SoundManager::Play(SoundType::BaseHit);
     float remaining = damage;
     if (shieldIsOn && shieldHpCurrent > 0.0f) {
         const float shieldBefore = shieldHpCurrent;

@@ -1,5 +1,9 @@
 #include "Views/TowerDestroyingUnitView.h"
 
+#include "Platform/World.h"
+#include "TowerDestroyingIndicatorsPool.h"
+#include "Views/UI/TowerDestroyingOffscreenIndicatorView.h"
+
 #include <algorithm>
 
 #include "Managers/HexManager.h"
@@ -99,6 +103,32 @@ void TowerDestroyingUnitView::StartDestroying(TowerView* tower) {
     timeToCallDestroyingTower = timeToDestroy - AimClipsDuration;
     calledDestroyingAnim = false;
     strikeDone = false;
+    TakeIndicator(tower);
+}
+
+void TowerDestroyingUnitView::TakeIndicator(TowerView* tower) {
+    ReleaseIndicator(false);
+    // A destroyer takes a tower seldom: the level's one pool is looked up then.
+    auto* pool = Platform::World::Current().FindObjectOfType<TowerDestroyingIndicatorsPool>();
+    if (pool == nullptr || pool->AllIndicators == nullptr) return;
+    Platform::GameObject* taken = pool->AllIndicators->Get();
+    auto* indicator = taken != nullptr ? taken->GetComponent<TowerDestroyingOffscreenIndicatorView>() : nullptr;
+    if (indicator == nullptr) return;
+    indicatorObject = taken->GetInstanceID();
+    indicator->SetTarget(tower->transform());
+    indicator->StartFilling();
+}
+
+void TowerDestroyingUnitView::ReleaseIndicator(bool towerFell) {
+    if (indicatorObject == 0) return;
+    Platform::GameObject* go = Platform::World::Current().FindObject(indicatorObject);
+    indicatorObject = 0;
+    auto* indicator = go != nullptr ? go->GetComponent<TowerDestroyingOffscreenIndicatorView>() : nullptr;
+    if (indicator == nullptr) return;
+    if (towerFell)
+        indicator->StopTracking();
+    else
+        indicator->ForceStopTracking();
 }
 
 void TowerDestroyingUnitView::Aim() {
@@ -106,8 +136,10 @@ void TowerDestroyingUnitView::Aim() {
         // A tower that has left play is never reached through its pointer again: its object goes.
         if (TargetStillStands())
             destroyingTowerPosition = destroyingTowerView->transform()->position();
-        else
+        else {
             destroyingTowerView = nullptr;
+            ReleaseIndicator(false);  // merged away or fallen to something else
+        }
     }
     // Turned in the ground plane: the tower stands on its cell's top, a little above the unit.
     Platform::Vector3 toTower = destroyingTowerPosition - transform()->position();
@@ -143,6 +175,7 @@ void TowerDestroyingUnitView::DestroyTower() {
                                   .SetLink(gameObject());
     // A tower merged away in the meantime is gone; whatever stands on its cell now is spared.
     towersManager->DestroyClaimedTower(destroyingTowerId);
+    ReleaseIndicator(true);
     if (shootFX != nullptr) shootFX->SetActive(true);
 }
 
@@ -163,6 +196,7 @@ void TowerDestroyingUnitView::CallDeath(bool byAttackingBase) {
     if (shootFX != nullptr) shootFX->SetActive(false);
     towerDestroyingSequence.Kill();
     // The tower survives its destroyer.
+    ReleaseIndicator(false);
     if (isAiming) {
         towersManager->ReleaseTowerClaim(destroyingTowerId);
         destroyingTowerView = nullptr;
@@ -173,6 +207,7 @@ void TowerDestroyingUnitView::CallDeath(bool byAttackingBase) {
 
 void TowerDestroyingUnitView::OnDestroy() {
     towerDestroyingSequence.Kill();
+    ReleaseIndicator(false);
     AttackingUnitView::OnDestroy();
 }
 

@@ -10,6 +10,7 @@ namespace Hexhold {
 
 class Config;
 class TowersManager;
+class TowerDestroyingOffscreenIndicatorView;
 
 // An enemy unit that, on its way to the base, stops beside the first tower it passes, aims at it,
 // destroys it and walks on. It destroys at most one tower in its life, and never a tower another
@@ -77,6 +78,9 @@ private:
     // The target still stands as the tower the unit took: it has not died or been merged away.
     bool TargetStillStands() const;
     void FinishDestroying();
+    // The off-screen indicator of the tower under attack, from the level's pool, while it lasts.
+    void TakeIndicator(TowerView* tower);
+    void ReleaseIndicator(bool towerFell);
 
     TowersManager* towersManager = nullptr;
     Hexhold::Config* config = nullptr;
@@ -96,6 +100,8 @@ private:
     // The body's shoot event has come: the tower fell (or was already gone) and the pause runs.
     bool strikeDone = false;
     bool shootEventsBound = false;
+    // By its object's id: at the level's end the indicator may go before the unit.
+    int indicatorObject = 0;
 };
 
 // The destroyer's mediator; the unit registers its listeners itself.

@@ -33,7 +33,7 @@ TEST_F(ResultPanelFixture, ALossShowsReducedRewardsWithoutChestsAndGrantsThemOnl
     EXPECT_EQ(progress->Currencies[CurrencyType::Meta], 40) << "nothing is granted while the panel shows";
     EXPECT_EQ(progress->Currencies[CurrencyType::Coin], coins);
     EXPECT_EQ(store.GetString(ProgressManager::CURRENCIES_INFO), storedBefore);
-    EXPECT_EQ(Logged("Sound Lose"), 1);
+    EXPECT_EQ(world->PlayedSounds("Lose"), 1);
 
     ASSERT_TRUE(Press("NoThanksButton"));
     panel->ProcessReturnToLobby();  // a second press grants nothing more

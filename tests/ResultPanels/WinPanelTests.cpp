@@ -54,7 +54,7 @@ TEST_F(ResultPanelFixture, AWinGrantsAndSavesAtOnceWithTheTilesSortedByKind) {
     EXPECT_EQ(Logged("Rewards granted: 1 Chest 1, 7 Coin, 9 Coin, 50 Meta, 3 Meta, 5 BaseParts"), 1);
     EXPECT_EQ(Logged("rewards have no tile and are not granted"), 1);
     EXPECT_EQ(Logged("Haptics: Success"), 1);
-    EXPECT_EQ(Logged("Sound Win"), 1);
+    EXPECT_EQ(world->PlayedSounds("Win"), 1);
     EXPECT_EQ(Logged("Music low-pass on"), 1);
     EXPECT_TRUE(Get<PauseManager>()->IsPause) << "the game stays paused behind the panel";
 }

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "Managers/TowersManager.h"
+#include "Prefabs/OffscreenIndicatorPrefab.h"
+#include "TowerDestroyingIndicatorsPool.h"
 #include "UnitFixture.h"
+#include "Views/UI/TowerDestroyingOffscreenIndicatorView.h"
 #include "Views/TowersAndBullets/TowerView.h"
 
 using namespace Hexhold;
@@ -217,4 +220,30 @@ TEST_F(DestroyerFixture, AStunPausesTheAimCountdown) {
     tw->Seconds(0.5);
     EXPECT_LT(unit->TimeToCallDestroyingTower(), left);
     EXPECT_FLOAT_EQ(AnimatorSpeed(unit), 0.0f) << "a stun while aiming does not start the walk clip";
+}
+
+// A tower under attack takes an indicator from the level's pool; it goes back when the attack ends,
+// a while after the tower fell, or soon after its destroyer died.
+TEST_F(DestroyerFixture, ATowerUnderAttackTakesAnIndicatorAndGivesItBackWhenTheAttackEnds) {
+    auto* pool = Platform::GameObject::Create("TowerDestroyingIndicatorsPool")->AddComponent<TowerDestroyingIndicatorsPool>();
+    pool->prefab = OffscreenIndicatorPrefab::Template();
+    TowerView* first = TowerBeside(6);
+    TowerView* second = TowerBeside(3);
+    const int firstId = first->GetInstanceID();
+    TowerDestroyingUnitView* unit = Destroyer();
+    ASSERT_TRUE(RunUntil([&] { return unit->DestroyingTowerView() == first; }, 3.0));
+    ASSERT_EQ(pool->AllIndicators->CountActive(), 1);
+    ASSERT_TRUE(RunUntil([&] { return towers->FindLiveTower(firstId) == nullptr; }, 8.0));
+    tw->Seconds(TowerDestroyingOffscreenIndicatorView::towerDestroyingTime - 0.2);
+    EXPECT_EQ(pool->AllIndicators->CountActive(), 1) << "it lingers where the tower fell";
+    tw->Seconds(0.4);
+    EXPECT_EQ(pool->AllIndicators->CountActive(), 0);
+
+    TowerDestroyingUnitView* next = Destroyer();
+    ASSERT_TRUE(RunUntil([&] { return next->DestroyingTowerView() == second; }, 6.0));
+    EXPECT_EQ(pool->AllIndicators->CountActive(), 1);
+    EXPECT_EQ(pool->AllIndicators->CountAll(), 1) << "the indicator given back is used again";
+    next->ApplyDamage(1000);
+    tw->Seconds(TowerDestroyingOffscreenIndicatorView::waitBeforeHide + 0.1);
+    EXPECT_EQ(pool->AllIndicators->CountActive(), 0);
 }

@@ -7,10 +7,12 @@
 namespace Platform {
 class Animator;
 class Button;
+class Text;
 }  // namespace Platform
 
 namespace Hexhold {
 
+class PauseManager;
 class ProgressManager;
 
 // The in-level HUD's root: the pause button, the red alarm when the base takes damage, and the
@@ -26,6 +28,9 @@ public:
 
     // ---- Editor fields ----
     Platform::Button* pauseButton = nullptr;
+    // Fast-forward: toggles the game between normal and double speed; each level starts at normal.
+    Platform::Button* speedButton = nullptr;
+    Platform::Text* speedLabel = nullptr;
     // Has a trigger "alarm" whose clip flashes the screen red.
     Platform::Animator* damageAnimator = nullptr;
 
@@ -33,6 +38,7 @@ public:
     void SetAlfa(float alfa);
     // Outside the tutorial level: input stops and the pause panel opens.
     void PauseClicked();
+    void SpeedClicked();
 
 protected:
     void Start() override;
@@ -41,12 +47,16 @@ protected:
 private:
     void ProcessBaseDamage(float damage);
 
+    void ShowSpeed();
+
     ProgressManager* progressManager = nullptr;
+    PauseManager* pauseManager = nullptr;
     BlockInputSignal* blockInputSignal = nullptr;
     DamagePlayerBaseSignal* damagePlayerBaseSignal = nullptr;
 
     Platform::Tween fade;
     int pauseListener = 0;
+    int speedListener = 0;
     bool subscribed = false;
 };
 

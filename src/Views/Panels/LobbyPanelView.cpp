@@ -5,6 +5,7 @@
 #include "Managers/ItemsManager.h"
 #include "Managers/ProgressManager.h"
 #include "Managers/ScenesLoader.h"
+#include "Managers/SoundManager.h"
 #include "Managers/TutorManager.h"
 #include "Options/CommonOptions.h"
 #include "Options/Config.h"
@@ -40,6 +41,7 @@ void LobbyPanelView::Inject(Platform::Framework::Injector& in) {
 }
 
 void LobbyPanelView::Start() {
+    SoundManager::SwitchMusic(MusicType::Lobby);
     BasePanelView::Start();
     SubscribeToCallbacks(true);
     // Upgrade rewards fly to the upgrade button.

@@ -8,6 +8,7 @@
 #include "InGameSkills.h"
 #include "Managers/EnemiesManager.h"
 #include "Managers/SkillsManager.h"
+#include "Managers/SoundManager.h"
 #include "Platform/Framework/Context.h"
 #include "Platform/GameObject.h"
 #include "Platform/Physics/LayerMask.h"
@@ -129,6 +130,7 @@ void BulletView::OnTriggerEnter(Platform::Collider* other) {
         return;
     }
     damageUnitSignal->Dispatch(struck->GetInstanceID(), HexFactor() * Damage());
+    SoundManager::Play(SoundType::Hit);
     OnHit();
 }
 
@@ -155,6 +157,7 @@ void BulletView::Explode() {
     // Taken from the shared pool and handed back at once: it plays on while it waits there.
     if (FXPool* effects = FXPool::Instance) {
         const Platform::Quaternion upright(1.0f, 0.0f, 0.0f, 0.0f);
+        SoundManager::Play(SoundType::Explosion);
         if (Platform::GameObject* fx = effects->GetFX(FXType::Explosion, EffectPosition(), upright))
             effects->ReturnFX(FXType::Explosion, fx);
     }

@@ -1,5 +1,8 @@
 #include "Views/TowersAndBullets/BulletsSpawnerView.h"
 
+#include <optional>
+
+#include "Managers/SoundManager.h"
 #include "Platform/Framework/Context.h"
 #include "Platform/Log.h"
 
@@ -20,6 +23,27 @@ void BulletsSpawnerView::CreatePools() {
     }
 }
 
+namespace {
+// Each tower family's shot; a cluster's shells make no sound of their own.
+std::optional<SoundType> ShotSound(Hexhold::BulletType type) {
+    switch (type) {
+        case Hexhold::BulletType::MachineGun: return SoundType::ShotMachineGun;
+        case Hexhold::BulletType::Shotgun: return SoundType::ShotShotgun;
+        case Hexhold::BulletType::Mortar: return SoundType::ShotMortar;
+        case Hexhold::BulletType::Tesla: return SoundType::ShotTesla;
+        case Hexhold::BulletType::Overheat: return SoundType::ShotOverheat;
+        case Hexhold::BulletType::Canon: return SoundType::ShotCanon;
+        case Hexhold::BulletType::ClusterBomb: return SoundType::ShotClusterBomb;
+        case Hexhold::BulletType::Sniper: return SoundType::ShotSniper;
+        case Hexhold::BulletType::Missile: return SoundType::ShotMissile;
+        case Hexhold::BulletType::IonBeam: return SoundType::ShotIonBeam;
+        case Hexhold::BulletType::Base: return SoundType::ShotBase;
+        case Hexhold::BulletType::Shell: return std::nullopt;
+    }
+    return std::nullopt;
+}
+}  // namespace
+
 void BulletsSpawnerView::ShootTower(const TowerShotModel& towerShotModel) {
     if (towerShotModel.towerInfo == nullptr) {
         Platform::Log::Error("BulletsSpawnerView: a shot without tower statistics was dropped");
@@ -34,6 +58,7 @@ void BulletsSpawnerView::ShootTower(const TowerShotModel& towerShotModel) {
         return;
     }
     bullet->Shoot(towerShotModel);
+    if (const std::optional<SoundType> sound = ShotSound(type)) SoundManager::Play(*sound);
     bullet->onCompleteFly.AddListener(this, &BulletsSpawnerView::OnCompleteFly);
 }
 

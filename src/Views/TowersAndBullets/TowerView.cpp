@@ -12,6 +12,7 @@
 #include "Managers/HexManager.h"
 #include "Managers/ProgressManager.h"
 #include "Managers/SkillsManager.h"
+#include "Managers/SoundManager.h"
 #include "Managers/TowersManager.h"
 #include "Options/Config.h"
 #include "Platform/Animator.h"
@@ -310,6 +311,7 @@ void TowerView::Die() {
     // A merged tower may already stand on the cell; the cell forgets only this one.
     if (fieldHex != nullptr && fieldHex->CurrentTower() == this) fieldHex->OnTowerRemoved(this);
     HapticFeedback::Play(HapticFeedback::TowerDied);
+    SoundManager::Play(SoundType::TowerDestroyed);
     onTowerDestroyedSignal->Dispatch(this);
     Platform::GameObject* go = gameObject();
     if (towerAnim == nullptr) {

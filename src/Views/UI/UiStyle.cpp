@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Components/ButtonClickSound.h"
 #include "Components/UIInteractionHaptic.h"
 #include "Platform/GameObject.h"
 #include "Platform/UI/Button.h"
@@ -68,6 +69,7 @@ Platform::Button* UiStyle::StyledButton(GameObject* parent, const std::string& n
     auto* button = go->AddComponent<Platform::Button>();
     button->targetGraphic = image;
     go->AddComponent<UIInteractionHaptic>();
+    go->AddComponent<ButtonClickSound>();
     Platform::Text* text = Label(go, "Label", label, ButtonTextSize);
     text->color = textColor;
     text->GetComponent<RectTransform>()->Stretch();

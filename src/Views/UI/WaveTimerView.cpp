@@ -4,6 +4,7 @@
 
 #include "Managers/EnemiesManager.h"
 #include "Managers/ProgressManager.h"
+#include "Managers/SoundManager.h"
 #include "Managers/TutorStageRules.h"
 #include "Managers/WavesManager.h"
 #include "Platform/GameObject.h"
@@ -87,6 +88,7 @@ Platform::Routine WaveTimerView::Countdown(float seconds) {
     counting = false;
     countdown = {};
     ShowTimer(false);
+    SoundManager::Play(SoundType::WaveStart);
     startNewWaveSignal->Dispatch();
 }
 
@@ -117,8 +119,10 @@ void WaveTimerView::ProcessTutorStageChange(TutorStageInfo* stageInfo) {
     if (rule == nullptr) return;
     if (rule->HidesWaveTimer)
         ShowTimer(false);
-    else if (rule->StartsFirstWave)
+    else if (rule->StartsFirstWave) {
+        SoundManager::Play(SoundType::WaveStart);
         startNewWaveSignal->Dispatch();
+    }
 }
 
 }  // namespace Hexhold
