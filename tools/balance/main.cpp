@@ -40,8 +40,9 @@ namespace fs = std::filesystem;
 using Hexhold::TowerType;
 
 // What a player has when starting a level, from the level rewards alone (chests are not counted):
-// each won level's tower parts and gems buy the first upgrade of the tower it rewards, and the
-// base parts of levels 3 and 5 with the gems left buy the first base upgrade before level 6.
+// the tutorial and each level before it won once, the kinds those wins open, and after each win the
+// upgrades the lobby's autoplay shopper buys with what has come in (the opened kind with the lowest
+// level whose next level it can pay for, in the build panel's order, then the base).
 struct Profile {
     int level = 0;                        // 0: the tutorial, on a fresh save
     std::vector<TowerType> opened;        // the kinds unlocked by the levels won before
@@ -49,18 +50,101 @@ struct Profile {
     int baseLevel = 0;
 };
 
+nlohmann::json ReadAsset(const std::string& path) {
+    std::ifstream in(fs::path(HEXHOLD_ASSETS_DIR) / path);
+    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    return j.is_discarded() ? nlohmann::json::object() : j;
+}
+
 Profile ProfileFor(int level) {
-    const TowerType unlocks[] = {TowerType::Shotgun, TowerType::Mortar, TowerType::Tesla, TowerType::Canon,
-                                 TowerType::Sniper};
-    const TowerType upgrades[] = {TowerType::MachineGun, TowerType::Shotgun, TowerType::Mortar, TowerType::Tesla,
-                                  TowerType::Canon};
+    static const nlohmann::json levels = ReadAsset("Config/LevelsConfig.json");
+    static const nlohmann::json balance = ReadAsset("Config/BalanceConfig.json");
+    static const nlohmann::json base = ReadAsset("Config/BaseUpgradeConfig.json");
     Profile p;
     p.level = level;
-    p.opened.push_back(TowerType::MachineGun);
-    for (int won = 1; won < level && won <= 5; ++won) p.opened.push_back(unlocks[won - 1]);
-    for (int won = 1; won < level && won <= 5; ++won) p.towerLevels[upgrades[won - 1]] = 1;
-    p.baseLevel = level >= 6 ? 1 : 0;
+    std::map<std::string, int> parts;
+    int meta = 0, baseParts = 0;
+    auto take = [&](const nlohmann::json& rewards) {
+        for (const auto& item : rewards) {
+            const std::string type = item.value("item_type", "");
+            const int amount = item.value("amount", 0);
+            if (type == "Meta") meta += amount;
+            else if (type == "BaseParts") baseParts += amount;
+            else if (type == "TowerParts") parts[item.value("info", "")] += amount;
+        }
+    };
+    auto towerTable = [&](TowerType kind) -> const nlohmann::json* {
+        if (!balance.contains("tower_levels")) return nullptr;
+        for (const auto& t : balance["tower_levels"])
+            if (t.value("item_type", "") == Hexhold::ToString(kind)) return &t;
+        return nullptr;
+    };
+    std::vector<TowerType> inUse;
+    for (const auto& name : balance.contains("towers_in_using") ? balance["towers_in_using"] : nlohmann::json::array()) {
+        TowerType kind{};
+        if (Hexhold::TryParse(name.get<std::string>(), kind)) inUse.push_back(kind);
+    }
+    auto open = [&](int wins) {
+        p.opened.clear();
+        for (TowerType kind : inUse) {
+            const nlohmann::json* t = towerTable(kind);
+            const int unlock = t ? t->value("win_level_to_unlock", 0) : 0;
+            if (unlock <= 0 ? kind == TowerType::MachineGun : unlock <= wins) p.opened.push_back(kind);
+        }
+    };
+    open(0);
+    if (level == 0) return p;
+    take(levels["tutor_level"].value("reward_items", nlohmann::json::array()));
+    const nlohmann::json list = levels.value("levels", nlohmann::json::array());
+    for (int won = 0; won < level; ++won) {
+        if (won > 0 && won - 1 < static_cast<int>(list.size()))
+            take(list[static_cast<size_t>(won - 1)].value("reward_items", nlohmann::json::array()));
+        open(won);
+        for (bool bought = true; bought;) {
+            bought = false;
+            bool found = false;
+            TowerType best{};
+            int bestLevel = 0;
+            for (TowerType kind : p.opened) {
+                const nlohmann::json* t = towerTable(kind);
+                const int at = p.towerLevels[kind];
+                if (t == nullptr || at + 1 >= static_cast<int>((*t)["levels_info"].size()) || (found && at >= bestLevel))
+                    continue;
+                const nlohmann::json& next = (*t)["levels_info"][static_cast<size_t>(at) + 1];
+                if (parts[Hexhold::ToString(kind)] < next.value("upgrade_tower_parts_price", 0) ||
+                    meta < next.value("upgrade_meta_price", 0))
+                    continue;
+                best = kind;
+                bestLevel = at;
+                found = true;
+            }
+            if (found) {
+                bought = true;
+                const nlohmann::json& next = (*towerTable(best))["levels_info"][static_cast<size_t>(bestLevel) + 1];
+                parts[Hexhold::ToString(best)] -= next.value("upgrade_tower_parts_price", 0);
+                meta -= next.value("upgrade_meta_price", 0);
+                ++p.towerLevels[best];
+                continue;
+            }
+            const nlohmann::json baseLevels = base.value("levels", nlohmann::json::array());
+            if (p.baseLevel + 1 < static_cast<int>(baseLevels.size())) {
+                const nlohmann::json& next = baseLevels[static_cast<size_t>(p.baseLevel) + 1];
+                if (baseParts >= next.value("price_parts", 0) && meta >= next.value("price_meta", 0)) {
+                    baseParts -= next.value("price_parts", 0);
+                    meta -= next.value("price_meta", 0);
+                    ++p.baseLevel;
+                    bought = true;
+                }
+            }
+        }
+    }
+    for (auto it = p.towerLevels.begin(); it != p.towerLevels.end();)
+        it = it->second == 0 ? p.towerLevels.erase(it) : std::next(it);
     return p;
+}
+
+int LevelCount() {
+    return static_cast<int>(ReadAsset("Config/LevelsConfig.json").value("levels", nlohmann::json::array()).size());
 }
 
 nlohmann::json StoreFor(const Profile& p) {
@@ -288,7 +372,7 @@ int main(int argc, char** argv) {
     std::string out, work = (fs::temp_directory_path() / "hexhold-balance").string();
     int seeds = 10;
     int jobs = std::max(1u, std::thread::hardware_concurrency() / 2);
-    int firstLevel = 0, lastLevel = 6;
+    int firstLevel = 0, lastLevel = LevelCount();
     bool check = false;
     std::string players = "plain,careless,rush,idle,only";
     for (int i = 1; i < argc; ++i) {
