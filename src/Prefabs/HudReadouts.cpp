@@ -165,6 +165,7 @@ void BuildWaveAlert(GameObject* area) {
     auto* alert = go->AddComponent<WaveAlertView>();
     alert->alertObject = banner;
     alert->uiGroup = group;
+    alert->tipObject = tip;
     alert->tipText = tipText;
 }
 

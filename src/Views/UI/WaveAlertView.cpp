@@ -32,10 +32,8 @@ void WaveAlertView::ProcessWaveStarted() {
     const std::string& tip = progressManager->CurrentLevel().Tip;
     const bool withTip = !tipShown && !tip.empty();
     tipShown = true;
-    if (tipText != nullptr) {
-        tipText->text = withTip ? tip : std::string();
-        tipText->gameObject()->SetActive(withTip);
-    }
+    if (tipText != nullptr) tipText->text = withTip ? tip : std::string();
+    if (tipObject != nullptr) tipObject->SetActive(withTip);
     if (withTip) Debugger::Log("Wave alert tip: " + tip, LogsCategory::Log);
     sequence = Platform::Tweens::Sequence();
     sequence.AppendInterval(tutor ? 1.0f : 0.0f)

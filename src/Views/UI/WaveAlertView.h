@@ -35,7 +35,8 @@ public:
     float fadeDuration = 0.25f;
     // The line under the banner that tells the level's new idea (LevelInfo's tip) on its first wave,
     // held tipTime seconds longer so that it can be read.
-    Platform::Text* tipText = nullptr;
+    Platform::GameObject* tipObject = nullptr;
+    Platform::Text* tipText = nullptr;  // below tipObject
     float tipTime = 3.5f;
 
     void ProcessWaveStarted();
