@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -289,22 +290,37 @@ std::string Fixed(double v, int digits = 1) {
     return buffer;
 }
 
-// The cells of a table row from "Runs" to "Leaks": the count, the wins and the means.
+// Longest a level may take to win at normal speed, in game seconds.
+constexpr double LongestWin = 480;
+
+double WinRate(const std::vector<const Run*>& these) {
+    if (these.empty()) return 0;
+    double won = 0;
+    for (const Run* r : these) won += r->won ? 1 : 0;
+    return 100.0 * won / static_cast<double>(these.size());
+}
+
+// The cells of a table row from "Runs" to "Leaks": the count, the wins, the times of the wins and
+// the means over every run.
 std::string Means(const std::vector<const Run*>& these) {
     const double n = static_cast<double>(these.size());
-    double won = 0, time = 0, hp = 0, maxHp = 0, waves = 0, kills = 0, leaks = 0;
+    double won = 0, winTime = 0, longest = 0, hp = 0, maxHp = 0, waves = 0, kills = 0, leaks = 0;
     for (const Run* r : these) {
-        won += r->won ? 1 : 0;
-        time += r->seconds;
+        if (r->won) {
+            won += 1;
+            winTime += r->seconds;
+            longest = std::max(longest, r->seconds);
+        }
         hp += r->baseHp;
         maxHp = std::max(maxHp, static_cast<double>(r->baseMaxHp));
         waves += r->waves;
         kills += r->kills;
         leaks += r->leaks;
     }
+    const std::string times = won > 0 ? Fixed(winTime / won) + " | " + Fixed(longest) : "– | –";
     return std::to_string(these.size()) + " | " + std::to_string(static_cast<int>(won)) + " (" +
-           Fixed(100.0 * won / n, 0) + " %) | " + Fixed(time / n) + " | " + Fixed(hp / n) + " / " + Fixed(maxHp, 0) +
-           " | " + Fixed(waves / n) + " | " + Fixed(kills / n) + " | " + Fixed(leaks / n);
+           Fixed(100.0 * won / n, 0) + " %) | " + times + " | " + Fixed(hp / n) + " / " + Fixed(maxHp, 0) + " | " +
+           Fixed(waves / n) + " | " + Fixed(kills / n) + " | " + Fixed(leaks / n);
 }
 
 std::string ProfileText(const Profile& p) {
@@ -326,12 +342,13 @@ std::string Table(const std::vector<Run>& runs, int firstLevel, int lastLevel, i
        << "and by the rush (`rush`: it only buys towards the nearest barrack and builds where a tower reaches it),\n"
        << "and once by the do-nothing player (`idle`). Each level starts from a save with the towers and base a player has by then from the level\n"
        << "rewards alone (chests not counted); levels are written as the slot's \"lvl\".\n\n"
-       << "Times are game seconds to the end of the level; base, waves, kills and leaks are means over the runs.\n"
+       << "Times are game seconds (normal speed) of the won runs, their mean and the longest; base, waves, kills\n"
+       << "and leaks are means over all the runs (a lost level leaves the base at 0).\n"
        << "A level is won when every barrack has fallen; its scripts hold the waves in the last column, after\n"
        << "which the last wave repeats, stronger each time.\n\n";
-    md << "| Level | Player | Runs | Won | Mean time to end (s) | Base hit points left | Waves seen | Kills | Leaks | "
-          "Scripted waves |\n"
-       << "|---|---|---|---|---|---|---|---|---|---|\n";
+    md << "| Level | Player | Runs | Won | Time to win (s) | Longest win (s) | Base hit points left | Waves seen | Kills | "
+          "Leaks | Scripted waves |\n"
+       << "|---|---|---|---|---|---|---|---|---|---|---|\n";
     for (int level = firstLevel; level <= lastLevel; ++level)
         for (const char* player : {"plain", "careless", "rush", "idle"}) {
             std::vector<const Run*> these;
@@ -347,8 +364,9 @@ std::string Table(const std::vector<Run>& runs, int firstLevel, int lastLevel, i
         md << "\nOne kind only: the plain player with a single kind of tower opened, the others locked (at the\n"
            << "level the player has it). The best kind of each level is the one with the most wins, then the\n"
            << "fewest leaks.\n\n"
-           << "| Level | Kind | Runs | Won | Mean time to end (s) | Base hit points left | Waves seen | Kills | Leaks |\n"
-           << "|---|---|---|---|---|---|---|---|---|\n";
+           << "| Level | Kind | Runs | Won | Time to win (s) | Longest win (s) | Base hit points left | Waves seen | Kills | "
+              "Leaks |\n"
+           << "|---|---|---|---|---|---|---|---|---|---|\n";
         for (int level = firstLevel; level <= lastLevel; ++level)
             for (TowerType kind : ProfileFor(level).opened) {
                 std::vector<const Run*> these;
@@ -357,6 +375,61 @@ std::string Table(const std::vector<Run>& runs, int firstLevel, int lastLevel, i
                 if (these.empty()) continue;
                 md << "| " << level << " | " << Hexhold::ToString(kind) << " | " << Means(these) << " |\n";
             }
+        md << "\nThe best kind of each level:";
+        std::map<TowerType, std::vector<int>> bestOn;
+        for (int level = firstLevel; level <= lastLevel; ++level) {
+            std::optional<TowerType> best;
+            double bestWins = -1, bestLeaks = 0;
+            for (TowerType kind : ProfileFor(level).opened) {
+                double wins = 0, leaks = 0, n = 0;
+                for (const Run& r : runs)
+                    if (r.level == level && r.onlyKind == kind) {
+                        wins += r.won ? 1 : 0;
+                        leaks += r.leaks;
+                        n += 1;
+                    }
+                if (n == 0) continue;
+                if (wins > bestWins || (wins == bestWins && leaks / n < bestLeaks)) {
+                    best = kind;
+                    bestWins = wins;
+                    bestLeaks = leaks / n;
+                }
+            }
+            if (best) {
+                md << (bestOn.empty() ? " " : ", ") << level << " " << Hexhold::ToString(*best);
+                bestOn[*best].push_back(level);
+            }
+        }
+        md << ".\n";
+    }
+    // The goals the plain player's column is held to.
+    std::vector<std::string> misses;
+    double previous = -1;
+    for (int level = std::max(1, firstLevel); level <= lastLevel; ++level) {
+        std::vector<const Run*> plain, idle;
+        for (const Run& r : runs) {
+            if (r.level != level || r.onlyKind) continue;
+            if (r.player == "plain") plain.push_back(&r);
+            if (r.player == "idle") idle.push_back(&r);
+            if (r.player == "plain" && r.won && r.seconds > LongestWin)
+                misses.push_back("level " + std::to_string(level) + " took " + Fixed(r.seconds, 0) + " s to win (seed " +
+                                 std::to_string(r.seed) + ")");
+        }
+        if (WinRate(idle) > 0) misses.push_back("level " + std::to_string(level) + " is won by doing nothing");
+        if (plain.empty()) continue;
+        const double rate = WinRate(plain);
+        if (previous >= 0 && std::abs(rate - previous) > 20)
+            misses.push_back("the plain win rate steps from " + Fixed(previous, 0) + " % to " + Fixed(rate, 0) +
+                             " % at level " + std::to_string(level));
+        previous = rate;
+    }
+    md << "\nGoals: no level won by doing nothing; the plain player's win rate falling gently from about 100 % on\n"
+       << "level 1 to 50-80 % on the last level, no step between neighbours above 20 points; no win longer\n"
+       << "than " << Fixed(LongestWin / 60, 0) << " minutes. ";
+    if (misses.empty()) md << "All met.\n";
+    else {
+        md << "Missed:\n\n";
+        for (const std::string& miss : misses) md << "- " << miss << "\n";
     }
     md << "\nWhat each level starts with:\n\n";
     for (int level = firstLevel; level <= lastLevel; ++level)
@@ -370,7 +443,7 @@ std::string Table(const std::vector<Run>& runs, int firstLevel, int lastLevel, i
 int main(int argc, char** argv) {
     std::string hexhold = (fs::path(argv[0]).parent_path() / "hexhold").string();
     std::string out, work = (fs::temp_directory_path() / "hexhold-balance").string();
-    int seeds = 10;
+    int seeds = 20;
     int jobs = std::max(1u, std::thread::hardware_concurrency() / 2);
     int firstLevel = 0, lastLevel = LevelCount();
     bool check = false;
