@@ -179,6 +179,7 @@ struct Run {
     bool won = false;
     double seconds = 0;
     int baseHp = 0, baseMaxHp = 0, towers = 0, coins = 0, waves = 0, kills = 0, leaks = 0;
+    std::map<std::string, int> built;  // towers the player built, by kind
 };
 
 bool Start(Run& run, const std::string& hexhold) {
@@ -218,6 +219,7 @@ void Read(Run& run) {
     const std::regex outcome(
         R"(Autoplay: level \d+ (won|lost|unfinished) in ([0-9.]+) s, base (\d+)/(\d+) hit points, (\d+) towers, (-?\d+) coins left)");
     const std::regex waves(R"(Autoplay: level \d+ saw (\d+) waves, (\d+) kills, (\d+) leaks)");
+    const std::regex built(R"(Tower slot \d+ built (\w+) on)");
     std::string line;
     std::smatch m;
     while (std::getline(in, line)) {
@@ -229,6 +231,8 @@ void Read(Run& run) {
             run.baseMaxHp = std::stoi(m[4]);
             run.towers = std::stoi(m[5]);
             run.coins = std::stoi(m[6]);
+        } else if (std::regex_search(line, m, built)) {
+            ++run.built[m[1]];
         } else if (std::regex_search(line, m, waves)) {
             run.waves = std::stoi(m[1]);
             run.kills = std::stoi(m[2]);
@@ -358,6 +362,25 @@ std::string Table(const std::vector<Run>& runs, int firstLevel, int lastLevel, i
             md << "| " << (level == 0 ? std::string("Tutorial") : std::to_string(level)) << " | " << player << " | "
                << Means(these) << " | " << ScriptedWaves(assets, level) << " |\n";
         }
+    md << "\nThe plain player's choice: the kind it builds most on each level, over all its runs (with the share\n"
+       << "of its towers).\n\n| Level | Most built | Share | Next |\n|---|---|---|---|\n";
+    for (int level = std::max(1, firstLevel); level <= lastLevel; ++level) {
+        std::map<std::string, int> built;
+        int total = 0;
+        for (const Run& r : runs)
+            if (r.level == level && r.player == "plain" && !r.onlyKind)
+                for (const auto& [kind, count] : r.built) {
+                    built[kind] += count;
+                    total += count;
+                }
+        if (total == 0) continue;
+        std::vector<std::pair<int, std::string>> order;
+        for (const auto& [kind, count] : built) order.emplace_back(-count, kind);
+        std::sort(order.begin(), order.end());
+        md << "| " << level << " | " << order[0].second << " | " << Fixed(-100.0 * order[0].first / total, 0) << " % | "
+           << (order.size() > 1 ? order[1].second + " (" + Fixed(-100.0 * order[1].first / total, 0) + " %)" : "–")
+           << " |\n";
+    }
     bool anyOnly = false;
     for (const Run& r : runs) anyOnly = anyOnly || r.onlyKind.has_value();
     if (anyOnly) {
@@ -503,7 +526,7 @@ int main(int argc, char** argv) {
         // A kind alone, on the levels that open more than one, over the first seeds.
         if (players.find(",only,") != std::string::npos && ProfileFor(level).opened.size() > 1)
             for (TowerType kind : ProfileFor(level).opened)
-                for (unsigned seed = 1; seed <= static_cast<unsigned>(std::min(seeds, 3)); ++seed) {
+                for (unsigned seed = 1; seed <= static_cast<unsigned>(std::min(seeds, 2)); ++seed) {
                     Run r;
                     r.level = level;
                     r.player = "plain";
