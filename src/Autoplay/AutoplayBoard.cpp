@@ -19,6 +19,8 @@
 #include "Views/EnemyBarracksView.h"
 #include "Views/FieldHex.h"
 #include "Views/PlayerBaseView.h"
+#include "Views/TowersAndBullets/IonBeamTowerView.h"
+#include "Views/TowersAndBullets/OverHeatTowerView.h"
 #include "Views/TowersAndBullets/TowerView.h"
 
 namespace Hexhold {
@@ -92,7 +94,12 @@ float AutoplayBoard::DamagePerSecond(TowerType kind) const {
     if (info.IsTesla())
         perShot *= 1.0f + 0.5f * static_cast<float>(info.MaxTeslaAttacks) *
                               (1.0f - info.DamageReducingPerEnemyInPercent / 100.0f);
-    return perShot * info.FireRate;
+    // The table's rate is the reload; an ion beam also waits for its charge, and an overheating
+    // gun, once hot, fires only as fast as it cools.
+    float rate = info.FireRate;
+    if (info.BulletType == BulletType::IonBeam) rate = std::min(rate, 1.0f / IonBeamTowerView::DefaultChargeTime);
+    if (info.BulletType == BulletType::Overheat) rate = std::min(rate, OverHeatTowerView::DefaultCooldownRate);
+    return perShot * rate;
 }
 
 float AutoplayBoard::RatingPerCoin(TowerType kind) const {

@@ -1,5 +1,6 @@
 #include "Managers/ProgressManager.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -592,7 +593,18 @@ const LevelInfo& ProgressManager::CurrentLevel() const {
                              std::to_string(ChosenLevelNumToPlay));
         return levelsConfig->TutorLevel;
     }
-    return levelsConfig->Levels[static_cast<size_t>(ChosenLoopedLevelNumToPlay())];
+    const LevelInfo& designed = levelsConfig->Levels[static_cast<size_t>(ChosenLoopedLevelNumToPlay())];
+    const int pass = LoopPass(ChosenLevelNumToPlay);
+    if (pass == 0) return designed;
+    loopedLevel = designed;
+    loopedLevel.HPMultiplier *= std::pow(levelsConfig->LoopedHpGrowth, static_cast<float>(pass));
+    return loopedLevel;
+}
+
+int ProgressManager::LoopPass(int actualLevelNum) const {
+    const int count = levelsConfig ? static_cast<int>(levelsConfig->Levels.size()) : 0;
+    if (actualLevelNum < 1 || count == 0) return 0;
+    return (actualLevelNum - 1) / count;
 }
 
 void ProgressManager::LevelPassed() {

@@ -152,6 +152,9 @@ public:
     // Index into the configured levels of an actual level number (from 1): after the last
     // configured level the list starts again. 0 for numbers below 1 or an empty list.
     int LoopedLevelIndex(int actualLevelNum) const;
+    // How many times play has been through the whole level list before this level number (0 on
+    // the first pass); the looped level's enemies grow with it.
+    int LoopPass(int actualLevelNum) const;
     int ChosenLoopedLevelNumToPlay() const { return LoopedLevelIndex(ChosenLevelNumToPlay); }
     int MaxPassedLoopedLevelNum() const { return LoopedLevelIndex(MaxPassedActualLevelNum); }
 
@@ -176,6 +179,8 @@ private:
     int openBatches = 0;
     bool batchedUnflushed = false;
     const LevelsConfig* levelsConfig = nullptr;
+    // The level being played on a later pass through the list: the designed one, grown.
+    mutable LevelInfo loopedLevel;
     Config* config = nullptr;  // the upgrade tables that bound saved levels; none in bare tests
     LevelPassedSignal* levelPassedSignal = nullptr;
     TutorLevelFinishedSignal* tutorLevelFinishedSignal = nullptr;

@@ -38,6 +38,7 @@ constexpr float TimerGap = 24.0f;  // between the top bar and the countdown
 constexpr Vector2 AlertSize{560.0f, 96.0f};
 constexpr float AlertBorderWidth = 4.0f;
 constexpr const char* AlertText = "Wave incoming!";
+constexpr Vector2 TipSize{900.0f, 190.0f};
 
 constexpr auto& Child = UiStyle::Child;
 constexpr auto& StretchedChild = UiStyle::StretchedChild;
@@ -153,10 +154,22 @@ void BuildWaveAlert(GameObject* area) {
     back->borderWidth = AlertBorderWidth;
     GameObject* label = StretchedChild(banner, "Label");
     AddText(label, AlertText, UiStyle::ButtonTextSize, Platform::TextAnchor::MiddleCenter);
+    // The level's tip hangs under the pill, inside the banner so that it fades with it.
+    RectTransform* tipRect = nullptr;
+    GameObject* tip = Child(banner, "Tip", tipRect);
+    tipRect->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    tipRect->anchoredPosition = {0.0f, -(TipSize.y * 0.5f + Margin)};
+    tipRect->sizeDelta = TipSize;
+    AddPill(tip, UiStyle::CornerRadius);
+    GameObject* tipLabel = StretchedChild(tip, "Label");
+    Platform::Text* tipText = AddText(tipLabel, "", UiStyle::LabelSize, Platform::TextAnchor::MiddleCenter);
+    tip->SetActive(false);
 
     auto* alert = go->AddComponent<WaveAlertView>();
     alert->alertObject = banner;
     alert->uiGroup = group;
+    alert->tipObject = tip;
+    alert->tipText = tipText;
 }
 
 void BuildBarracksCounter(GameObject* topBar, Platform::CanvasGroup* timerGroup) {

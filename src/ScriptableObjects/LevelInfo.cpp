@@ -13,7 +13,8 @@ int LevelInfo::GetDelayToStartWave(int waveIndex) const {
 bool LevelInfo::Read(JsonReader& reader, const nlohmann::json& obj) {
     static const std::vector<std::string> known = {
         "map_name",     "hp_multiplier",   "exp_multiplier",      "enemy_speed_multiplier", "base_damage_multiplier",
-        "reward_items", "lose_multiplier", "delay_to_start_wave", "level_meta_info"};
+        "reward_items", "lose_multiplier", "delay_to_start_wave", "level_meta_info",
+        "tip"};
     if (!reader.ExpectObject(obj) || !reader.RejectUnknownMembers(obj, known)) return false;
     reader.Read(obj, "map_name", MapName, true);
     if (reader.ok() && MapName.empty()) return reader.Fail("map_name", "must name a map, found \"\"");
@@ -32,6 +33,7 @@ bool LevelInfo::Read(JsonReader& reader, const nlohmann::json& obj) {
     // Every wave's countdown is taken from this list, so it cannot be empty.
     if (reader.ok() && DelayToStartWave.empty())
         return reader.Fail("delay_to_start_wave", "needs at least one entry, found []");
+    reader.Read(obj, "tip", Tip);
     reader.ReadObject(
         obj, "level_meta_info", [&](const nlohmann::json& meta) { return LevelMetaInfo.Read(reader, meta); }, true);
     return reader.ok();

@@ -19,6 +19,8 @@ struct LevelInfo {
     std::vector<SerializableItemData> RewardItems;
     float LoseMultiplier = 0.1f;        // share of the rewards given for a lost level
     std::vector<int> DelayToStartWave;  // seconds
+    // What the level brings that the player has not met yet; the alert of its first wave shows it.
+    std::string Tip;
     Hexhold::LevelMetaInfo LevelMetaInfo;
 
     // Seconds of countdown before wave `waveIndex`: the last entry serves every later wave.
@@ -26,7 +28,7 @@ struct LevelInfo {
 
     // "map_name", "delay_to_start_wave" (at least one entry) and "level_meta_info" are required;
     // "hp_multiplier", "exp_multiplier", "enemy_speed_multiplier", "base_damage_multiplier",
-    // "reward_items" and "lose_multiplier" keep their defaults when absent.
+    // "reward_items", "lose_multiplier" and "tip" keep their defaults when absent.
     bool Read(JsonReader& reader, const nlohmann::json& obj);
 };
 

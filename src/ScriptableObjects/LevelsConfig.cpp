@@ -1,12 +1,12 @@
 #include "ScriptableObjects/LevelsConfig.h"
 
 #include <memory>
-
+#include <string>
 
 namespace Hexhold {
 
 bool LevelsConfig::Read(JsonReader& reader, const nlohmann::json& root) {
-    static const std::vector<std::string> known = {"tutor_level", "levels", "level_names"};
+    static const std::vector<std::string> known = {"tutor_level", "levels", "level_names", "looped_hp_growth"};
     if (!reader.ExpectObject(root) || !reader.RejectUnknownMembers(root, known)) return false;
     reader.ReadObject(
         root, "tutor_level", [&](const nlohmann::json& obj) { return TutorLevel.Read(reader, obj); }, true);
@@ -27,6 +27,9 @@ bool LevelsConfig::Read(JsonReader& reader, const nlohmann::json& root) {
         return reader.Fail("level_names", "needs " + std::to_string(Levels.size() + 1) +
                                               " names (the tutorial and every level), found " +
                                               std::to_string(LevelNames.size()));
+    reader.Read(root, "looped_hp_growth", LoopedHpGrowth);
+    if (reader.ok() && !(LoopedHpGrowth > 0))
+        return reader.Fail("looped_hp_growth", "must be above 0, found " + std::to_string(LoopedHpGrowth));
     return reader.ok();
 }
 

@@ -8,6 +8,9 @@
 #include "Barracks/BarrackFixture.h"
 #include "InlineMap.h"
 #include "Managers/TowersManager.h"
+#include "ScriptableObjects/TowerInfo.h"
+#include "Views/TowersAndBullets/IonBeamTowerView.h"
+#include "Views/TowersAndBullets/OverHeatTowerView.h"
 
 using namespace BarrackTesting;
 
@@ -87,4 +90,20 @@ TEST_F(AutoplayStrategyTest, TheRushBuysTowardsTheBarrack) {
     const AutoplayMove move = Next(rush);
     ASSERT_EQ(move.What, AutoplayMove::Kind::BuyCell);
     EXPECT_EQ(move.Cell, Cell(2, 2));
+}
+
+// The player weighs a tower by the damage it keeps up, not by its reload alone: an ion beam fires
+// once per charge and an overheating gun, once hot, only as fast as it cools. Read off the reload,
+// both looked several times better than they shoot.
+TEST_F(AutoplayStrategyTest, TowersAreRatedByTheRateTheyKeepUp) {
+    Load();
+    AutoplayBoard board(*context);
+    const TowerInfo& ion = board.Table(TowerType::IonBeam);
+    const TowerInfo& hot = board.Table(TowerType::Overheat);
+    const TowerInfo& gun = board.Table(TowerType::MachineGun);
+    ASSERT_GT(ion.FireRate, 1.0f / IonBeamTowerView::DefaultChargeTime);
+    ASSERT_GT(hot.FireRate, OverHeatTowerView::DefaultCooldownRate);
+    EXPECT_FLOAT_EQ(board.DamagePerSecond(TowerType::IonBeam), ion.Damage / IonBeamTowerView::DefaultChargeTime);
+    EXPECT_FLOAT_EQ(board.DamagePerSecond(TowerType::Overheat), hot.Damage * OverHeatTowerView::DefaultCooldownRate);
+    EXPECT_FLOAT_EQ(board.DamagePerSecond(TowerType::MachineGun), gun.Damage * gun.FireRate);
 }

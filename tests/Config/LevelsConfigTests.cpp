@@ -42,6 +42,8 @@ TEST(LevelsConfig, OptionalMembersKeepTheirDefaults) {
     EXPECT_FLOAT_EQ(level.BaseDamageMultiplier, 1.0f);
     EXPECT_FLOAT_EQ(level.LoseMultiplier, 0.1f);
     EXPECT_TRUE(level.RewardItems.empty());
+    EXPECT_EQ(level.Tip, "");
+    EXPECT_FLOAT_EQ(config.LoopedHpGrowth, 1.0f);
     EXPECT_EQ(level.LevelMetaInfo, (LevelMetaInfo{2, 1, 1, 61, 3}));
     EXPECT_EQ(config.LevelNames, (std::vector<std::string>{"Tutorial", "One"}));
     EXPECT_EQ(config.TutorLevel.MapName, "Level1");
@@ -50,7 +52,7 @@ TEST(LevelsConfig, OptionalMembersKeepTheirDefaults) {
 TEST(LevelsConfig, ReadsMultipliersAndRewards) {
     LevelsConfig config;
     ASSERT_EQ(ReadLevels(Config(Level(R"(, "hp_multiplier": 2, "exp_multiplier": 1.5, "enemy_speed_multiplier": 1.25,
-        "base_damage_multiplier": 3, "lose_multiplier": 0.5,
+        "base_damage_multiplier": 3, "lose_multiplier": 0.5, "tip": "Sappers blow up towers.",
         "reward_items": [{"item_type": "Meta", "amount": 40}, {"item_type": "TowerParts", "amount": 5, "info": "Tesla"}])")),
                          config),
               "");
@@ -64,6 +66,7 @@ TEST(LevelsConfig, ReadsMultipliersAndRewards) {
     EXPECT_EQ(level.RewardItems[0].itemType, ItemType::Meta);
     EXPECT_EQ(level.RewardItems[0].Amount, 40);
     EXPECT_EQ(level.RewardItems[1].GetTowerType(), TowerType::Tesla);
+    EXPECT_EQ(level.Tip, "Sappers blow up towers.");
 }
 
 TEST(LevelsConfig, WaveCountdownRepeatsTheLastEntry) {
@@ -107,6 +110,9 @@ TEST(LevelsConfig, MalformedConfigurationsNameFileMemberAndValue) {
          "member \"level_names\": needs 2 names (the tutorial and every level), found 1"},
         {"name not text", Config(Level(""), R"(["Tutorial", 1])"),
          "member \"level_names[1]\": expected a string, found 1"},
+        {"loop growth of 0", Config(Level("")).insert(1, R"("looped_hp_growth": 0, )"),
+         "member \"looped_hp_growth\": must be above 0"},
+        {"tip not text", Config(Level(R"(, "tip": 3)")), "member \"levels[0].tip\": expected a string, found 3"},
         {"tutorial missing", R"({"levels": [)" + Level("") + R"(], "level_names": ["T", "A"]})",
          "member \"tutor_level\": is missing"},
     };

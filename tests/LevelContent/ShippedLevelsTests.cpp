@@ -101,7 +101,7 @@ TEST(ShippedLevels, PassTheLevelCheck) {
     const LevelCheck::Report report = LevelCheck::CheckLevels(TableFile, text, context);
     for (const LevelProblem& problem : report.AllProblems()) ADD_FAILURE() << problem.ToString();
     EXPECT_TRUE(report.Ok());
-    ASSERT_EQ(report.Levels.size(), 7u);
+    ASSERT_EQ(report.Levels.size(), 21u);  // the tutorial and the campaign's twenty
     for (const LevelCheck::LevelResult& level : report.Levels) {
         EXPECT_TRUE(level.MapRead) << level.Level;
         EXPECT_FALSE(level.Name.empty()) << level.Level;
@@ -112,7 +112,7 @@ TEST(ShippedLevels, PassTheLevelCheck) {
 
 TEST(ShippedLevels, AreHandMadeFieldsUnderFogAroundABaseAtTheBottom) {
     const std::vector<ShippedLevel> levels = LoadLevels();
-    ASSERT_EQ(levels.size(), 7u);
+    ASSERT_EQ(levels.size(), 21u);
     int previousCells = 0;
     for (size_t i = 0; i < levels.size(); ++i) {
         const LevelMapData& map = levels[i].Map;
@@ -129,10 +129,13 @@ TEST(ShippedLevels, AreHandMadeFieldsUnderFogAroundABaseAtTheBottom) {
             EXPECT_LE(cells, 45);
             EXPECT_EQ(map.Barracks.size(), 1u);
         } else {
+            // The first six grow to a field of about 150 cells with up to four barracks; the later
+            // ones, which bring several barracks at once, up to 250 cells and six.
+            const bool early = i <= 6;
             EXPECT_GE(cells, 40);
-            EXPECT_LE(cells, 150);
+            EXPECT_LE(cells, early ? 150 : 250);
             EXPECT_GE(map.Barracks.size(), 1u);
-            EXPECT_LE(map.Barracks.size(), 4u);
+            EXPECT_LE(map.Barracks.size(), early ? 4u : 6u);
             // Later levels are no smaller than earlier ones.
             EXPECT_GE(cells, previousCells);
             previousCells = cells;
@@ -235,10 +238,14 @@ TEST(ShippedLevels, TheTutorialLeadsThroughItsStages) {
 
 TEST(ShippedLevels, WavesGrowHarderLevelByLevel) {
     // The hit points the regular barracks of a level send in its first six waves, with the level's
-    // multiplier: each level asks more of the player than the one before.
+    // multiplier: up to the sixth level each asks more of the player than the one before. The later
+    // levels each bring something else (speed, sappers, portals, a fortress), so hit points alone
+    // do not order them, but each asks more than the sixth and the last asks the most.
     const BalanceConfig balance = LoadBalance();
-    double previous = 0;
-    for (const ShippedLevel& level : LoadLevels()) {
+    const std::vector<ShippedLevel> levels = LoadLevels();
+    double previous = 0, sixth = 0, most = 0;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const ShippedLevel& level = levels[i];
         SCOPED_TRACE(level.Info.MapName);
         double hitPoints = 0;
         for (const auto& barrack : level.Map.Barracks) {
@@ -255,7 +262,11 @@ TEST(ShippedLevels, WavesGrowHarderLevelByLevel) {
             }
         }
         hitPoints *= level.Info.HPMultiplier;
-        EXPECT_GT(hitPoints, previous);
+        if (i <= 6) EXPECT_GT(hitPoints, previous);
+        else EXPECT_GT(hitPoints, sixth);
+        if (i == 6) sixth = hitPoints;
+        if (i + 1 < levels.size()) most = std::max(most, hitPoints);
+        else EXPECT_GT(hitPoints, most);
         previous = hitPoints;
     }
 }

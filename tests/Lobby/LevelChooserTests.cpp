@@ -122,13 +122,13 @@ TEST_F(LobbyFixture, TheCardChangesItsTextAtTheAnimationsMiddle) {
 TEST_F(LobbyFixture, LevelsPastTheNameListShowTheReplayedLevelsName) {
     BootIntoLobby(1);
     const size_t configured = progress->GetLevelsConfig()->Levels.size();
-    ASSERT_EQ(configured, 6u);
+    ASSERT_EQ(configured, 20u);
     struct Case {
         int level;
         const char* text;
     };
-    for (const Case& c : {Case{1, "1. Green Valley"}, Case{6, "6. Last Bastion"}, Case{7, "7. Green Valley"},
-                          Case{14, "14. Stony Ford"}})
+    for (const Case& c : {Case{1, "1. Green Valley"}, Case{20, "20. Last Stand"}, Case{21, "21. Green Valley"},
+                          Case{42, "42. Stony Ford"}})
         EXPECT_EQ(chooser->LevelText(c.level), c.text) << c.level;
 }
 

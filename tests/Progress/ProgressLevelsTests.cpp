@@ -19,8 +19,12 @@ LevelsConfig Levels(int count) {
 
 }  // namespace
 
+// Each pass through the list after the first grows the enemies' hit points by the configured
+// factor again, on top of the designed level's own multiplier.
 TEST_F(ProgressTest, LevelNumbersLoopOverTheConfiguredLevels) {
-    const LevelsConfig config = Levels(20);
+    LevelsConfig config = Levels(20);
+    config.Levels[4].HPMultiplier = 1.2f;
+    config.LoopedHpGrowth = 1.5f;
     ProgressManager progress;
     progress.SetLevelsConfig(&config);
     EXPECT_TRUE(progress.IsTutorLevel());
@@ -28,17 +32,21 @@ TEST_F(ProgressTest, LevelNumbersLoopOverTheConfiguredLevels) {
 
     struct Case {
         int chosen, index;
+        float hp;
     };
-    for (const Case c : {Case{1, 0}, Case{2, 1}, Case{20, 19}, Case{21, 0}, Case{40, 19}, Case{45, 4}}) {
+    for (const Case c : {Case{1, 0, 1.0f}, Case{2, 1, 1.0f}, Case{20, 19, 1.0f}, Case{21, 0, 1.5f},
+                         Case{40, 19, 1.5f}, Case{5, 4, 1.2f}, Case{45, 4, 1.2f * 2.25f}}) {
         SCOPED_TRACE(c.chosen);
         progress.MaxPassedActualLevelNum = 50;
         progress.ChosenLevelNumToPlay = c.chosen;
         EXPECT_FALSE(progress.IsTutorLevel());
         EXPECT_EQ(progress.ChosenLoopedLevelNumToPlay(), c.index);
         EXPECT_EQ(progress.CurrentLevel().MapName, "Map" + std::to_string(c.index));
+        EXPECT_FLOAT_EQ(progress.CurrentLevel().HPMultiplier, c.hp);
         progress.MaxPassedActualLevelNum = c.chosen;
         EXPECT_EQ(progress.MaxPassedLoopedLevelNum(), c.index);
     }
+    EXPECT_FLOAT_EQ(config.Levels[4].HPMultiplier, 1.2f) << "the designed level stays as it is";
     EXPECT_EQ(ErrorCount(), 0);
 }
 

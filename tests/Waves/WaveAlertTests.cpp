@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Platform/GameObject.h"
 #include "Platform/Tween/Tweens.h"
+#include "Platform/UI/Text.h"
 #include "Waves/WaveFixture.h"
 
 using namespace Hexhold;
@@ -93,4 +95,33 @@ TEST(WaveAlert, ADestroyedAlertStopsListeningAndKillsItsSequence) {
     EXPECT_LT(Platform::Tweens::TotalActiveTweens(), tweensBefore);
     EXPECT_EQ(Platform::Tweens::TotalActiveTweens(), 0);
     Advance(f, 3.0f);  // nothing of it runs on
+}
+
+// A level that brings something new says so under the banner of its first wave, which then holds
+// longer; later waves show the banner alone. A level without a tip never shows the line.
+TEST(WaveAlert, TheFirstWaveOfALevelShowsItsTip) {
+    for (const char* tip : {"Sappers blow up towers.", ""}) {
+        SCOPED_TRACE(tip);
+        WaveFixture f({5});
+        f.levels.Levels[0].Tip = tip;
+        WaveAlertView* alert = f.AddAlert();
+        Platform::GameObject* line = Platform::GameObject::Create("Tip", alert->alertObject->transform());
+        alert->tipObject = line;
+        alert->tipText = Platform::GameObject::Create("Label", line->transform())->AddComponent<Platform::Text>("");
+        f.Step(TestWorld::Step);
+        const bool withTip = *tip != '\0';
+
+        f.startNewWave->Dispatch();
+        EXPECT_EQ(line->activeSelf(), withTip);
+        EXPECT_EQ(alert->tipText->text, tip);
+        Advance(f, 2.5f);  // past the plain banner's time
+        EXPECT_EQ(alert->IsShown(), withTip);
+        Advance(f, alert->tipTime);
+        EXPECT_FALSE(alert->IsShown());
+
+        f.startNewWave->Dispatch();
+        EXPECT_FALSE(line->activeSelf()) << "only the first wave";
+        Advance(f, 2.5f);
+        EXPECT_FALSE(alert->IsShown());
+    }
 }

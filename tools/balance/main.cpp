@@ -10,7 +10,7 @@
 // Every game runs as its own headless process (`hexhold --headless --script …`) from a prepared
 // save, several at once. With --check the tool fails when some level is won by doing nothing or
 // by the rush (the tutorial, whose only moves are its hints, has no rush). The short form CI runs
-// is `--players rush,idle --seeds 2 --check`.
+// is `--players rush,idle --seeds 1 --check`.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -39,10 +40,10 @@ namespace {
 namespace fs = std::filesystem;
 using Hexhold::TowerType;
 
-// What a player has when starting a level who won each level before once and opened its chest:
-// each won level's tower parts and gems buy the first upgrade of the tower it rewards; the chests'
-// parts buy the first base upgrade and the machine gun's second level after level 4, and the
-// shotgun's second level after level 5 (the gems are what runs short).
+// What a player has when starting a level, from the level rewards alone (chests are not counted):
+// the tutorial and each level before it won once, the kinds those wins open, and after each win the
+// upgrades the lobby's autoplay shopper buys with what has come in (the opened kind with the lowest
+// level whose next level it can pay for, in the build panel's order, then the base).
 struct Profile {
     int level = 0;                        // 0: the tutorial, on a fresh save
     std::vector<TowerType> opened;        // the kinds unlocked by the levels won before
@@ -50,20 +51,101 @@ struct Profile {
     int baseLevel = 0;
 };
 
+nlohmann::json ReadAsset(const std::string& path) {
+    std::ifstream in(fs::path(HEXHOLD_ASSETS_DIR) / path);
+    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    return j.is_discarded() ? nlohmann::json::object() : j;
+}
+
 Profile ProfileFor(int level) {
-    const TowerType unlocks[] = {TowerType::Shotgun, TowerType::Mortar, TowerType::Tesla, TowerType::Canon,
-                                 TowerType::Sniper};
-    const TowerType upgrades[] = {TowerType::MachineGun, TowerType::Shotgun, TowerType::Mortar, TowerType::Tesla,
-                                  TowerType::Canon};
+    static const nlohmann::json levels = ReadAsset("Config/LevelsConfig.json");
+    static const nlohmann::json balance = ReadAsset("Config/BalanceConfig.json");
+    static const nlohmann::json base = ReadAsset("Config/BaseUpgradeConfig.json");
     Profile p;
     p.level = level;
-    p.opened.push_back(TowerType::MachineGun);
-    for (int won = 1; won < level && won <= 5; ++won) p.opened.push_back(unlocks[won - 1]);
-    for (int won = 1; won < level && won <= 5; ++won) p.towerLevels[upgrades[won - 1]] = 1;
-    if (level >= 5) p.towerLevels[TowerType::MachineGun] = 2;
-    if (level >= 6) p.towerLevels[TowerType::Shotgun] = 2;
-    p.baseLevel = level >= 5 ? 1 : 0;
+    std::map<std::string, int> parts;
+    int meta = 0, baseParts = 0;
+    auto take = [&](const nlohmann::json& rewards) {
+        for (const auto& item : rewards) {
+            const std::string type = item.value("item_type", "");
+            const int amount = item.value("amount", 0);
+            if (type == "Meta") meta += amount;
+            else if (type == "BaseParts") baseParts += amount;
+            else if (type == "TowerParts") parts[item.value("info", "")] += amount;
+        }
+    };
+    auto towerTable = [&](TowerType kind) -> const nlohmann::json* {
+        if (!balance.contains("tower_levels")) return nullptr;
+        for (const auto& t : balance["tower_levels"])
+            if (t.value("item_type", "") == Hexhold::ToString(kind)) return &t;
+        return nullptr;
+    };
+    std::vector<TowerType> inUse;
+    for (const auto& name : balance.contains("towers_in_using") ? balance["towers_in_using"] : nlohmann::json::array()) {
+        TowerType kind{};
+        if (Hexhold::TryParse(name.get<std::string>(), kind)) inUse.push_back(kind);
+    }
+    auto open = [&](int wins) {
+        p.opened.clear();
+        for (TowerType kind : inUse) {
+            const nlohmann::json* t = towerTable(kind);
+            const int unlock = t ? t->value("win_level_to_unlock", 0) : 0;
+            if (unlock <= 0 ? kind == TowerType::MachineGun : unlock <= wins) p.opened.push_back(kind);
+        }
+    };
+    open(0);
+    if (level == 0) return p;
+    take(levels["tutor_level"].value("reward_items", nlohmann::json::array()));
+    const nlohmann::json list = levels.value("levels", nlohmann::json::array());
+    for (int won = 0; won < level; ++won) {
+        if (won > 0 && won - 1 < static_cast<int>(list.size()))
+            take(list[static_cast<size_t>(won - 1)].value("reward_items", nlohmann::json::array()));
+        open(won);
+        for (bool bought = true; bought;) {
+            bought = false;
+            bool found = false;
+            TowerType best{};
+            int bestLevel = 0;
+            for (TowerType kind : p.opened) {
+                const nlohmann::json* t = towerTable(kind);
+                const int at = p.towerLevels[kind];
+                if (t == nullptr || at + 1 >= static_cast<int>((*t)["levels_info"].size()) || (found && at >= bestLevel))
+                    continue;
+                const nlohmann::json& next = (*t)["levels_info"][static_cast<size_t>(at) + 1];
+                if (parts[Hexhold::ToString(kind)] < next.value("upgrade_tower_parts_price", 0) ||
+                    meta < next.value("upgrade_meta_price", 0))
+                    continue;
+                best = kind;
+                bestLevel = at;
+                found = true;
+            }
+            if (found) {
+                bought = true;
+                const nlohmann::json& next = (*towerTable(best))["levels_info"][static_cast<size_t>(bestLevel) + 1];
+                parts[Hexhold::ToString(best)] -= next.value("upgrade_tower_parts_price", 0);
+                meta -= next.value("upgrade_meta_price", 0);
+                ++p.towerLevels[best];
+                continue;
+            }
+            const nlohmann::json baseLevels = base.value("levels", nlohmann::json::array());
+            if (p.baseLevel + 1 < static_cast<int>(baseLevels.size())) {
+                const nlohmann::json& next = baseLevels[static_cast<size_t>(p.baseLevel) + 1];
+                if (baseParts >= next.value("price_parts", 0) && meta >= next.value("price_meta", 0)) {
+                    baseParts -= next.value("price_parts", 0);
+                    meta -= next.value("price_meta", 0);
+                    ++p.baseLevel;
+                    bought = true;
+                }
+            }
+        }
+    }
+    for (auto it = p.towerLevels.begin(); it != p.towerLevels.end();)
+        it = it->second == 0 ? p.towerLevels.erase(it) : std::next(it);
     return p;
+}
+
+int LevelCount() {
+    return static_cast<int>(ReadAsset("Config/LevelsConfig.json").value("levels", nlohmann::json::array()).size());
 }
 
 nlohmann::json StoreFor(const Profile& p) {
@@ -97,6 +179,7 @@ struct Run {
     bool won = false;
     double seconds = 0;
     int baseHp = 0, baseMaxHp = 0, towers = 0, coins = 0, waves = 0, kills = 0, leaks = 0;
+    std::map<std::string, int> built;  // towers the player built, by kind
 };
 
 bool Start(Run& run, const std::string& hexhold) {
@@ -136,6 +219,7 @@ void Read(Run& run) {
     const std::regex outcome(
         R"(Autoplay: level \d+ (won|lost|unfinished) in ([0-9.]+) s, base (\d+)/(\d+) hit points, (\d+) towers, (-?\d+) coins left)");
     const std::regex waves(R"(Autoplay: level \d+ saw (\d+) waves, (\d+) kills, (\d+) leaks)");
+    const std::regex built(R"(Tower slot \d+ built (\w+) on)");
     std::string line;
     std::smatch m;
     while (std::getline(in, line)) {
@@ -147,6 +231,8 @@ void Read(Run& run) {
             run.baseMaxHp = std::stoi(m[4]);
             run.towers = std::stoi(m[5]);
             run.coins = std::stoi(m[6]);
+        } else if (std::regex_search(line, m, built)) {
+            ++run.built[m[1]];
         } else if (std::regex_search(line, m, waves)) {
             run.waves = std::stoi(m[1]);
             run.kills = std::stoi(m[2]);
@@ -208,22 +294,37 @@ std::string Fixed(double v, int digits = 1) {
     return buffer;
 }
 
-// The cells of a table row from "Runs" to "Leaks": the count, the wins and the means.
+// Longest a level may take to win at normal speed, in game seconds.
+constexpr double LongestWin = 480;
+
+double WinRate(const std::vector<const Run*>& these) {
+    if (these.empty()) return 0;
+    double won = 0;
+    for (const Run* r : these) won += r->won ? 1 : 0;
+    return 100.0 * won / static_cast<double>(these.size());
+}
+
+// The cells of a table row from "Runs" to "Leaks": the count, the wins, the times of the wins and
+// the means over every run.
 std::string Means(const std::vector<const Run*>& these) {
     const double n = static_cast<double>(these.size());
-    double won = 0, time = 0, hp = 0, maxHp = 0, waves = 0, kills = 0, leaks = 0;
+    double won = 0, winTime = 0, longest = 0, hp = 0, maxHp = 0, waves = 0, kills = 0, leaks = 0;
     for (const Run* r : these) {
-        won += r->won ? 1 : 0;
-        time += r->seconds;
+        if (r->won) {
+            won += 1;
+            winTime += r->seconds;
+            longest = std::max(longest, r->seconds);
+        }
         hp += r->baseHp;
         maxHp = std::max(maxHp, static_cast<double>(r->baseMaxHp));
         waves += r->waves;
         kills += r->kills;
         leaks += r->leaks;
     }
+    const std::string times = won > 0 ? Fixed(winTime / won) + " | " + Fixed(longest) : "– | –";
     return std::to_string(these.size()) + " | " + std::to_string(static_cast<int>(won)) + " (" +
-           Fixed(100.0 * won / n, 0) + " %) | " + Fixed(time / n) + " | " + Fixed(hp / n) + " / " + Fixed(maxHp, 0) +
-           " | " + Fixed(waves / n) + " | " + Fixed(kills / n) + " | " + Fixed(leaks / n);
+           Fixed(100.0 * won / n, 0) + " %) | " + times + " | " + Fixed(hp / n) + " / " + Fixed(maxHp, 0) + " | " +
+           Fixed(waves / n) + " | " + Fixed(kills / n) + " | " + Fixed(leaks / n);
 }
 
 std::string ProfileText(const Profile& p) {
@@ -243,14 +344,15 @@ std::string Table(const std::vector<Run>& runs, int firstLevel, int lastLevel, i
        << "headless over seeds 1 to " << seeds << " by the autoplay player (`plain`), by the same player placing\n"
        << "its towers on the owned cells with the least road in reach and never going for a barrack (`careless`),\n"
        << "and by the rush (`rush`: it only buys towards the nearest barrack and builds where a tower reaches it),\n"
-       << "and once by the do-nothing player (`idle`). Each level starts from a save with the towers and base a player has by then who won\n"
-       << "each level once and opened its chest; levels are written as the slot's \"lvl\".\n\n"
-       << "Times are game seconds to the end of the level; base, waves, kills and leaks are means over the runs.\n"
+       << "and once by the do-nothing player (`idle`). Each level starts from a save with the towers and base a player has by then from the level\n"
+       << "rewards alone (chests not counted); levels are written as the slot's \"lvl\".\n\n"
+       << "Times are game seconds (normal speed) of the won runs, their mean and the longest; base, waves, kills\n"
+       << "and leaks are means over all the runs (a lost level leaves the base at 0).\n"
        << "A level is won when every barrack has fallen; its scripts hold the waves in the last column, after\n"
        << "which the last wave repeats, stronger each time.\n\n";
-    md << "| Level | Player | Runs | Won | Mean time to end (s) | Base hit points left | Waves seen | Kills | Leaks | "
-          "Scripted waves |\n"
-       << "|---|---|---|---|---|---|---|---|---|---|\n";
+    md << "| Level | Player | Runs | Won | Time to win (s) | Longest win (s) | Base hit points left | Waves seen | Kills | "
+          "Leaks | Scripted waves |\n"
+       << "|---|---|---|---|---|---|---|---|---|---|---|\n";
     for (int level = firstLevel; level <= lastLevel; ++level)
         for (const char* player : {"plain", "careless", "rush", "idle"}) {
             std::vector<const Run*> these;
@@ -260,14 +362,34 @@ std::string Table(const std::vector<Run>& runs, int firstLevel, int lastLevel, i
             md << "| " << (level == 0 ? std::string("Tutorial") : std::to_string(level)) << " | " << player << " | "
                << Means(these) << " | " << ScriptedWaves(assets, level) << " |\n";
         }
+    md << "\nThe plain player's choice: the kind it builds most on each level, over all its runs (with the share\n"
+       << "of its towers).\n\n| Level | Most built | Share | Next |\n|---|---|---|---|\n";
+    for (int level = std::max(1, firstLevel); level <= lastLevel; ++level) {
+        std::map<std::string, int> built;
+        int total = 0;
+        for (const Run& r : runs)
+            if (r.level == level && r.player == "plain" && !r.onlyKind)
+                for (const auto& [kind, count] : r.built) {
+                    built[kind] += count;
+                    total += count;
+                }
+        if (total == 0) continue;
+        std::vector<std::pair<int, std::string>> order;
+        for (const auto& [kind, count] : built) order.emplace_back(-count, kind);
+        std::sort(order.begin(), order.end());
+        md << "| " << level << " | " << order[0].second << " | " << Fixed(-100.0 * order[0].first / total, 0) << " % | "
+           << (order.size() > 1 ? order[1].second + " (" + Fixed(-100.0 * order[1].first / total, 0) + " %)" : "–")
+           << " |\n";
+    }
     bool anyOnly = false;
     for (const Run& r : runs) anyOnly = anyOnly || r.onlyKind.has_value();
     if (anyOnly) {
         md << "\nOne kind only: the plain player with a single kind of tower opened, the others locked (at the\n"
            << "level the player has it). The best kind of each level is the one with the most wins, then the\n"
            << "fewest leaks.\n\n"
-           << "| Level | Kind | Runs | Won | Mean time to end (s) | Base hit points left | Waves seen | Kills | Leaks |\n"
-           << "|---|---|---|---|---|---|---|---|---|\n";
+           << "| Level | Kind | Runs | Won | Time to win (s) | Longest win (s) | Base hit points left | Waves seen | Kills | "
+              "Leaks |\n"
+           << "|---|---|---|---|---|---|---|---|---|---|\n";
         for (int level = firstLevel; level <= lastLevel; ++level)
             for (TowerType kind : ProfileFor(level).opened) {
                 std::vector<const Run*> these;
@@ -276,6 +398,61 @@ std::string Table(const std::vector<Run>& runs, int firstLevel, int lastLevel, i
                 if (these.empty()) continue;
                 md << "| " << level << " | " << Hexhold::ToString(kind) << " | " << Means(these) << " |\n";
             }
+        md << "\nThe best kind of each level:";
+        std::map<TowerType, std::vector<int>> bestOn;
+        for (int level = firstLevel; level <= lastLevel; ++level) {
+            std::optional<TowerType> best;
+            double bestWins = -1, bestLeaks = 0;
+            for (TowerType kind : ProfileFor(level).opened) {
+                double wins = 0, leaks = 0, n = 0;
+                for (const Run& r : runs)
+                    if (r.level == level && r.onlyKind == kind) {
+                        wins += r.won ? 1 : 0;
+                        leaks += r.leaks;
+                        n += 1;
+                    }
+                if (n == 0) continue;
+                if (wins > bestWins || (wins == bestWins && leaks / n < bestLeaks)) {
+                    best = kind;
+                    bestWins = wins;
+                    bestLeaks = leaks / n;
+                }
+            }
+            if (best) {
+                md << (bestOn.empty() ? " " : ", ") << level << " " << Hexhold::ToString(*best);
+                bestOn[*best].push_back(level);
+            }
+        }
+        md << ".\n";
+    }
+    // The goals the plain player's column is held to.
+    std::vector<std::string> misses;
+    double previous = -1;
+    for (int level = std::max(1, firstLevel); level <= lastLevel; ++level) {
+        std::vector<const Run*> plain, idle;
+        for (const Run& r : runs) {
+            if (r.level != level || r.onlyKind) continue;
+            if (r.player == "plain") plain.push_back(&r);
+            if (r.player == "idle") idle.push_back(&r);
+            if (r.player == "plain" && r.won && r.seconds > LongestWin)
+                misses.push_back("level " + std::to_string(level) + " took " + Fixed(r.seconds, 0) + " s to win (seed " +
+                                 std::to_string(r.seed) + ")");
+        }
+        if (WinRate(idle) > 0) misses.push_back("level " + std::to_string(level) + " is won by doing nothing");
+        if (plain.empty()) continue;
+        const double rate = WinRate(plain);
+        if (previous >= 0 && std::abs(rate - previous) > 20)
+            misses.push_back("the plain win rate steps from " + Fixed(previous, 0) + " % to " + Fixed(rate, 0) +
+                             " % at level " + std::to_string(level));
+        previous = rate;
+    }
+    md << "\nGoals: no level won by doing nothing; the plain player's win rate falling gently from about 100 % on\n"
+       << "level 1 to 50-80 % on the last level, no step between neighbours above 20 points; no win longer\n"
+       << "than " << Fixed(LongestWin / 60, 0) << " minutes. ";
+    if (misses.empty()) md << "All met.\n";
+    else {
+        md << "Missed:\n\n";
+        for (const std::string& miss : misses) md << "- " << miss << "\n";
     }
     md << "\nWhat each level starts with:\n\n";
     for (int level = firstLevel; level <= lastLevel; ++level)
@@ -289,9 +466,9 @@ std::string Table(const std::vector<Run>& runs, int firstLevel, int lastLevel, i
 int main(int argc, char** argv) {
     std::string hexhold = (fs::path(argv[0]).parent_path() / "hexhold").string();
     std::string out, work = (fs::temp_directory_path() / "hexhold-balance").string();
-    int seeds = 10;
+    int seeds = 20;
     int jobs = std::max(1u, std::thread::hardware_concurrency() / 2);
-    int firstLevel = 0, lastLevel = 6;
+    int firstLevel = 0, lastLevel = LevelCount();
     bool check = false;
     std::string players = "plain,careless,rush,idle,only";
     for (int i = 1; i < argc; ++i) {
@@ -349,7 +526,7 @@ int main(int argc, char** argv) {
         // A kind alone, on the levels that open more than one, over the first seeds.
         if (players.find(",only,") != std::string::npos && ProfileFor(level).opened.size() > 1)
             for (TowerType kind : ProfileFor(level).opened)
-                for (unsigned seed = 1; seed <= static_cast<unsigned>(std::min(seeds, 3)); ++seed) {
+                for (unsigned seed = 1; seed <= static_cast<unsigned>(std::min(seeds, 2)); ++seed) {
                     Run r;
                     r.level = level;
                     r.player = "plain";

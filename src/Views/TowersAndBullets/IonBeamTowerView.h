@@ -13,7 +13,8 @@ namespace Hexhold {
 // both allow.
 class IonBeamTowerView : public TowerView {
 public:
-    float chargeTime = 3;  // seconds
+    static constexpr float DefaultChargeTime = 3;  // seconds; the towers are built with it
+    float chargeTime = DefaultChargeTime;
     // Shown growing with the charge; may be missing.
     Platform::Transform* chargeRing = nullptr;
 

@@ -12,8 +12,9 @@ namespace Hexhold {
 // the heat is at its limit, and the heat falls steadily.
 class OverHeatTowerView : public TowerView {
 public:
+    static constexpr float DefaultCooldownRate = 2;  // the towers are built with it
     float overheatLimit = 5;
-    float cooldownRate = 2;  // heat units per second
+    float cooldownRate = DefaultCooldownRate;  // heat units per second
     // Glows from its own colour to heatColor as the heat rises; may be missing.
     Platform::MeshRenderer* heatGlow = nullptr;
     Platform::Color coolColor = Platform::Color::White();

@@ -4,6 +4,8 @@
 #include "Platform/GameObject.h"
 #include "Platform/Tween/Tweens.h"
 #include "Platform/UI/CanvasGroup.h"
+#include "Platform/UI/Text.h"
+#include "Utils/Debugger/Debugger.h"
 
 namespace Hexhold {
 
@@ -27,10 +29,16 @@ void WaveAlertView::ProcessWaveStarted() {
     sequence.Kill();
     SetShown(true);
     const bool tutor = progressManager->IsTutorLevel();
+    const std::string& tip = progressManager->CurrentLevel().Tip;
+    const bool withTip = !tipShown && !tip.empty();
+    tipShown = true;
+    if (tipText != nullptr) tipText->text = withTip ? tip : std::string();
+    if (tipObject != nullptr) tipObject->SetActive(withTip);
+    if (withTip) Debugger::Log("Wave alert tip: " + tip, LogsCategory::Log);
     sequence = Platform::Tweens::Sequence();
     sequence.AppendInterval(tutor ? 1.0f : 0.0f)
         .Append(FadeTo(1.0f))
-        .AppendInterval(showTime)
+        .AppendInterval(showTime + (withTip ? tipTime : 0.0f))
         .Append(FadeTo(0.0f))
         .SetEase(Platform::Ease::Linear)
         .OnComplete([this] { SetShown(false); });

@@ -8,6 +8,7 @@
 namespace Platform {
 class CanvasGroup;
 class GameObject;
+class Text;
 }  // namespace Platform
 
 namespace Hexhold {
@@ -32,6 +33,11 @@ public:
     Platform::GameObject* alertObject = nullptr;
     float showTime = 1.5f;
     float fadeDuration = 0.25f;
+    // The line under the banner that tells the level's new idea (LevelInfo's tip) on its first wave,
+    // held tipTime seconds longer so that it can be read.
+    Platform::GameObject* tipObject = nullptr;
+    Platform::Text* tipText = nullptr;  // below tipObject
+    float tipTime = 3.5f;
 
     void ProcessWaveStarted();
 
@@ -52,6 +58,7 @@ private:
 
     Platform::Sequence sequence;
     bool shown = true;
+    bool tipShown = false;  // the view lives with one level: its first wave shows the tip
 };
 
 // Holds only its view.
