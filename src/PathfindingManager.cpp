@@ -116,6 +116,15 @@ std::vector<FieldHex*> PathfindingManager::FindPath(FieldHex* start, FieldHex* g
     SearchNode& first = reach(startIndex);
     first.gScore = 0.0f;
     openSet.Enqueue(startIndex, first.heuristic);
+    // The blocked cell is marked as reached at a cost no step can beat, so the relaxation below
+    // passes over it without a test of its own. The start needs no such mark: steps have no
+    // negative length, so nothing improves on its cost of zero.
+    if (blockedIndex >= 0 && blockedIndex != startIndex) {
+        SearchNode& blocked = nodes[static_cast<size_t>(blockedIndex)];
+        blocked.stamp = stamp;
+        blocked.gScore = -std::numeric_limits<float>::infinity();
+        blocked.cameFrom = -1;
+    }
 
     while (openSet.Count() > 0) {
         const int current = openSet.Dequeue();
@@ -130,10 +139,10 @@ std::vector<FieldHex*> PathfindingManager::FindPath(FieldHex* start, FieldHex* g
         for (uint32_t mask = currentLinks.walkableMask; mask != 0; mask &= mask - 1) {
             const int slot = __builtin_ctz(mask);  // lowest slot first: the lattice's order
             const int neighbour = currentLinks.neighbours[static_cast<size_t>(slot)];
-            if (neighbour == blockedIndex) continue;
             const float tentative = currentScore + currentLinks.lengths[static_cast<size_t>(slot)];
             SearchNode& next = nodes[static_cast<size_t>(neighbour)];
-            if (next.stamp == stamp && !(tentative < next.gScore)) continue;
+            const float known = next.stamp == stamp ? next.gScore : std::numeric_limits<float>::infinity();
+            if (!(tentative < known)) continue;
             reach(neighbour);
             next.cameFrom = current;
             next.gScore = tentative;

@@ -35,7 +35,13 @@ SpatialGrid::CellRange SpatialGrid::RangeOf(const Vector3& min, const Vector3& m
 
 void SpatialGrid::Insert(int item, int layer, const CellRange& range) {
     for (int x = range.minX; x <= range.maxX; ++x)
-        for (int z = range.minZ; z <= range.maxZ; ++z) buckets[Hash(x, z)].push_back({item, layer});
+        for (int z = range.minZ; z <= range.maxZ; ++z) {
+            std::vector<Item>& bucket = buckets[Hash(x, z)];
+            // Crowds gather and move on from cell to cell: a bucket that fills grows well ahead,
+            // so a warm grid keeps up with the next crowd without allocating again.
+            if (bucket.size() == bucket.capacity()) bucket.reserve(std::max<size_t>(BucketRoom, bucket.capacity() * 4));
+            bucket.push_back({item, layer});
+        }
     if (range.Empty()) return;
     if (extent.Empty()) {
         extent = range;

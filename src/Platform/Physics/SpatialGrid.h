@@ -25,6 +25,8 @@ public:
     };
 
     static constexpr int BucketCount = 4096;
+    // Items a bucket makes room for when it first fills.
+    static constexpr size_t BucketRoom = 16;
 
     explicit SpatialGrid(float cellSize);
 
