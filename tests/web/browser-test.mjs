@@ -29,7 +29,7 @@ const Points = {
   cell33: { x: 540, y: 1096 },
   cell34: { x: 540, y: 1180 },
   cell42: { x: 641, y: 963 },
-  slot0: { x: 116, y: 396 },
+  slot0: { x: 434, y: 144 },
 };
 
 // A new browser profile (no save yet) with the game's page open; the page's console collected.

@@ -101,8 +101,11 @@ bool GlVideoBackend::Open(int width, int height, std::string* error) {
     if (fitScreen) {
         // The largest portrait window the primary screen's free area holds; the old fixed size
         // where the screen says nothing of itself.
-        int x = 0, y = 0, areaWidth = 0, areaHeight = 0;
+        int areaWidth = 0, areaHeight = 0;
+#ifndef __EMSCRIPTEN__  // the browser's GLFW knows no work area; the page sizes its canvas itself
+        int x = 0, y = 0;
         if (GLFWmonitor* monitor = glfwGetPrimaryMonitor()) glfwGetMonitorWorkarea(monitor, &x, &y, &areaWidth, &areaHeight);
+#endif
         const ReferenceScreen::Size size = areaWidth > 0 && areaHeight > 0 ? ReferenceScreen::PortraitWindow(areaWidth, areaHeight)
                                                                            : ReferenceScreen::Size{540, 960};
         width = size.width;
