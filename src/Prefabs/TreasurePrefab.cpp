@@ -10,6 +10,7 @@
 #include "Utils/Palette.h"
 #include "Views/TreasureView.h"
 #include "Views/UI/ReceiveItemView.h"
+#include "Views/UI/TipView.h"
 
 namespace Hexhold {
 
@@ -97,6 +98,7 @@ std::shared_ptr<Platform::Prefab> TreasurePrefab::Template() {
         view->topRenderer = top;
         view->bottomMaterials = Look::BoxOpened;
         view->topMaterials = Look::LidOpened;
+        view->tip = TipView::Create(root->transform(), TipType::Treasure, 1.6f);
         auto kind = [](ItemType type, ItemDataValue data = {}) {
             ItemData item;
             item.Type = type;

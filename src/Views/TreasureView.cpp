@@ -18,6 +18,7 @@
 #include "Utils/Debugger/Debugger.h"
 #include "Utils/HapticFeedback.h"
 #include "Views/FieldHex.h"
+#include "Views/UI/TipView.h"
 #include "Views/Panels/ResultRewards.h"
 
 namespace Hexhold {
@@ -91,6 +92,7 @@ void TreasureView::Appear() {
     const Platform::Vector3 size = model->localScale;
     model->localScale = size * 0.01f;
     Platform::Tweens::DOScale(model, size, Look::AppearTime).SetEase(Platform::Ease::OutBack);
+    if (tip != nullptr) tip->OnBecomeVisible();
     BecameVisibleSignal.Dispatch();
 }
 

@@ -25,6 +25,7 @@ class CurrencyManager;
 class FieldHex;
 class ItemsManager;
 class ProgressManager;
+class TipView;
 class TreasureManager;
 struct TreasureConfig;
 
@@ -57,7 +58,9 @@ public:
     float hideDelay = 2.0f;
     float coinsDelay = 1.0f;
 
-    // Dispatched when the treasure comes out of the fog (the treasure tip listens here).
+    // The treasure's one-time tip, told when the treasure first comes into view; may be missing.
+    TipView* tip = nullptr;
+    // Dispatched when the treasure comes out of the fog.
     Platform::Framework::Signal<> BecameVisibleSignal;
 
     // Called by the map manager right after placing the treasure; `config` may be none.

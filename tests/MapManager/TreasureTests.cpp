@@ -11,6 +11,7 @@
 #include "ScriptableObjects/TreasureConfig.h"
 #include "Prefabs/TreasurePrefab.h"
 #include "Views/TreasureView.h"
+#include "Views/UI/TipView.h"
 
 using namespace Hexhold;
 
@@ -63,6 +64,24 @@ TEST_F(TreasureTest, OnlyTreasuresStillAvailableOnTheLevelArePlaced) {
     EXPECT_NE(TreasureOn(4), nullptr);
     EXPECT_EQ(Cell(0, 4)->LocalTreasureId(), 2);
     EXPECT_TRUE(Get<TreasureManager>()->HasLevelTreasures());
+}
+
+// The first treasure out of the fog tells its tip, once in the player's life; a treasure still in
+// the fog tells nothing.
+TEST_F(TreasureTest, TheFirstTreasureOutOfTheFogTellsItsTipOnce) {
+    progress->ShowedTreasureTip = false;
+    ASSERT_NE(LoadMap(TreasureCorridor(1, 2, 3)), nullptr);
+    TreasureView* near = TreasureOn(2);
+    TreasureView* far = TreasureOn(4);
+    ASSERT_NE(near, nullptr);
+    ASSERT_NE(far, nullptr);
+    ASSERT_NE(near->tip, nullptr);
+    EXPECT_EQ(near->tip->type, TipType::Treasure);
+    EXPECT_TRUE(progress->ShowedTreasureTip);
+    tw->Seconds(1.1);
+    EXPECT_TRUE(near->tip->IsShowingTip());
+    EXPECT_FALSE(far->tip->IsShowingTip()) << "still in the fog";
+    EXPECT_FALSE(progress->ShowedChallengeTip);
 }
 
 // Tesla at its last level cannot use parts: they go to the other kind the player has; coins
