@@ -25,7 +25,8 @@ inline std::unique_ptr<Hexhold::MainContext> BootBenchContext(
     Platform::GameObject* optionsObject = Platform::GameObject::Create("OptionsRoot", rootObject->transform());
     auto* optionsRoot = optionsObject->AddComponent<OptionsRoot>();
     auto* config = Platform::GameObject::Create("Config", optionsObject->transform())->AddComponent<Config>();
-    auto* common = Platform::GameObject::Create("CommonOptions", optionsObject->transform())->AddComponent<CommonOptions>();
+    auto* common =
+        Platform::GameObject::Create("CommonOptions", optionsObject->transform())->AddComponent<CommonOptions>();
     std::string error;
     if (!config->LoadAssets(error)) {
         Platform::Log::Error(error);

@@ -12,6 +12,7 @@ inline std::string BenchField(int side, const std::vector<int>& barrackColumns,
                               const std::function<std::string(int, int)>& stateAt) {
     HexholdTesting::InlineMap map = HexholdTesting::InlineMap::Rectangle(side, side).Base(side / 2, 0);
     map.EachCell(kindAt, stateAt);
-    for (int b : barrackColumns) map.Cell(b, side - 1, "EnemyHex").Barrack(b, side - 1, "EnemyBarack", "Waves/EnemyBarack");
+    for (int b : barrackColumns)
+        map.Cell(b, side - 1, "EnemyHex").Barrack(b, side - 1, "EnemyBarack", "Waves/EnemyBarack");
     return map.Text();
 }

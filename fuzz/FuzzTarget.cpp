@@ -32,9 +32,10 @@ void Check(bool condition, const std::string& message) {
 }
 
 ErrorLog::ErrorLog() {
-    listener = Platform::Log::AddListener([this](const std::string& message, const std::string&, Platform::LogType type) {
-        if (type == Platform::LogType::Error) errors.push_back(message);
-    });
+    listener =
+        Platform::Log::AddListener([this](const std::string& message, const std::string&, Platform::LogType type) {
+            if (type == Platform::LogType::Error) errors.push_back(message);
+        });
 }
 
 ErrorLog::~ErrorLog() { Platform::Log::RemoveListener(listener); }

@@ -357,8 +357,8 @@ Platform::Quaternion AttackingUnitView::HeadingRotation(const Platform::Vector3&
     return glm::quatLookAtLH(forward, Platform::Vector3(0.0f, 1.0f, 0.0f));
 }
 
-Platform::Quaternion AttackingUnitView::RotateTowards(const Platform::Quaternion& from, const Platform::Quaternion& wanted,
-                                                      float maxDegrees) {
+Platform::Quaternion AttackingUnitView::RotateTowards(const Platform::Quaternion& from,
+                                                      const Platform::Quaternion& wanted, float maxDegrees) {
     const float dot = std::fabs(glm::dot(from, wanted));
     if (dot > 0.999999f) return wanted;
     const float angle = glm::degrees(2.0f * std::acos(std::min(dot, 1.0f)));
@@ -502,7 +502,9 @@ void AttackingUnitView::SetAnimatorSpeed(float value) {
     if (animator != nullptr) animator->SetFloat(SpeedParameter, value);
 }
 
-float AttackingUnitView::AnimatorSpeed() const { return animator != nullptr ? animator->GetFloat(SpeedParameter) : 0.0f; }
+float AttackingUnitView::AnimatorSpeed() const {
+    return animator != nullptr ? animator->GetFloat(SpeedParameter) : 0.0f;
+}
 
 // ---- Death ----
 

@@ -33,7 +33,8 @@ std::vector<ItemData> ChestData::GetItemDatas(const ItemsManager& itemsManager) 
     return RewardPicks::ToItems(itemsManager, GetRandomWeightedItems(config->DropCount, config->Rewards), false);
 }
 
-std::vector<const RewardConfig*> ChestData::GetRandomWeightedItems(int count, const std::vector<RewardConfig>& rewards) {
+std::vector<const RewardConfig*> ChestData::GetRandomWeightedItems(int count,
+                                                                   const std::vector<RewardConfig>& rewards) {
     const ProgressManager* progress = ProgressManager::Instance;
     return RewardPicks::GetRandomWeightedItems(count, rewards, [progress](const RewardConfig& reward) {
         if (reward.GetItemType() != ItemType::TowerParts) return true;

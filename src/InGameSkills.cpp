@@ -100,9 +100,7 @@ nlohmann::ordered_json BasicSkillInfo::ToJson() const {
     return obj;
 }
 
-bool BasicSkillInfo::ReadFields(JsonReader& reader, const nlohmann::json&) {
-    return reader.ok();
-}
+bool BasicSkillInfo::ReadFields(JsonReader& reader, const nlohmann::json&) { return reader.ok(); }
 void BasicSkillInfo::WriteFields(nlohmann::ordered_json&) const {}
 void BasicSkillInfo::AddDescriptionValues(SkillDescriptionValues&) const {}
 
@@ -111,52 +109,36 @@ bool DamageBoostInfo::ReadFields(JsonReader& reader, const nlohmann::json& obj) 
     return reader.ok();
 }
 
-void DamageBoostInfo::WriteFields(nlohmann::ordered_json& obj) const {
-    obj["percent"] = Percent;
-}
+void DamageBoostInfo::WriteFields(nlohmann::ordered_json& obj) const { obj["percent"] = Percent; }
 
-void DamageBoostInfo::AddDescriptionValues(SkillDescriptionValues& values) const {
-    values.Add(Percent);
-}
+void DamageBoostInfo::AddDescriptionValues(SkillDescriptionValues& values) const { values.Add(Percent); }
 
 bool DamageDeBoostInfo::ReadFields(JsonReader& reader, const nlohmann::json& obj) {
     reader.Read(obj, "percent", Percent, true);
     return reader.ok();
 }
 
-void DamageDeBoostInfo::WriteFields(nlohmann::ordered_json& obj) const {
-    obj["percent"] = Percent;
-}
+void DamageDeBoostInfo::WriteFields(nlohmann::ordered_json& obj) const { obj["percent"] = Percent; }
 
-void DamageDeBoostInfo::AddDescriptionValues(SkillDescriptionValues& values) const {
-    values.Add(Percent);
-}
+void DamageDeBoostInfo::AddDescriptionValues(SkillDescriptionValues& values) const { values.Add(Percent); }
 
 bool FireRateBoostInfo::ReadFields(JsonReader& reader, const nlohmann::json& obj) {
     reader.Read(obj, "percent", Percent, true);
     return reader.ok();
 }
 
-void FireRateBoostInfo::WriteFields(nlohmann::ordered_json& obj) const {
-    obj["percent"] = Percent;
-}
+void FireRateBoostInfo::WriteFields(nlohmann::ordered_json& obj) const { obj["percent"] = Percent; }
 
-void FireRateBoostInfo::AddDescriptionValues(SkillDescriptionValues& values) const {
-    values.Add(Percent);
-}
+void FireRateBoostInfo::AddDescriptionValues(SkillDescriptionValues& values) const { values.Add(Percent); }
 
 bool RangeBoostInfo::ReadFields(JsonReader& reader, const nlohmann::json& obj) {
     reader.Read(obj, "additional_range", AdditionalRange, true);
     return reader.ok();
 }
 
-void RangeBoostInfo::WriteFields(nlohmann::ordered_json& obj) const {
-    obj["additional_range"] = AdditionalRange;
-}
+void RangeBoostInfo::WriteFields(nlohmann::ordered_json& obj) const { obj["additional_range"] = AdditionalRange; }
 
-void RangeBoostInfo::AddDescriptionValues(SkillDescriptionValues& values) const {
-    values.Add(AdditionalRange);
-}
+void RangeBoostInfo::AddDescriptionValues(SkillDescriptionValues& values) const { values.Add(AdditionalRange); }
 
 bool CritEveryNthShotInfo::ReadFields(JsonReader& reader, const nlohmann::json& obj) {
     reader.Read(obj, "n", N, true);
@@ -165,13 +147,9 @@ bool CritEveryNthShotInfo::ReadFields(JsonReader& reader, const nlohmann::json& 
     return reader.ok();
 }
 
-void CritEveryNthShotInfo::WriteFields(nlohmann::ordered_json& obj) const {
-    obj["n"] = N;
-}
+void CritEveryNthShotInfo::WriteFields(nlohmann::ordered_json& obj) const { obj["n"] = N; }
 
-void CritEveryNthShotInfo::AddDescriptionValues(SkillDescriptionValues& values) const {
-    values.Add(N);
-}
+void CritEveryNthShotInfo::AddDescriptionValues(SkillDescriptionValues& values) const { values.Add(N); }
 
 bool AoEOnNthShotInfo::ReadFields(JsonReader& reader, const nlohmann::json& obj) {
     reader.Read(obj, "n", N, true);
@@ -188,22 +166,16 @@ void AoEOnNthShotInfo::WriteFields(nlohmann::ordered_json& obj) const {
     obj["explosion_radius"] = JsonFloat(ExplosionRadius);
 }
 
-void AoEOnNthShotInfo::AddDescriptionValues(SkillDescriptionValues& values) const {
-    values.Add(N);
-}
+void AoEOnNthShotInfo::AddDescriptionValues(SkillDescriptionValues& values) const { values.Add(N); }
 
 bool BonusDamageToFullHPEnemiesInfo::ReadFields(JsonReader& reader, const nlohmann::json& obj) {
     reader.Read(obj, "percent", Percent, true);
     return reader.ok();
 }
 
-void BonusDamageToFullHPEnemiesInfo::WriteFields(nlohmann::ordered_json& obj) const {
-    obj["percent"] = Percent;
-}
+void BonusDamageToFullHPEnemiesInfo::WriteFields(nlohmann::ordered_json& obj) const { obj["percent"] = Percent; }
 
-void BonusDamageToFullHPEnemiesInfo::AddDescriptionValues(SkillDescriptionValues& values) const {
-    values.Add(Percent);
-}
+void BonusDamageToFullHPEnemiesInfo::AddDescriptionValues(SkillDescriptionValues& values) const { values.Add(Percent); }
 
 bool StunChanceInfo::ReadFields(JsonReader& reader, const nlohmann::json& obj) {
     reader.Read(obj, "percent", Percent, true);
@@ -216,9 +188,7 @@ void StunChanceInfo::WriteFields(nlohmann::ordered_json& obj) const {
     obj["time"] = JsonFloat(Time);
 }
 
-void StunChanceInfo::AddDescriptionValues(SkillDescriptionValues& values) const {
-    values.Add(Percent);
-}
+void StunChanceInfo::AddDescriptionValues(SkillDescriptionValues& values) const { values.Add(Percent); }
 
 bool LightningStrikeInfo::ReadFields(JsonReader& reader, const nlohmann::json& obj) {
     reader.Read(obj, "interval", Interval, true);
@@ -231,83 +201,59 @@ void LightningStrikeInfo::WriteFields(nlohmann::ordered_json& obj) const {
     obj["damage"] = JsonFloat(Damage);
 }
 
-void LightningStrikeInfo::AddDescriptionValues(SkillDescriptionValues& values) const {
-    values.Add(Interval);
-}
+void LightningStrikeInfo::AddDescriptionValues(SkillDescriptionValues& values) const { values.Add(Interval); }
 
 bool ExtraCoinsOnKillInfo::ReadFields(JsonReader& reader, const nlohmann::json& obj) {
     reader.Read(obj, "coins", Coins, true);
     return reader.ok();
 }
 
-void ExtraCoinsOnKillInfo::WriteFields(nlohmann::ordered_json& obj) const {
-    obj["coins"] = Coins;
-}
+void ExtraCoinsOnKillInfo::WriteFields(nlohmann::ordered_json& obj) const { obj["coins"] = Coins; }
 
-void ExtraCoinsOnKillInfo::AddDescriptionValues(SkillDescriptionValues& values) const {
-    values.Add(Coins);
-}
+void ExtraCoinsOnKillInfo::AddDescriptionValues(SkillDescriptionValues& values) const { values.Add(Coins); }
 
 bool ExtraExpOnKillInfo::ReadFields(JsonReader& reader, const nlohmann::json& obj) {
     reader.Read(obj, "percent", Percent, true);
     return reader.ok();
 }
 
-void ExtraExpOnKillInfo::WriteFields(nlohmann::ordered_json& obj) const {
-    obj["percent"] = Percent;
-}
+void ExtraExpOnKillInfo::WriteFields(nlohmann::ordered_json& obj) const { obj["percent"] = Percent; }
 
-void ExtraExpOnKillInfo::AddDescriptionValues(SkillDescriptionValues& values) const {
-    values.Add(Percent);
-}
+void ExtraExpOnKillInfo::AddDescriptionValues(SkillDescriptionValues& values) const { values.Add(Percent); }
 
 bool BuildDiscountInfo::ReadFields(JsonReader& reader, const nlohmann::json& obj) {
     reader.Read(obj, "percent", Percent, true);
     return reader.ok();
 }
 
-void BuildDiscountInfo::WriteFields(nlohmann::ordered_json& obj) const {
-    obj["percent"] = Percent;
-}
+void BuildDiscountInfo::WriteFields(nlohmann::ordered_json& obj) const { obj["percent"] = Percent; }
 
-void BuildDiscountInfo::AddDescriptionValues(SkillDescriptionValues& values) const {
-    values.Add(Percent);
-}
+void BuildDiscountInfo::AddDescriptionValues(SkillDescriptionValues& values) const { values.Add(Percent); }
 
 bool HexUnlockDiscountInfo::ReadFields(JsonReader& reader, const nlohmann::json& obj) {
     reader.Read(obj, "percent", Percent, true);
     return reader.ok();
 }
 
-void HexUnlockDiscountInfo::WriteFields(nlohmann::ordered_json& obj) const {
-    obj["percent"] = Percent;
-}
+void HexUnlockDiscountInfo::WriteFields(nlohmann::ordered_json& obj) const { obj["percent"] = Percent; }
 
-void HexUnlockDiscountInfo::AddDescriptionValues(SkillDescriptionValues& values) const {
-    values.Add(Percent);
-}
+void HexUnlockDiscountInfo::AddDescriptionValues(SkillDescriptionValues& values) const { values.Add(Percent); }
 
 bool BaseTilesOpenDiscountInfo::ReadFields(JsonReader& reader, const nlohmann::json& obj) {
     reader.Read(obj, "percent", Percent, true);
     return reader.ok();
 }
 
-void BaseTilesOpenDiscountInfo::WriteFields(nlohmann::ordered_json& obj) const {
-    obj["percent"] = JsonFloat(Percent);
-}
+void BaseTilesOpenDiscountInfo::WriteFields(nlohmann::ordered_json& obj) const { obj["percent"] = JsonFloat(Percent); }
 
-void BaseTilesOpenDiscountInfo::AddDescriptionValues(SkillDescriptionValues& values) const {
-    values.Add(Percent);
-}
+void BaseTilesOpenDiscountInfo::AddDescriptionValues(SkillDescriptionValues& values) const { values.Add(Percent); }
 
 bool TowersRevealExtraRadiusInfo::ReadFields(JsonReader& reader, const nlohmann::json& obj) {
     reader.Read(obj, "extra_radius", ExtraRadius, true);
     return reader.ok();
 }
 
-void TowersRevealExtraRadiusInfo::WriteFields(nlohmann::ordered_json& obj) const {
-    obj["extra_radius"] = ExtraRadius;
-}
+void TowersRevealExtraRadiusInfo::WriteFields(nlohmann::ordered_json& obj) const { obj["extra_radius"] = ExtraRadius; }
 
 void TowersRevealExtraRadiusInfo::AddDescriptionValues(SkillDescriptionValues& values) const {
     values.Add(ExtraRadius);
@@ -347,52 +293,36 @@ bool InfiniteReceiveExpInfo::ReadFields(JsonReader& reader, const nlohmann::json
     return reader.ok();
 }
 
-void InfiniteReceiveExpInfo::WriteFields(nlohmann::ordered_json& obj) const {
-    obj["exp_amount"] = ExpAmount;
-}
+void InfiniteReceiveExpInfo::WriteFields(nlohmann::ordered_json& obj) const { obj["exp_amount"] = ExpAmount; }
 
-void InfiniteReceiveExpInfo::AddDescriptionValues(SkillDescriptionValues& values) const {
-    values.Add(ExpAmount);
-}
+void InfiniteReceiveExpInfo::AddDescriptionValues(SkillDescriptionValues& values) const { values.Add(ExpAmount); }
 
 bool InfiniteGainCoinsInfo::ReadFields(JsonReader& reader, const nlohmann::json& obj) {
     reader.Read(obj, "coins_amount", CoinsAmount, true);
     return reader.ok();
 }
 
-void InfiniteGainCoinsInfo::WriteFields(nlohmann::ordered_json& obj) const {
-    obj["coins_amount"] = CoinsAmount;
-}
+void InfiniteGainCoinsInfo::WriteFields(nlohmann::ordered_json& obj) const { obj["coins_amount"] = CoinsAmount; }
 
-void InfiniteGainCoinsInfo::AddDescriptionValues(SkillDescriptionValues& values) const {
-    values.Add(CoinsAmount);
-}
+void InfiniteGainCoinsInfo::AddDescriptionValues(SkillDescriptionValues& values) const { values.Add(CoinsAmount); }
 
 bool InfiniteLoseCoinInfo::ReadFields(JsonReader& reader, const nlohmann::json& obj) {
     reader.Read(obj, "coins_amount", CoinsAmount, true);
     return reader.ok();
 }
 
-void InfiniteLoseCoinInfo::WriteFields(nlohmann::ordered_json& obj) const {
-    obj["coins_amount"] = CoinsAmount;
-}
+void InfiniteLoseCoinInfo::WriteFields(nlohmann::ordered_json& obj) const { obj["coins_amount"] = CoinsAmount; }
 
-void InfiniteLoseCoinInfo::AddDescriptionValues(SkillDescriptionValues& values) const {
-    values.Add(CoinsAmount);
-}
+void InfiniteLoseCoinInfo::AddDescriptionValues(SkillDescriptionValues& values) const { values.Add(CoinsAmount); }
 
 bool InfinitePassiveIncomeBoostInfo::ReadFields(JsonReader& reader, const nlohmann::json& obj) {
     reader.Read(obj, "percent", Percent, true);
     return reader.ok();
 }
 
-void InfinitePassiveIncomeBoostInfo::WriteFields(nlohmann::ordered_json& obj) const {
-    obj["percent"] = Percent;
-}
+void InfinitePassiveIncomeBoostInfo::WriteFields(nlohmann::ordered_json& obj) const { obj["percent"] = Percent; }
 
-void InfinitePassiveIncomeBoostInfo::AddDescriptionValues(SkillDescriptionValues& values) const {
-    values.Add(Percent);
-}
+void InfinitePassiveIncomeBoostInfo::AddDescriptionValues(SkillDescriptionValues& values) const { values.Add(Percent); }
 
 bool BaseAutoHealInfo::ReadFields(JsonReader& reader, const nlohmann::json& obj) {
     reader.Read(obj, "percent", Percent, true);
@@ -416,9 +346,7 @@ bool BaseAutoShootInfo::ReadFields(JsonReader& reader, const nlohmann::json& obj
     return reader.ok();
 }
 
-void BaseAutoShootInfo::WriteFields(nlohmann::ordered_json& obj) const {
-    obj["tower_info"] = TowerInfo.ToJson();
-}
+void BaseAutoShootInfo::WriteFields(nlohmann::ordered_json& obj) const { obj["tower_info"] = TowerInfo.ToJson(); }
 
 void BaseAutoShootInfo::AddDescriptionValues(SkillDescriptionValues& values) const {
     values.Add(TowerInfo.Damage);
@@ -449,13 +377,9 @@ bool BaseFreeTilesOpenInfo::ReadFields(JsonReader& reader, const nlohmann::json&
     return reader.ok();
 }
 
-void BaseFreeTilesOpenInfo::WriteFields(nlohmann::ordered_json& obj) const {
-    obj["amount"] = Amount;
-}
+void BaseFreeTilesOpenInfo::WriteFields(nlohmann::ordered_json& obj) const { obj["amount"] = Amount; }
 
-void BaseFreeTilesOpenInfo::AddDescriptionValues(SkillDescriptionValues& values) const {
-    values.Add(Amount);
-}
+void BaseFreeTilesOpenInfo::AddDescriptionValues(SkillDescriptionValues& values) const { values.Add(Amount); }
 
 bool FreeHexesOpen::ReadFields(JsonReader& reader, const nlohmann::json& obj) {
     reader.Read(obj, "next_hexes_open_probability", NextHexesOpenProbability, true);
@@ -470,9 +394,7 @@ void FreeHexesOpen::AddDescriptionValues(SkillDescriptionValues& values) const {
     values.Add(static_cast<int>(NextHexesOpenProbability.size()));
 }
 
-bool BlockedForBuildingInfo::ReadFields(JsonReader& reader, const nlohmann::json&) {
-    return reader.ok();
-}
+bool BlockedForBuildingInfo::ReadFields(JsonReader& reader, const nlohmann::json&) { return reader.ok(); }
 
 void BlockedForBuildingInfo::WriteFields(nlohmann::ordered_json&) const {}
 
@@ -502,9 +424,7 @@ void IncreasedPriceForHexes::WriteFields(nlohmann::ordered_json& obj) const {
     obj["count"] = Count;
 }
 
-void IncreasedPriceForHexes::AddDescriptionValues(SkillDescriptionValues& values) const {
-    values.Add(Count);
-}
+void IncreasedPriceForHexes::AddDescriptionValues(SkillDescriptionValues& values) const { values.Add(Count); }
 
 namespace {
 

@@ -3,10 +3,10 @@
 // the class up), its fields say how much. Skills are configuration objects shared by reference:
 // holding a skill means holding the configured entry itself.
 #include <memory>
-#include <typeinfo>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "ScriptableObjects/TowerInfo.h"
@@ -61,9 +61,7 @@ private:
 // Declares the overrides every skill class has.
 #define HEXHOLD_SKILL_INFO(ClassName)                                        \
 public:                                                                      \
-    const char* TypeName() const override {                                  \
-        return #ClassName;                                                   \
-    }                                                                        \
+    const char* TypeName() const override { return #ClassName; }             \
                                                                              \
 protected:                                                                   \
     bool ReadFields(JsonReader& reader, const nlohmann::json& obj) override; \

@@ -82,7 +82,7 @@ bool HasPath(const LevelMapData& map, const std::map<Point, size_t>& grid, size_
 class ScriptChecker {
 public:
     ScriptChecker(const LevelCheck::Context& context, const std::string& level, std::vector<LevelProblem>& out)
-        : context(context), level(level), out(out) {}
+            : context(context), level(level), out(out) {}
 
     void Check(const std::string& path, bool reactive, const std::string& user, const std::string& mapFile) {
         // A script read as the wrong kind is a problem of its own, so the kind is part of the key.

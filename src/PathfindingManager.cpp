@@ -81,7 +81,8 @@ const PathfindingManager::CellLinks& PathfindingManager::TakeLinks(int cell) {
     return cellLinks;
 }
 
-std::vector<FieldHex*> PathfindingManager::FindPath(FieldHex* start, FieldHex* goal, FieldHex* additionalBlockedFieldHex) {
+std::vector<FieldHex*> PathfindingManager::FindPath(FieldHex* start, FieldHex* goal,
+                                                    FieldHex* additionalBlockedFieldHex) {
     if (start == nullptr || goal == nullptr) {
         Platform::Log::Error("PathfindingManager: a path was asked without a start or a goal cell");
         return {};
@@ -193,7 +194,8 @@ bool PathfindingManager::PathWouldRemain(FieldHex* start, FieldHex* goal, FieldH
     const int goalIndex = hexManager->CellIndex(goal);
     if (!EnsureTables()) return false;
     if (treeGoal != goalIndex || treeGridVersion != hexManager->GridVersion() ||
-        treeWalkabilityVersion != FieldHex::WalkabilityVersion() || treeSize > static_cast<size_t>(hexManager->CellCount()))
+        treeWalkabilityVersion != FieldHex::WalkabilityVersion() ||
+        treeSize > static_cast<size_t>(hexManager->CellCount()))
         BuildGoalTree(goalIndex);
     int blockedIndex = hexManager->FindCellIndex(blocked);
     if (blockedIndex == startIndex) blockedIndex = -1;

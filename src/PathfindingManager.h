@@ -55,9 +55,9 @@ private:
     // the cell's position beside it so that reaching a cell reads one place in memory.
     struct SearchNode {
         float gScore = 0;
-        float heuristic = 0;       // to the goal, computed when the search first reaches the cell
-        float expandedScore = 0;   // gScore at its last expansion; NaN before the first
-        int cameFrom = -1;         // -1: no predecessor
+        float heuristic = 0;      // to the goal, computed when the search first reaches the cell
+        float expandedScore = 0;  // gScore at its last expansion; NaN before the first
+        int cameFrom = -1;        // -1: no predecessor
         uint32_t stamp = 0;
         Platform::Vector3 position{0.0f};
     };
@@ -102,9 +102,9 @@ private:
     uint64_t treeGridVersion = 0;
     uint64_t treeWalkabilityVersion = 0;
     size_t treeSize = 0;
-    std::vector<int> discovery;     // -1: not reached from the goal
+    std::vector<int> discovery;  // -1: not reached from the goal
     std::vector<int> lowLink;
-    std::vector<int> finish;        // one past the last discovery number inside the cell's subtree
+    std::vector<int> finish;  // one past the last discovery number inside the cell's subtree
     std::vector<int> firstChild;
     std::vector<int> nextSibling;
     std::vector<int> treeParent;

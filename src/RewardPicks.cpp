@@ -5,7 +5,8 @@
 
 namespace Hexhold {
 
-std::vector<const RewardConfig*> RewardPicks::GetRandomWeightedItems(int count, const std::vector<RewardConfig>& rewards,
+std::vector<const RewardConfig*> RewardPicks::GetRandomWeightedItems(int count,
+                                                                     const std::vector<RewardConfig>& rewards,
                                                                      const Eligible& eligible) {
     std::vector<const RewardConfig*> pool;
     for (const RewardConfig& reward : rewards)
@@ -38,8 +39,8 @@ int RewardPicks::DrawAmount(const RewardConfig& reward) {
     return reward.Max > reward.Min ? Platform::Random::Range(reward.Min, reward.Max) : reward.Min;
 }
 
-std::vector<ItemData> RewardPicks::ToItems(const ItemsManager& itemsManager, const std::vector<const RewardConfig*>& picks,
-                                           bool chestIds) {
+std::vector<ItemData> RewardPicks::ToItems(const ItemsManager& itemsManager,
+                                           const std::vector<const RewardConfig*>& picks, bool chestIds) {
     std::vector<ItemData> items;
     for (const RewardConfig* pick : picks) {
         const ItemType type = pick->GetItemType();

@@ -25,8 +25,8 @@ struct RewardPicks {
     static int DrawAmount(const RewardConfig& reward);
     // Each pick as an item of its drawn amount. A chest entry carries its chest id only when
     // `chestIds` (treasures); in a chest's own table it carries nothing.
-    static std::vector<ItemData> ToItems(const ItemsManager& itemsManager, const std::vector<const RewardConfig*>& picks,
-                                         bool chestIds);
+    static std::vector<ItemData> ToItems(const ItemsManager& itemsManager,
+                                         const std::vector<const RewardConfig*>& picks, bool chestIds);
 };
 
 }  // namespace Hexhold

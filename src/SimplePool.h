@@ -20,7 +20,7 @@ public:
     static constexpr size_t MaxSize = 10000;
 
     SimplePool(std::shared_ptr<Platform::Prefab> prefab, Platform::Transform* container)
-        : prefab(std::move(prefab)), container(container) {
+            : prefab(std::move(prefab)), container(container) {
         pool.reserve(DefaultCapacity);
     }
     ~SimplePool() = default;

@@ -17,13 +17,13 @@
 #include "Platform/Log.h"
 #include "Platform/NumberText.h"
 #include "Platform/PlayScript/PlayScript.h"
-#include "Platform/Resources.h"
 #include "Platform/Random.h"
-#include "Platform/Services.h"
+#include "Platform/Resources.h"
 #include "Platform/SceneManager.h"
+#include "Platform/Services.h"
 #include "Platform/World.h"
-#include "ScriptCommands/GameScriptCommands.h"
 #include "Prefabs/GameScenes.h"
+#include "ScriptCommands/GameScriptCommands.h"
 #include "Utils/Constants.h"
 #include "Views/UI/PublisherCards.h"
 #ifdef HEXHOLD_HAS_GL
@@ -84,7 +84,8 @@ bool Parse(int argc, char** argv, CommandLine& out) {
             out.headless = true;
         } else if (arg == "--frames") {
             if (!value(v)) return false;
-            if (!Platform::ParseInt(v, out.frames) || out.frames < 0) return bad(v, "a whole number of frames, 0 or more");
+            if (!Platform::ParseInt(v, out.frames) || out.frames < 0)
+                return bad(v, "a whole number of frames, 0 or more");
         } else if (arg == "--dt") {
             if (!value(v)) return false;
             if (!Platform::ParseFiniteFloat(v, out.dt) || !(out.dt > 0.0f) || out.dt > 1.0f)
@@ -177,11 +178,11 @@ int main(int argc, char** argv) {
         script = std::make_unique<Platform::PlayScript>();
         std::string error;
         // The autoplay player is a play script of one command, on the scripts' input feed.
-        const bool loaded =
-            cl.autoplay ? script->LoadText(std::string("autoplay ") + (cl.autoplayIdle ? "idle " : "plain ") +
-                                               std::to_string(cl.autoplayLevels),
-                                           "--autoplay", error)
-                        : script->LoadFile(cl.script, error);
+        const bool loaded = cl.autoplay
+                                ? script->LoadText(std::string("autoplay ") + (cl.autoplayIdle ? "idle " : "plain ") +
+                                                       std::to_string(cl.autoplayLevels),
+                                                   "--autoplay", error)
+                                : script->LoadFile(cl.script, error);
         if (!loaded) {
             // A script that cannot be run is a wrong argument, not a failed check.
             Platform::Log::Error(cl.autoplay ? error : "Script refused: " + error);
@@ -215,9 +216,11 @@ int main(int argc, char** argv) {
     analyticsSettings.path = saveDir + "/analytics.jsonl";
     Platform::AnalyticsFile analytics(analyticsSettings);
     Platform::Publisher::SetSdk({
-        .trackEvent = [&analytics](const std::string& name,
-                                   const Platform::Publisher::Parameters& arguments) { analytics.Append(name, arguments); },
-        .showInterstitial = cl.noAds ? nullptr : std::function<void(const std::string&)>(&Hexhold::PublisherCards::ShowAdvert),
+        .trackEvent = [&analytics](
+                          const std::string& name,
+                          const Platform::Publisher::Parameters& arguments) { analytics.Append(name, arguments); },
+        .showInterstitial =
+            cl.noAds ? nullptr : std::function<void(const std::string&)>(&Hexhold::PublisherCards::ShowAdvert),
         .requestRateApp = cl.noAds ? nullptr : std::function<void()>(&Hexhold::PublisherCards::ShowRatePrompt),
     });
 

@@ -5,8 +5,8 @@
 // baseline; the battle runs with 500, 1,000 and 2,000 units, 100 and 200 towers and two rates of
 // fire, to show how the tick grows with units, towers and projectiles.
 // Heap allocations are counted through the global allocation functions, replaced below.
-#include "BenchField.h"
 #include <benchmark/benchmark.h>
+#include "BenchField.h"
 
 #include "BenchContext.h"
 
@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "AttackingUnitView.h"
 #include "Managers/EnemiesManager.h"
 #include "Managers/HexManager.h"
 #include "Managers/ProgressManager.h"
@@ -27,7 +28,6 @@
 #include "Options/CommonOptions.h"
 #include "Options/Config.h"
 #include "Options/OptionsRoot.h"
-#include "AttackingUnitView.h"
 #include "PathfindingManager.h"
 #include "Platform/GameObject.h"
 #include "Platform/KeyValueStore.h"
@@ -35,6 +35,7 @@
 #include "Platform/Transform.h"
 #include "Platform/World.h"
 #include "Prefabs/BulletTemplates.h"
+#include "Prefabs/LevelMapLoader.h"
 #include "Prefabs/TowerTemplates.h"
 #include "Prefabs/UnitTemplates.h"
 #include "Startup/MainContext.h"
@@ -43,7 +44,6 @@
 #include "Views/EnemyBarracksView.h"
 #include "Views/EnemySpawnerView.h"
 #include "Views/FieldHex.h"
-#include "Prefabs/LevelMapLoader.h"
 #include "Views/TowersAndBullets/BulletsSpawnerView.h"
 
 // ---- Counting heap allocations ----
@@ -106,8 +106,9 @@ constexpr int WarmTicks = 300;
 // A 50 x 50 open field, all of it revealed: the base at the foot of the middle column, four
 // barracks along the top edge.
 std::string FieldMapText() {
-    return BenchField(Side, {std::begin(BarrackColumns), std::end(BarrackColumns)}, [](int, int) { return "Empty"; },
-                      [](int, int) { return "Visible"; });
+    return BenchField(
+        Side, {std::begin(BarrackColumns), std::end(BarrackColumns)}, [](int, int) { return "Empty"; },
+        [](int, int) { return "Visible"; });
 }
 
 // The game booted as the tests boot it, the field loaded, `unitCount` units spawned along the
@@ -183,9 +184,9 @@ struct BattleWorld {
             const size_t start = (static_cast<size_t>(i) / barracks.size()) % (path.size() - 12);
             static constexpr UnitType kinds[] = {UnitType::Normal, UnitType::Speedling, UnitType::Brute,
                                                  UnitType::NormalElite};
-            context->Get<SpawnEnemySignal>()->Dispatch(kinds[static_cast<size_t>(i) % std::size(kinds)],
-                                                       std::vector<FieldHex*>(path.begin() + static_cast<long>(start), path.end()),
-                                                       1.0e6f, barrack);
+            context->Get<SpawnEnemySignal>()->Dispatch(
+                kinds[static_cast<size_t>(i) % std::size(kinds)],
+                std::vector<FieldHex*>(path.begin() + static_cast<long>(start), path.end()), 1.0e6f, barrack);
         }
         ok = Warm();
     }
@@ -236,8 +237,8 @@ BattleWorld& WorldOf(int unitCount, int towerCount, int fireRate) {
 // neither units nor towers), of towers (none: what the units alone cost) and the towers' shots a
 // second.
 void BM_BattleTick(benchmark::State& state) {
-    BattleWorld& w = WorldOf(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-                             static_cast<int>(state.range(2)));
+    BattleWorld& w =
+        WorldOf(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
     if (!w.ok) {
         state.SkipWithError("the battle's world could not be set up");
         return;
@@ -278,6 +279,7 @@ BENCHMARK(BM_BattleTick)
     ->Args({2000, 200, 5})   // a third of the projectiles: the slope in projectiles
     ->Args({500, 0, 15})
     ->Args({2000, 0, 15})
-    ->Iterations(600)->Unit(benchmark::kMicrosecond);
+    ->Iterations(600)
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

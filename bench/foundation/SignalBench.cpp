@@ -17,7 +17,9 @@ struct Receiver {
 
 class CopyingSignal {
 public:
-    void AddListener(Receiver* r) { listeners.push_back([r](int v) { r->OnValue(v); }); }
+    void AddListener(Receiver* r) {
+        listeners.push_back([r](int v) { r->OnValue(v); });
+    }
     void Dispatch(int v) {
         const std::vector<std::function<void(int)>> snapshot = listeners;
         for (const auto& l : snapshot) l(v);

@@ -178,7 +178,8 @@ struct HighlightMap {
         for (size_t b = 1; b < fixedCells.size(); ++b) {
             FieldHex* cell = fixedCells[b];
             cell->SetSpawnHexType(HexType::EnemyHex);
-            auto* barrack = Platform::GameObject::Create("Barrack", cell->transform())->AddComponent<MapTesting::TestBarrack>();
+            auto* barrack =
+                Platform::GameObject::Create("Barrack", cell->transform())->AddComponent<MapTesting::TestBarrack>();
             barrack->StandOn(cell);
             services.enemies->EnemyBarracks.push_back(barrack);
         }
@@ -194,7 +195,8 @@ struct HighlightMap {
             barrack->PathToPlayerBase = services.pathfinding->FindPath(barrack->GetFieldHex(), base);
         for (FieldHex* hex : map.Cells) {
             if (hex->IsFreeForBuildingTower()) ownedFree.push_back(hex);
-            if (flipper == nullptr && hex->SpawnHexType() == HexType::Hole && hexes.GetHexDistance(base, hex) > 20) flipper = hex;
+            if (flipper == nullptr && hex->SpawnHexType() == HexType::Hole && hexes.GetHexDistance(base, hex) > 20)
+                flipper = hex;
         }
         for (FieldHex* hex : ownedFree) {
             const bool ours = services.pathfinding->IsWillBePathFromEnemiesToPlayerBase(hex);
@@ -228,7 +230,8 @@ void BM_BuildHighlight_Ours(benchmark::State& state) {
     for (auto _ : state) {
         map.TouchMap();
         int accepted = 0;
-        for (FieldHex* hex : map.ownedFree) accepted += map.services.pathfinding->IsWillBePathFromEnemiesToPlayerBase(hex) ? 1 : 0;
+        for (FieldHex* hex : map.ownedFree)
+            accepted += map.services.pathfinding->IsWillBePathFromEnemiesToPlayerBase(hex) ? 1 : 0;
         benchmark::DoNotOptimize(accepted);
     }
     ReportHighlight(state, map);
@@ -246,7 +249,8 @@ void BM_BuildHighlight_Reference(benchmark::State& state) {
 
 }  // namespace
 
-#define HEXHOLD_SEARCH_MAPS ->ArgNames({"cells", "under_map"})->Args({2500, 1})->Args({10000, 1})->Args({2500, 0})->Args({10000, 0})
+#define HEXHOLD_SEARCH_MAPS \
+    ->ArgNames({"cells", "under_map"})->Args({2500, 1})->Args({10000, 1})->Args({2500, 0})->Args({10000, 0})
 BENCHMARK(BM_FindPath_Ours) HEXHOLD_SEARCH_MAPS->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindPath_Reference) HEXHOLD_SEARCH_MAPS->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindPath_Speedup) HEXHOLD_SEARCH_MAPS->Iterations(2)->Unit(benchmark::kMillisecond);

@@ -56,6 +56,10 @@ void BM_Save_ThroughOrderedObject(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_Save_MemberByMember)->RangeMultiplier(4)->Range(1250, 20000)->Complexity()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Save_ThroughOrderedObject)->RangeMultiplier(4)->Range(1250, 20000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Save_ThroughOrderedObject)
+    ->RangeMultiplier(4)
+    ->Range(1250, 20000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

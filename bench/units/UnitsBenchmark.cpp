@@ -2,8 +2,8 @@
 // same frame without units, and a re-plan round (every unit of every barrack re-joining its
 // barrack's new path after a tower went up on the stretch all paths share) against the literal
 // planning, one step count per path point and one search per unit, with the same results.
-#include "BenchField.h"
 #include <benchmark/benchmark.h>
+#include "BenchField.h"
 
 #include "BenchContext.h"
 
@@ -26,6 +26,7 @@
 #include "Platform/Log.h"
 #include "Platform/Transform.h"
 #include "Platform/World.h"
+#include "Prefabs/LevelMapLoader.h"
 #include "Prefabs/UnitTemplates.h"
 #include "ReferenceRejoin.h"
 #include "Startup/MainContext.h"
@@ -33,7 +34,6 @@
 #include "Utils/CoroutineExecutor.h"
 #include "Views/EnemyBarracksView.h"
 #include "Views/FieldHex.h"
-#include "Prefabs/LevelMapLoader.h"
 
 using namespace Hexhold;
 
@@ -50,12 +50,12 @@ constexpr float Step = 1.0f / 60.0f;
 // and a wall across the lower part with one gap of three cells that every path goes through. The
 // lowest rows are revealed, the rest lie under fog.
 std::string FieldMapText() {
-    return BenchField(Side, {std::begin(BarrackColumns), std::end(BarrackColumns)},
-                      [](int c, int r) {
-                          return r == WallRow && (c < GapFirstColumn || c >= GapFirstColumn + GapColumns) ? "Hole"
-                                                                                                          : "Empty";
-                      },
-                      [](int, int r) { return r < 8 ? "Visible" : "Closed"; });
+    return BenchField(
+        Side, {std::begin(BarrackColumns), std::end(BarrackColumns)},
+        [](int c, int r) {
+            return r == WallRow && (c < GapFirstColumn || c >= GapFirstColumn + GapColumns) ? "Hole" : "Empty";
+        },
+        [](int, int r) { return r < 8 ? "Visible" : "Closed"; });
 }
 
 // The game booted as the tests boot it, with the field loaded and `unitCount` units spread along
@@ -108,8 +108,8 @@ struct UnitsWorld {
             info.Speed = 0.2f;
             Platform::GameObject* go = UnitTemplates::Get(info.UnitType)->Instantiate(unitsRoot);
             AttackingUnitView* unit = go->GetComponent<AttackingUnitView>();
-            unit->Init(info, std::vector<FieldHex*>(path.begin() + static_cast<std::ptrdiff_t>(start), path.end()), 1.0f,
-                       barrack);
+            unit->Init(info, std::vector<FieldHex*>(path.begin() + static_cast<std::ptrdiff_t>(start), path.end()),
+                       1.0f, barrack);
             go->transform()->SetPosition(path[start]->transform()->position());
             units.push_back(unit);
         }

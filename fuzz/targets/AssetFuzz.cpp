@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "FuzzTarget.h"
+#include "LevelCheck.h"
 #include "ScriptableObjects/BalanceConfig.h"
 #include "ScriptableObjects/BaseUpgradeConfig.h"
 #include "ScriptableObjects/ChestConfig.h"
@@ -20,7 +21,6 @@
 #include "ScriptableObjects/TreasuresConfig.h"
 #include "Utils/Debugger/LogsCategorySetting.h"
 #include "Utils/JsonReader.h"
-#include "LevelCheck.h"
 #include "Views/Tutor/TutorialStages.h"
 
 namespace {
@@ -45,33 +45,29 @@ bool ReadJson(const std::string& file, const std::string& input, Read read) {
 template <class Asset>
 void RegisterAsset(const char* target, const char* assetName) {
     const std::string file = std::string("assets/Config/") + assetName + ".json";
-    HexholdFuzz::Targets().push_back({target, [file](const std::string& input) {
-                                          Asset asset;
-                                          ReadJson(file, input, [&](JsonReader& r, const nlohmann::json& root) {
-                                              return asset.Read(r, root);
-                                          });
-                                      }});
+    HexholdFuzz::Targets().push_back(
+        {target, [file](const std::string& input) {
+             Asset asset;
+             ReadJson(file, input, [&](JsonReader& r, const nlohmann::json& root) { return asset.Read(r, root); });
+         }});
 }
 
 // A definition that writes itself (ToJson) reads back from what it wrote as the same definition.
 template <class Definition>
 void RegisterDefinition(const char* target, const char* file) {
-    HexholdFuzz::Targets().push_back({target, [file](const std::string& input) {
-                                          Definition definition;
-                                          if (!ReadJson(file, input, [&](JsonReader& r, const nlohmann::json& root) {
-                                                  return definition.FromJson(r, root);
-                                              }))
-                                              return;
-                                          const std::string written = definition.ToJson().dump();
-                                          Definition again;
-                                          Check(ReadJson(file, written,
-                                                         [&](JsonReader& r, const nlohmann::json& root) {
-                                                             return again.FromJson(r, root);
-                                                         }),
-                                                "a definition does not read back what it wrote: " + written);
-                                          Check(again.ToJson().dump() == written,
-                                                "a definition reads back different: " + written);
-                                      }});
+    HexholdFuzz::Targets().push_back(
+        {target, [file](const std::string& input) {
+             Definition definition;
+             if (!ReadJson(file, input,
+                           [&](JsonReader& r, const nlohmann::json& root) { return definition.FromJson(r, root); }))
+                 return;
+             const std::string written = definition.ToJson().dump();
+             Definition again;
+             Check(ReadJson(file, written,
+                            [&](JsonReader& r, const nlohmann::json& root) { return again.FromJson(r, root); }),
+                   "a definition does not read back what it wrote: " + written);
+             Check(again.ToJson().dump() == written, "a definition reads back different: " + written);
+         }});
 }
 
 // Wave scripts read through their FromText, as a barrack reads them, and written back.

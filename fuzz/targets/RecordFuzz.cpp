@@ -43,7 +43,8 @@ void RunRecord(const Record& record, const std::string& input) {
         Loaded loaded(record, input);
         if (loaded.store.HasKey(corruptKey)) {
             // Refused: one error naming the record, and the text kept as it was.
-            Check(loaded.errors.size() == 1, "a refused record logged " + std::to_string(loaded.errors.size()) + " errors");
+            Check(loaded.errors.size() == 1,
+                  "a refused record logged " + std::to_string(loaded.errors.size()) + " errors");
             Check(loaded.errors[0].find(record.key) != std::string::npos,
                   "the error of a refused record names no record: " + loaded.errors[0]);
             Check(loaded.store.GetString(corruptKey) == input, "a refused record was not kept as it was");
@@ -57,7 +58,7 @@ void RunRecord(const Record& record, const std::string& input) {
     // What was loaded is saved, and that save loads and saves again the same.
     Loaded again(record, firstSave);
     Check(!again.store.HasKey(corruptKey), "a saved record was refused when read back: " +
-                                              (again.errors.empty() ? std::string() : again.errors.front()));
+                                               (again.errors.empty() ? std::string() : again.errors.front()));
     Check(again.Saved(record) == firstSave, "a saved record reads back different");
 }
 

@@ -71,7 +71,8 @@ void RunStore(const std::string& input) {
         for (const std::string& error : log.Errors()) {
             Check(error.find(file.string()) != std::string::npos, "an error of the store names no file: " + error);
             // The store's own message, not a member name of the input that says the same.
-            copyFailed = copyFailed || error.rfind("KeyValueStore: " + file.string() + ": could not be copied aside", 0) == 0;
+            copyFailed =
+                copyFailed || error.rfind("KeyValueStore: " + file.string() + ": could not be copied aside", 0) == 0;
         }
     }
     // A damaged store is the player's progress all the same: it must still be on disk, whole.
@@ -110,8 +111,8 @@ void RunStore(const std::string& input) {
     Check(!fs::exists(dir / "store.json.tmp"), "a save left store.json.tmp behind");
     Platform::KeyValueStore reread;
     HexholdFuzz::ErrorLog log;
-    Check(reread.Open(dir.string()), "a saved store does not read back: " +
-                                         (log.Errors().empty() ? std::string() : log.Errors().front()));
+    Check(reread.Open(dir.string()),
+          "a saved store does not read back: " + (log.Errors().empty() ? std::string() : log.Errors().front()));
     Check(Contents(reread) == before, "a saved store reads back different");
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "Types/CurrencyType.h"
 #include "Managers/EnemiesManager.h"
 #include "Managers/HexManager.h"
 #include "Managers/ProgressManager.h"
@@ -16,6 +15,7 @@
 #include "Platform/World.h"
 #include "ScriptableObjects/TowerInfo.h"
 #include "Types/BarrackType.h"
+#include "Types/CurrencyType.h"
 #include "Views/EnemyBarracksView.h"
 #include "Views/FieldHex.h"
 #include "Views/PlayerBaseView.h"

@@ -25,8 +25,9 @@ void AutoplayCommand::Register() {
                 ++next;
             }
             if (next != args.size() || levels < 1) {
-                error = "expected an optional style (plain, rush, idle or careless) and an optional number of levels "
-                        "(1 or more)";
+                error =
+                    "expected an optional style (plain, rush, idle or careless) and an optional number of levels "
+                    "(1 or more)";
                 return nullptr;
             }
             return std::make_unique<AutoplayCommand>(style, levels);

@@ -6,8 +6,6 @@
 #include <typeindex>
 
 #include "AttackingUnitView.h"
-#include "ChestData.h"
-#include "ChestView.h"
 #include "Autoplay/AutoplayBoard.h"
 #include "Autoplay/AutoplayShopper.h"
 #include "Autoplay/CarelessStrategy.h"
@@ -15,11 +13,9 @@
 #include "Autoplay/IdleStrategy.h"
 #include "Autoplay/RushStrategy.h"
 #include "Autoplay/TutorialStrategy.h"
+#include "ChestData.h"
+#include "ChestView.h"
 #include "InGameSkills.h"
-#include "Prefabs/LevelUpPanelScene.h"
-#include "Views/UI/UpgradeButton.h"
-#include "Types/LoseReason.h"
-#include "Types/CurrencyType.h"
 #include "Managers/HexManager.h"
 #include "Managers/ProgressManager.h"
 #include "Managers/TowersManager.h"
@@ -28,18 +24,22 @@
 #include "Platform/EventSystem.h"
 #include "Platform/Framework/Context.h"
 #include "Platform/Input.h"
-#include "Utils/Debugger/Debugger.h"
 #include "Platform/Time.h"
 #include "Platform/Transform.h"
 #include "Platform/UI/UiLookup.h"
-#include "Views/UI/PublisherCards.h"
 #include "Platform/World.h"
+#include "Prefabs/LevelUpPanelScene.h"
+#include "Types/CurrencyType.h"
+#include "Types/LoseReason.h"
+#include "Utils/Debugger/Debugger.h"
 #include "Utils/Signals.h"
 #include "Views/FieldHex.h"
 #include "Views/Panels/ChestReceivePanelView.h"
 #include "Views/Panels/HomeLobbyPageView.h"
 #include "Views/Panels/LobbyPanelView.h"
 #include "Views/PlayerBaseView.h"
+#include "Views/UI/PublisherCards.h"
+#include "Views/UI/UpgradeButton.h"
 #include "Views/Upgrades/UpgradeLobbyPageView.h"
 
 namespace Hexhold {
@@ -155,9 +155,9 @@ namespace {
 // often, then what reaches further or strikes by itself, then the base's defence. Any other skill
 // is taken when a level-up offers none of these; the idle player takes the first card it sees.
 const std::type_index PreferredSkills[] = {
-    typeid(DamageBoostInfo),      typeid(FireRateBoostInfo), typeid(CritEveryNthShotInfo),
-    typeid(AoEOnNthShotInfo),     typeid(RangeBoostInfo),    typeid(LightningStrikeInfo),
-    typeid(BaseShieldInfo),       typeid(BaseAutoShootInfo), typeid(BonusDamageToFullHPEnemiesInfo),
+    typeid(DamageBoostInfo),  typeid(FireRateBoostInfo), typeid(CritEveryNthShotInfo),
+    typeid(AoEOnNthShotInfo), typeid(RangeBoostInfo),    typeid(LightningStrikeInfo),
+    typeid(BaseShieldInfo),   typeid(BaseAutoShootInfo), typeid(BonusDamageToFullHPEnemiesInfo),
     typeid(StunChanceInfo),
 };
 
@@ -216,7 +216,8 @@ bool AutoplayPlayer::Tick(float dt) {
             PressIfShown(resultButton);
             return false;
         }
-    if (PressIfShown("ExitButton") || PressIfShown("ChestCloseButton") || (!report.IsRunning() && (ShopInLobby(dt) || PressIfShown("HomeButton"))))
+    if (PressIfShown("ExitButton") || PressIfShown("ChestCloseButton") ||
+        (!report.IsRunning() && (ShopInLobby(dt) || PressIfShown("HomeButton"))))
         return false;
     if (report.IsRunning()) PlayLevel(dt);
     finger.Tick(dt);
@@ -252,7 +253,8 @@ bool AutoplayPlayer::ShopInLobby(float dt) {
     if (!onUpgrades) {
         press = "UpgradeButton";
     } else if (const auto* page = lobby->UpgradePage()->GetComponent<UpgradeLobbyPageView>()) {
-        const auto wanted = purchase.Base ? UpgradeLobbyPageView::UpgradeTab::Base : UpgradeLobbyPageView::UpgradeTab::Tower;
+        const auto wanted =
+            purchase.Base ? UpgradeLobbyPageView::UpgradeTab::Base : UpgradeLobbyPageView::UpgradeTab::Tower;
         if (page->CurrentTab() != wanted) press = purchase.Base ? "BaseTabButton" : "TowersTabButton";
     }
     ++lobbyPresses;

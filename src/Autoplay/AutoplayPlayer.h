@@ -23,8 +23,8 @@ enum class LoseReason;
 // cell it wants, and presses the panels' buttons (the win and lose panels' continue, the new-tower
 // panel's close, the lobby's upgrade page and play button, a level-up's skill card) to go on to
 // the next level. In the lobby it first buys what AutoplayShopper picks, on the upgrade page.
-// What to do in a level is its strategy's choice; the tutorial level is always played by following its hints (unless the
-// player does nothing). Each level ends with its report's two log lines.
+// What to do in a level is its strategy's choice; the tutorial level is always played by following its hints (unless
+// the player does nothing). Each level ends with its report's two log lines.
 class AutoplayPlayer {
 public:
     enum class Style { Plain, Rush, Idle, Careless };

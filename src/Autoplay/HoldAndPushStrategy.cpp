@@ -38,7 +38,7 @@ AutoplayMove HoldAndPushStrategy::NextMove(const AutoplayBoard& board) {
     // Saves up for the best spot rather than spending on a worse one meanwhile.
     if (best.owned)
         return board.BuildPrice(best.kind) <= board.Coins() ? AutoplayMove::Build(best.cell, best.kind)
-                                                             : AutoplayMove::Wait();
+                                                            : AutoplayMove::Wait();
     return best.cell->Price() <= board.Coins() ? AutoplayMove::Buy(best.cell) : AutoplayMove::Wait();
 }
 
@@ -67,7 +67,7 @@ AutoplayMove HoldAndPushStrategy::WayToBarrack(const AutoplayBoard& board) const
     }
     if (best.cell != nullptr)
         return board.BuildPrice(best.kind) <= board.Coins() ? AutoplayMove::Build(best.cell, best.kind)
-                                                             : AutoplayMove::Wait();
+                                                            : AutoplayMove::Wait();
     FieldHex* nearest = nullptr;
     for (FieldHex* cell : board.CellsForSale())
         if (nearest == nullptr || board.StepsToNearestBarrack(cell) < board.StepsToNearestBarrack(nearest))

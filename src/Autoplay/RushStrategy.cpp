@@ -12,7 +12,8 @@ AutoplayMove RushStrategy::NextMove(const AutoplayBoard& board) {
     float bestRating = 0.0f;
     for (FieldHex* cell : board.CellsToBuildOn())
         for (TowerType kind : board.Kinds())
-            if (board.StepsToNearestBarrack(cell) <= board.Table(kind).Range && board.RatingPerCoin(kind) > bestRating) {
+            if (board.StepsToNearestBarrack(cell) <= board.Table(kind).Range &&
+                board.RatingPerCoin(kind) > bestRating) {
                 spot = cell;
                 spotKind = kind;
                 bestRating = board.RatingPerCoin(kind);

@@ -30,7 +30,9 @@ void HexActiveSkillEffectFX::Show(const BasicSkillInfo& basicSkillInfo, int valu
         ->SetUpdate(true)
         ->OnComplete([this] { gameObject()->SetActive(false); });
     for (Platform::SpriteRenderer* sprite : {activeEffectBackground, activeEffectImage})
-        Platform::Tweens::DOFade(sprite, 0.0f, ShowDuration / 3.0f)->SetDelay(ShowDuration * 2.0f / 3.0f)->SetUpdate(true);
+        Platform::Tweens::DOFade(sprite, 0.0f, ShowDuration / 3.0f)
+            ->SetDelay(ShowDuration * 2.0f / 3.0f)
+            ->SetUpdate(true);
     Platform::Tweens::DOFade(activeEffectText, 0.0f, ShowDuration / 3.0f)
         ->SetDelay(ShowDuration * 2.0f / 3.0f)
         ->SetUpdate(true);

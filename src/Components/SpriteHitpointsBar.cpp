@@ -29,8 +29,8 @@ void SpriteHitpointsBar::SetProgress(float progress, bool animate) {
     Platform::Tweens::Rewind(transform());
     Platform::Tweens::Kill(transform());
     transform()->localScale = startHealthBarScale;
-    Platform::Tweens::DOPunchScale(transform(), Platform::Vector3(1.0f) * (animationStrength / 10.0f), animationDuration,
-                                   PunchVibrato, PunchElasticity);
+    Platform::Tweens::DOPunchScale(transform(), Platform::Vector3(1.0f) * (animationStrength / 10.0f),
+                                   animationDuration, PunchVibrato, PunchElasticity);
 }
 
 void SpriteHitpointsBar::ApplySlider() {

@@ -14,9 +14,9 @@ namespace Hexhold {
 
 // How a hit-point bar looks when it is built in code.
 struct HitpointsBarStyle {
-    Platform::Vector2 Size{0.9f, 0.12f};  // world units of the full bar
+    Platform::Vector2 Size{0.9f, 0.12f};                                       // world units of the full bar
     Platform::Color Background = Platform::Color(0.04f, 0.05f, 0.09f, 0.85f);  // a dark frame that reads on every cell
-    Platform::Gradient Stages;            // the fill's colour by fill fraction
+    Platform::Gradient Stages;                                                 // the fill's colour by fill fraction
 };
 
 // A hit-point bar in the world, facing the camera: a fill over a backing that shows a fraction,

@@ -16,10 +16,10 @@ struct DebugMember {
     std::string Name;
     std::string Category;
     Kind MemberKind = Kind::Method;
-    std::function<void(OstrelDebugger&)> Call;            // Method
-    std::function<std::string(OstrelDebugger&)> Read;     // Property, ReturnMethod
-    int OstrelDebugger::*Field = nullptr;                 // Field
-    std::string MethodAfterChange;                        // Field: called after its value changes
+    std::function<void(OstrelDebugger&)> Call;         // Method
+    std::function<std::string(OstrelDebugger&)> Read;  // Property, ReturnMethod
+    int OstrelDebugger::*Field = nullptr;              // Field
+    std::string MethodAfterChange;                     // Field: called after its value changes
 
     static DebugMember Method(std::string name, std::string category, void (OstrelDebugger::*method)());
     static DebugMember ReturnMethod(std::string name, std::string category,

@@ -20,7 +20,8 @@ void DebuggerWrapperView::Start() {
 }
 
 void DebuggerWrapperView::OnDestroy() {
-    if (OstrelDebugger::I != nullptr && OstrelDebugger::I->wrapperView == this) OstrelDebugger::I->wrapperView = nullptr;
+    if (OstrelDebugger::I != nullptr && OstrelDebugger::I->wrapperView == this)
+        OstrelDebugger::I->wrapperView = nullptr;
 }
 
 void DebuggerWrapperView::WinLevel() { winLevelSignal->Dispatch(); }

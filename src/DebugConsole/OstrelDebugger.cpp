@@ -41,7 +41,8 @@ DebugMember DebugMember::ReturnMethod(std::string name, std::string category,
     return m;
 }
 
-DebugMember DebugMember::Property(std::string name, std::string category, std::string (OstrelDebugger::*getter)() const) {
+DebugMember DebugMember::Property(std::string name, std::string category,
+                                  std::string (OstrelDebugger::*getter)() const) {
     DebugMember m;
     m.Name = std::move(name);
     m.Category = std::move(category);

@@ -9,11 +9,11 @@
 #include "Platform/NumberText.h"
 #include "Platform/SceneManager.h"
 #include "Platform/Time.h"
-#include "Platform/World.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Platform/World.h"
 #include "Views/UI/UiStyle.h"
 
 namespace Hexhold {
@@ -22,11 +22,11 @@ namespace {
 using Platform::GameObject;
 using Platform::Vector2;
 
-constexpr float Top = 880.0f;               // the first row's centre, from the screen's centre
+constexpr float Top = 880.0f;  // the first row's centre, from the screen's centre
 constexpr float RowStep = DebugUi::RowHeight + 8.0f;
 constexpr Vector2 CategorySize{330.0f, DebugUi::RowHeight};
 constexpr float CategoryX = -355.0f;
-constexpr float PageX = 185.0f;             // the page's centre
+constexpr float PageX = 185.0f;  // the page's centre
 constexpr float PageWidth = 670.0f;
 constexpr Vector2 MethodSize{500.0f, DebugUi::RowHeight};
 constexpr Vector2 PinSize{160.0f, DebugUi::RowHeight};
@@ -137,7 +137,8 @@ void OstrelDebuggerController::AddFieldItem(const std::string& name, float y) {
     const DebugMember* member = OstrelDebugger::FindMember(name);
     if (member == nullptr || Debugger() == nullptr) return;
     const float labelWidth = PageWidth - 2.0f * (StepSize.x + 8.0f);
-    Platform::Text* label = DebugUi::Line(buttonsParent, "Field_" + name, "", labelWidth, {PageX - (PageWidth - labelWidth) / 2.0f, y});
+    Platform::Text* label =
+        DebugUi::Line(buttonsParent, "Field_" + name, "", labelWidth, {PageX - (PageWidth - labelWidth) / 2.0f, y});
     const int OstrelDebugger::*field = member->Field;
     auto show = [label, name, field] { label->text = name + " : " + std::to_string(Debugger()->*field); };
     show();

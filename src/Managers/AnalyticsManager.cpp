@@ -26,7 +26,8 @@ void AnalyticsManager::Init() {
     tutorialStageCompletedSignal->AddListener(this, &AnalyticsManager::OnTutorialStageCompleted);
 }
 
-void AnalyticsManager::WriteTrackedToLog(const std::string& eventName, const Platform::Publisher::Parameters& parameters) {
+void AnalyticsManager::WriteTrackedToLog(const std::string& eventName,
+                                         const Platform::Publisher::Parameters& parameters) {
     std::string line = "Tracked event " + eventName;
     for (const auto& parameter : parameters) line += ", " + Platform::Publisher::ArgumentText(parameter.second);
     Debugger::Log(line, LogsCategory::Analytics);

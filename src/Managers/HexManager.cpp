@@ -29,14 +29,14 @@
 #include "Platform/World.h"
 #include "Utils/Constants.h"
 #include "Utils/CoroutineExecutor.h"
+#include "Utils/Debugger/Debugger.h"
 #include "Utils/HapticFeedback.h"
 #include "Views/EnemyBarracksView.h"
 #include "Views/FieldHex.h"
 #include "Views/GoldMineView.h"
-#include "Views/TreasureView.h"
-#include "Utils/Debugger/Debugger.h"
 #include "Views/HexMapView.h"
 #include "Views/TowersAndBullets/TowerView.h"
+#include "Views/TreasureView.h"
 
 namespace Hexhold {
 
@@ -305,7 +305,8 @@ void HexManager::PrepareHexTypes() {
         } else if (hex->SpawnHexType() == HexType::Treasure) {
             hex->SetLocalTreasureId(treasureCounter++);
             const std::string where = "Treasure " + std::to_string(hex->TreasureId) + " on (" +
-                                      std::to_string(hex->CoordinatesX) + ", " + std::to_string(hex->CoordinatesY) + ")";
+                                      std::to_string(hex->CoordinatesX) + ", " + std::to_string(hex->CoordinatesY) +
+                                      ")";
             if (!treasureManager->CanSpawn(hex->LocalTreasureId())) {
                 Debugger::Log(where + " was taken before", LogsCategory::Log);
                 continue;

@@ -10,8 +10,8 @@
 #include "Options/CommonOptions.h"
 #include "Options/Config.h"
 #include "Platform/Log.h"
-#include "Utils/SaturatingInt.h"
 #include "Platform/Random.h"
+#include "Utils/SaturatingInt.h"
 
 namespace Hexhold {
 

@@ -3,22 +3,20 @@
 #include <memory>
 #include <string>
 
-#include "Managers/SoundManager.h"
-#include "Utils/HapticFeedback.h"
 #include "HexSkillFxsPool.h"
 #include "InGameSkills.h"
 #include "Managers/ProgressManager.h"
 #include "Managers/ScenesLoader.h"
+#include "Managers/SoundManager.h"
 #include "Options/Config.h"
 #include "Platform/Tween/Tweens.h"
 #include "Utils/CoroutineExecutor.h"
 #include "Utils/Debugger/Debugger.h"
+#include "Utils/HapticFeedback.h"
 
 namespace Hexhold {
 
-void PlayerXPManager::Init() {
-    onHexSkillAcquiredSignal->AddListener(this, &PlayerXPManager::ProcessHexSkillAcquired);
-}
+void PlayerXPManager::Init() { onHexSkillAcquiredSignal->AddListener(this, &PlayerXPManager::ProcessHexSkillAcquired); }
 
 void PlayerXPManager::AddXp(float xpAmount) {
     if (progressManager->MaxPassedActualLevelNum == 0) return;
@@ -57,14 +55,15 @@ Platform::Routine PlayerXPManager::LevelUp() {
     while (*pending < static_cast<int>(needed.size()) &&
            progressManager->CollectedXp >= static_cast<float>(needed[static_cast<size_t>(*pending)])) {
         ++*pending;
-        sequence.AppendCallback([this, pending] {
-                    progressManager->PlayerLevel = *pending;
-                    Debugger::Log("Player level " + std::to_string(progressManager->PlayerLevel + 1) + " reached",
-                                  LogsCategory::Log);
-                    onPlayerXPUpdatedSignal->Dispatch();
-                    CoroutineExecutor::StartPersistent(LevelUpHapticNextFrame());
-                    playLevelUpEffectSignal->Dispatch();
-                })
+        sequence
+            .AppendCallback([this, pending] {
+                progressManager->PlayerLevel = *pending;
+                Debugger::Log("Player level " + std::to_string(progressManager->PlayerLevel + 1) + " reached",
+                              LogsCategory::Log);
+                onPlayerXPUpdatedSignal->Dispatch();
+                CoroutineExecutor::StartPersistent(LevelUpHapticNextFrame());
+                playLevelUpEffectSignal->Dispatch();
+            })
             .AppendInterval(PanelDelay)
             .AppendCallback([this] { scenesLoader->LoadScene(SceneType::LevelUpPanel, {}, true); })
             .AppendInterval(NextLevelDelay);

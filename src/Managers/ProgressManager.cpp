@@ -205,9 +205,17 @@ void ProgressManager::SaveEach() {
 
 const std::vector<std::string>& ProgressManager::RecordKeys() {
     static const std::vector<std::string> keys = {
-        FIRST_LAUNCH_INFO, LEVELS_INFO,  TOWERS_INFO, CURRENCIES_INFO, CHESTS_INFO,
-        TREASURES_INFO, SHOWN_LOBBY_TUTOR_INFO, DONT_SHOW_LOBBY_ON_RESTART_INFO, BASE_PARTS_INFO,
-        BASE_UPGRADE_LEVEL_INFO, TIPS_INFO,
+        FIRST_LAUNCH_INFO,
+        LEVELS_INFO,
+        TOWERS_INFO,
+        CURRENCIES_INFO,
+        CHESTS_INFO,
+        TREASURES_INFO,
+        SHOWN_LOBBY_TUTOR_INFO,
+        DONT_SHOW_LOBBY_ON_RESTART_INFO,
+        BASE_PARTS_INFO,
+        BASE_UPGRADE_LEVEL_INFO,
+        TIPS_INFO,
     };
     return keys;
 }
@@ -266,8 +274,8 @@ void ProgressManager::LoadRecord(const char* key, const char* logName, const Rea
     }
     // Parsed again in member order, so the log shows the record as it is stored.
     const OrderedJson inOrder = OrderedJson::parse(text, nullptr, false);
-    Debugger::Log(std::string(logName) + " has been loaded: " +
-                      inOrder.dump(-1, ' ', false, OrderedJson::error_handler_t::replace),
+    Debugger::Log(std::string(logName) +
+                      " has been loaded: " + inOrder.dump(-1, ' ', false, OrderedJson::error_handler_t::replace),
                   LogsCategory::ProgressManager);
 }
 
@@ -291,8 +299,8 @@ void ProgressManager::KeepCorruptRecord(const char* key, const std::string& prob
             store.SetString(copy, text);
         store.Save();
     }
-    Platform::Log::Error("ProgressManager: " + problem + "; the record is ignored (defaults kept) and its text kept under " +
-                         copy);
+    Platform::Log::Error("ProgressManager: " + problem +
+                         "; the record is ignored (defaults kept) and its text kept under " + copy);
 }
 
 ProgressManager::SaveBatch::SaveBatch(ProgressManager& progress) : progress(progress) { ++progress.openBatches; }
@@ -439,7 +447,8 @@ void ProgressManager::LoadTreasuresInfo() {
         if (!record.contains("treasures")) return true;
         std::vector<std::map<int, bool>> levels;
         reader.ReadList(record, "treasures", [&](const json& level) {
-            if (!level.is_object()) return reader.Fail("", "expected an object of treasure ids, found " + Platform::ShortJson(level));
+            if (!level.is_object())
+                return reader.Fail("", "expected an object of treasure ids, found " + Platform::ShortJson(level));
             std::map<int, bool> treasures;
             for (const auto& item : level.items()) {
                 int id = 0;
@@ -521,7 +530,8 @@ void ProgressManager::LoadBaseUpgradeLevelInfo() {
         int level = 0;
         const int levels = config != nullptr ? static_cast<int>(config->BaseUpgradeConfig().Levels.size()) : 0;
         const int highest = levels > 0 ? levels - 1 : std::numeric_limits<int>::max();
-        if (!reader.Read(record, "baseUpgradeLevel", level) || !reader.CheckRange("baseUpgradeLevel", level, 0, highest))
+        if (!reader.Read(record, "baseUpgradeLevel", level) ||
+            !reader.CheckRange("baseUpgradeLevel", level, 0, highest))
             return false;
         BaseUpgradeLevel = level;
         return true;
@@ -589,8 +599,9 @@ const LevelInfo& ProgressManager::CurrentLevel() const {
     }
     if (IsTutorLevel()) return levelsConfig->TutorLevel;
     if (levelsConfig->Levels.empty()) {
-        Platform::Log::Error("ProgressManager: LevelsConfig has no levels; the tutorial level is played instead of level " +
-                             std::to_string(ChosenLevelNumToPlay));
+        Platform::Log::Error(
+            "ProgressManager: LevelsConfig has no levels; the tutorial level is played instead of level " +
+            std::to_string(ChosenLevelNumToPlay));
         return levelsConfig->TutorLevel;
     }
     const LevelInfo& designed = levelsConfig->Levels[static_cast<size_t>(ChosenLoopedLevelNumToPlay())];

@@ -7,8 +7,8 @@
 #include "Platform/Log.h"
 #include "Platform/SceneManager.h"
 #include "Platform/World.h"
-#include "Views/ScenesLoaderCover.h"
 #include "Utils/CoroutineExecutor.h"
+#include "Views/ScenesLoaderCover.h"
 
 namespace Hexhold {
 

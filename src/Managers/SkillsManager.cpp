@@ -87,10 +87,9 @@ float SkillsManager::ModifyValueBySkillsIfPossible(float data, std::type_index s
     if (auto* s = dynamic_cast<const BaseTilesOpenDiscountInfo*>(held)) return reducedBy(s->Percent);
     if (auto* s = dynamic_cast<const TowersRevealExtraRadiusInfo*>(held)) return v + static_cast<float>(s->ExtraRadius);
     if (auto* s = dynamic_cast<const InfinitePassiveIncomeBoostInfo*>(held)) {
-        const auto count = std::count_if(PlayerAcquiredSkills.begin(), PlayerAcquiredSkills.end(),
-                                         [skillInfoType](const std::shared_ptr<BasicSkillInfo>& skill) {
-                                             return ClassOf(*skill) == skillInfoType;
-                                         });
+        const auto count = std::count_if(
+            PlayerAcquiredSkills.begin(), PlayerAcquiredSkills.end(),
+            [skillInfoType](const std::shared_ptr<BasicSkillInfo>& skill) { return ClassOf(*skill) == skillInfoType; });
         return v + v * static_cast<float>(count) * static_cast<float>(s->Percent) / 100.0f;
     }
     return v;

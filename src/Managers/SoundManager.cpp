@@ -35,8 +35,7 @@ void SoundManager::Init() {
     Instance = this;
     soundsPool = std::make_unique<Platform::ObjectPool<Platform::AudioSource>>(
         Platform::ObjectPool<Platform::AudioSource>::Functions{
-            [this] { return CreateSource(); },
-            [](Platform::AudioSource* s) { s->gameObject()->SetActive(true); },
+            [this] { return CreateSource(); }, [](Platform::AudioSource* s) { s->gameObject()->SetActive(true); },
             [](Platform::AudioSource* s) { s->Stop(); },
             [this](Platform::AudioSource* s) {
                 // At the world's end the source may already be gone with its object.
@@ -114,7 +113,8 @@ void SoundManager::PlaySound(SoundType type) {
     }
     const int playing = CurrentSoundsAmount(type);
     if (playing >= sound->InstancesLimit || soundsPool == nullptr) return;
-    const std::string& path = sound->AudioClips[static_cast<size_t>(DrawIndex(static_cast<int>(sound->AudioClips.size())))];
+    const std::string& path =
+        sound->AudioClips[static_cast<size_t>(DrawIndex(static_cast<int>(sound->AudioClips.size())))];
     std::shared_ptr<Platform::AudioClip> clip = Clip(path);
     if (clip == nullptr) return;  // the loader has said what is wrong with the file
     currentSoundsAmount[type] = playing + 1;
@@ -132,7 +132,8 @@ void SoundManager::PlaySound(SoundType type) {
         delay = DrawRange(0.02f, 0.05f);
         source->PlayDelayed(delay);
     }
-    CoroutineExecutor::StartPersistent(ReleaseAfter(type, source->gameObject()->GetInstanceID(), delay + clip->length()));
+    CoroutineExecutor::StartPersistent(
+        ReleaseAfter(type, source->gameObject()->GetInstanceID(), delay + clip->length()));
 }
 
 Platform::Routine SoundManager::ReleaseAfter(SoundType type, int sourceObject, float seconds) {
@@ -173,7 +174,8 @@ void SoundManager::PlayMusic(MusicType type) {
         currentMusicSource = nullptr;
     }
     currentMusicType = type;
-    const std::string& path = music->AudioClips[static_cast<size_t>(DrawIndex(static_cast<int>(music->AudioClips.size())))];
+    const std::string& path =
+        music->AudioClips[static_cast<size_t>(DrawIndex(static_cast<int>(music->AudioClips.size())))];
     std::shared_ptr<Platform::AudioClip> clip = Clip(path);
     Platform::AudioSource* source = soundsPool->Get();
     source->clip = clip;

@@ -28,7 +28,7 @@ namespace Hexhold {
 
 namespace {
 
-constexpr float MergeGatherDelay = 1.0f;  // the three towers stand still, marked, before they move
+constexpr float MergeGatherDelay = 1.0f;   // the three towers stand still, marked, before they move
 constexpr float MergeMoveDuration = 0.5f;  // they slide onto the merge hex and die as they arrive
 constexpr float PlacementFeedbackDelay = 0.15f;
 
@@ -230,12 +230,14 @@ void TowersManager::FinishMerge(const MergeGroup& group) {
     for (const MergeMember& member : group.members)
         if (IsLive(member)) member.tower->Die();
     Debugger::Log(std::string("Towers merged into ") + ToString(group.mergedType) + " on (" +
-                      std::to_string(group.mergeHex->CoordinatesX) + ", " + std::to_string(group.mergeHex->CoordinatesY) + ")",
+                      std::to_string(group.mergeHex->CoordinatesX) + ", " +
+                      std::to_string(group.mergeHex->CoordinatesY) + ")",
                   LogsCategory::Log);
     SpawnTower(group.mergeHex, group.mergedType, false);
     // The merge shows where the product stands; one into the last grade shows an effect of its own.
     SoundManager::Play(SoundType::Merge);
-    const FXType effect = GetMergeProduct(group.mergedType) == TowerType::BaseNOTUSETHIS ? FXType::MergeMaxLevel : FXType::Merge;
+    const FXType effect =
+        GetMergeProduct(group.mergedType) == TowerType::BaseNOTUSETHIS ? FXType::MergeMaxLevel : FXType::Merge;
     if (FXPool* effects = FXPool::Instance) {
         const Platform::Quaternion upright(1.0f, 0.0f, 0.0f, 0.0f);
         if (Platform::GameObject* fx = effects->GetFX(effect, group.mergeHex->transform()->position(), upright))

@@ -63,12 +63,13 @@ const TreasureConfig* TreasureManager::FindConfig(int treasureId) const {
     return nullptr;
 }
 
-std::vector<ItemData> TreasureManager::GetItemDatas(const TreasureConfig& treasure, const ItemsManager& itemsManager) const {
+std::vector<ItemData> TreasureManager::GetItemDatas(const TreasureConfig& treasure,
+                                                    const ItemsManager& itemsManager) const {
     return RewardPicks::ToItems(itemsManager, GetRandomWeightedItems(treasure.DropCount, treasure.Rewards), true);
 }
 
-std::vector<const RewardConfig*> TreasureManager::GetRandomWeightedItems(int count,
-                                                                         const std::vector<RewardConfig>& rewards) const {
+std::vector<const RewardConfig*> TreasureManager::GetRandomWeightedItems(
+    int count, const std::vector<RewardConfig>& rewards) const {
     const int passed = progressManager->MaxPassedActualLevelNum;
     const BalanceConfig& balance = config->BalanceConfig();
     return RewardPicks::GetRandomWeightedItems(count, rewards, [passed, &balance](const RewardConfig& reward) {

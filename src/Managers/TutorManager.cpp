@@ -85,8 +85,7 @@ void TutorManager::CompleteAllPrevious(int completeInd) {
 void TutorManager::ProcessEvent(TutorEvent event) {
     const TutorStageRule* rule = CurrentRule();
     if (rule == nullptr) return;
-    if (rule->Tutor == TutorStageInfo::Type::Main && !progressManager->IsTutorLevel())
-        return;
+    if (rule->Tutor == TutorStageInfo::Type::Main && !progressManager->IsTutorLevel()) return;
     if (event == TutorEvent::TowerDropFailed) {
         if (rule->FailedDropReturnsTo >= 0) ReturnToPreviousStep(rule->FailedDropReturnsTo);
     } else if (rule->IsCompletedBy(event)) {

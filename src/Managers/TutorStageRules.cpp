@@ -39,7 +39,10 @@ constexpr TutorStageRule Rules[] = {
      .KeepsSlotWaiting = true},
     {.Tutor = Type::Main, .Stage = MainHoldOut},
     {.Tutor = Type::Lobby, .Stage = LobbyOpenUpgrades, .CompletedBy = UpgradePageOpened},
-    {.Tutor = Type::Lobby, .Stage = LobbyUpgradeTower, .CompletedBy = TowerUpgradePressed, .EndsLobbyTutorWhenCompleted = true},
+    {.Tutor = Type::Lobby,
+     .Stage = LobbyUpgradeTower,
+     .CompletedBy = TowerUpgradePressed,
+     .EndsLobbyTutorWhenCompleted = true},
     {.Tutor = Type::Lobby, .Stage = LobbyUpgraded},
 };
 

@@ -16,10 +16,10 @@ struct TutorStageRule {
     int FailedDropReturnsTo = -1;
     TutorSlotLook Slot = TutorSlotLook::Unchanged;
     bool HidesWaveTimer = false;
-    bool StartsFirstWave = false;           // the first wave starts at once, without countdown
+    bool StartsFirstWave = false;  // the first wave starts at once, without countdown
     bool IntroducesBarracksCounter = false;
-    bool KeepsSlotWaiting = false;          // the slot's waiting for a cell cannot be cancelled
-    bool ResumesGameWhenCompleted = false;  // the main tutorial starts with the game standing still
+    bool KeepsSlotWaiting = false;             // the slot's waiting for a cell cannot be cancelled
+    bool ResumesGameWhenCompleted = false;     // the main tutorial starts with the game standing still
     bool EndsLobbyTutorWhenCompleted = false;  // recorded, so the lobby tutorial never comes back
 
     bool IsCompletedBy(TutorEvent event) const {

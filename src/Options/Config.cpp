@@ -25,10 +25,11 @@ bool InitAsset(Asset& asset) {
 
 bool Config::LoadAssets(std::string& error) {
     loaded = ReadAssetFile("SoundsConfig", soundsConfig, error) && ReadAssetFile("PanelsConfig", panelsConfig, error) &&
-             ReadAssetFile("BalanceConfig", balanceConfig, error) && ReadAssetFile("LevelsConfig", levelsConfig, error) &&
-             ReadAssetFile("ChestsConfig", chestsConfig, error) &&
+             ReadAssetFile("BalanceConfig", balanceConfig, error) &&
+             ReadAssetFile("LevelsConfig", levelsConfig, error) && ReadAssetFile("ChestsConfig", chestsConfig, error) &&
              ReadAssetFile("BaseUpgradeConfig", baseUpgradeConfig, error) &&
-             ReadAssetFile("TreasuresConfig", treasuresConfig, error) && ReadAssetFile("CommonConfig", commonConfig, error);
+             ReadAssetFile("TreasuresConfig", treasuresConfig, error) &&
+             ReadAssetFile("CommonConfig", commonConfig, error);
     return loaded;
 }
 

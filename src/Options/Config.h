@@ -3,7 +3,6 @@
 
 #include "Options/BaseOptions.h"
 #include "Platform/Resources.h"
-#include "Utils/JsonReader.h"
 #include "ScriptableObjects/BalanceConfig.h"
 #include "ScriptableObjects/BaseUpgradeConfig.h"
 #include "ScriptableObjects/ChestsConfig.h"
@@ -12,6 +11,7 @@
 #include "ScriptableObjects/PanelsConfig.h"
 #include "ScriptableObjects/SoundsConfig.h"
 #include "ScriptableObjects/TreasuresConfig.h"
+#include "Utils/JsonReader.h"
 
 namespace Hexhold {
 

@@ -230,18 +230,10 @@ bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
     for (const AnimatorCondition& c : transition.conditions) {
         bool holds = false;
         switch (c.mode) {
-            case AnimatorCondition::Mode::If:
-                holds = GetBool(c.parameter);
-                break;
-            case AnimatorCondition::Mode::IfNot:
-                holds = !GetBool(c.parameter);
-                break;
-            case AnimatorCondition::Mode::Greater:
-                holds = GetFloat(c.parameter) > c.threshold;
-                break;
-            case AnimatorCondition::Mode::Less:
-                holds = GetFloat(c.parameter) < c.threshold;
-                break;
+            case AnimatorCondition::Mode::If: holds = GetBool(c.parameter); break;
+            case AnimatorCondition::Mode::IfNot: holds = !GetBool(c.parameter); break;
+            case AnimatorCondition::Mode::Greater: holds = GetFloat(c.parameter) > c.threshold; break;
+            case AnimatorCondition::Mode::Less: holds = GetFloat(c.parameter) < c.threshold; break;
         }
         if (!holds) return false;
     }

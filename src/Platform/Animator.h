@@ -56,8 +56,8 @@ struct AnimatorTransition {
 // The states of an animated object and how it moves between them, defined with its prefab and
 // shared by every instance.
 struct AnimatorController {
-    std::vector<AnimationClip> clips;  // each clip is the state of the same name
-    std::string defaultState;          // empty: the first clip
+    std::vector<AnimationClip> clips;             // each clip is the state of the same name
+    std::string defaultState;                     // empty: the first clip
     std::vector<AnimatorTransition> transitions;  // checked in order; the first that holds is taken
     std::map<std::string, bool> defaultBools;
     std::map<std::string, float> defaultFloats;

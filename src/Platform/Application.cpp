@@ -69,8 +69,7 @@ int Application::Run(World& world, VideoBackend* video, PlayScript* script, cons
     if (video != nullptr) {
         video->RunFrames(step);
     } else {
-        while (step()) {
-        }
+        while (step()) {}
     }
     return exitCode;
 }

@@ -13,9 +13,9 @@ class Application {
 public:
     struct Settings {
         bool headless = false;
-        int frames = -1;              // stop after this many frames (-1: until quit)
+        int frames = -1;  // stop after this many frames (-1: until quit)
         float fixedStep = 1.0f / 60.0f;
-        float maxStep = 0.1f;         // the window clock's clamp
+        float maxStep = 0.1f;  // the window clock's clamp
     };
 
     // Stops the run with exit code 1 after logging `message` as an error.

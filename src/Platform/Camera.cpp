@@ -52,9 +52,7 @@ Camera* Camera::main() {
 int Camera::pixelWidth() const { return std::max(1, Input::screenWidth()); }
 int Camera::pixelHeight() const { return std::max(1, Input::screenHeight()); }
 
-float Camera::aspect() const {
-    return float(pixelWidth()) / float(pixelHeight());
-}
+float Camera::aspect() const { return float(pixelWidth()) / float(pixelHeight()); }
 
 Matrix4 Camera::worldToCameraMatrix() const {
     const Transform* t = transform();

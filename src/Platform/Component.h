@@ -76,7 +76,6 @@ private:
     friend class GameObject;
     friend class World;
 
-
     GameObject* owner = nullptr;
     bool enabledSelf = true;
     bool awoken = false;

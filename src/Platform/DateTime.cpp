@@ -83,7 +83,8 @@ bool Expect(const std::string& s, size_t& pos, char c) {
 DateTime DateTime::Now() {
     if (testClock) return testClock().AddSeconds(clockShiftSeconds);
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    const int64_t utc = UnixEpochTicks + std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100 +
+    const int64_t utc = UnixEpochTicks +
+                        std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100 +
                         static_cast<int64_t>(std::llround(clockShiftSeconds * static_cast<double>(TicksPerSecond)));
     const std::time_t seconds = static_cast<std::time_t>((utc - UnixEpochTicks) / TicksPerSecond);
     std::tm local{};
@@ -106,8 +107,8 @@ void DateTime::MoveClockForward(double seconds) {
     if (seconds > 0.0) clockShiftSeconds = std::min(clockShiftSeconds + seconds, MaxShiftSeconds);
 }
 
-bool DateTime::FromParts(int year, int month, int day, int hour, int minute, int second, int fractionTicks,
-                         Kind kind, int offsetMinutes, DateTime& out) {
+bool DateTime::FromParts(int year, int month, int day, int hour, int minute, int second, int fractionTicks, Kind kind,
+                         int offsetMinutes, DateTime& out) {
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) return false;
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return false;
     if (fractionTicks < 0 || fractionTicks >= TicksPerSecond) return false;
@@ -159,8 +160,8 @@ bool DateTime::TryParse(const std::string& s, DateTime& out) {
 
 std::string DateTime::ToString() const {
     const Civil c = CivilOf(ticks);
-    std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", c.year, c.month, c.day, Hour(), Minute(),
-                                   Second());
+    std::string text =
+        fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", c.year, c.month, c.day, Hour(), Minute(), Second());
     if (const int fraction = FractionTicks(); fraction != 0) {
         std::string digits = fmt::format("{:07}", fraction);
         digits.erase(digits.find_last_not_of('0') + 1);

@@ -26,8 +26,8 @@ public:
     static void MoveClockForward(double seconds);
 
     // False (and `out` untouched) for a date or time that does not exist.
-    static bool FromParts(int year, int month, int day, int hour, int minute, int second, int fractionTicks,
-                          Kind kind, int offsetMinutes, DateTime& out);
+    static bool FromParts(int year, int month, int day, int hour, int minute, int second, int fractionTicks, Kind kind,
+                          int offsetMinutes, DateTime& out);
     // "YYYY-MM-DDTHH:MM:SS", then optionally "." and 1 to 7 fraction digits, then nothing
     // (no offset), "Z" (UTC) or "+HH:MM" / "-HH:MM" (local). False for anything else.
     static bool TryParse(const std::string& text, DateTime& out);

@@ -109,8 +109,7 @@ void EventSystem::OnBeginFrame() {
         case TouchPhase::Moved:
             if (pointerDown) PointerMoved(touch.position, touch.deltaPosition);
             break;
-        case TouchPhase::Stationary:
-            break;
+        case TouchPhase::Stationary: break;
         case TouchPhase::Ended:
         case TouchPhase::Canceled:
             if (!pointerDown) break;

@@ -62,7 +62,8 @@ public:
     void GetComponents(std::vector<T*>& results) const {
         results.clear();
         for (const auto& c : components)
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !c->destroyQueued) results.push_back(typed);
+            if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !c->destroyQueued)
+                results.push_back(typed);
     }
     // Depth first from this object; inactive objects only when asked.
     template <class T>

@@ -23,8 +23,8 @@ struct Gradient {
     }
 
     void AddKey(float time, const Color& color) {
-        const auto at = std::upper_bound(keys.begin(), keys.end(), time,
-                                         [](float t, const Key& k) { return t < k.time; });
+        const auto at =
+            std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
         keys.insert(at, Key{time, color});
     }
 

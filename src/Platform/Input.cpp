@@ -25,7 +25,9 @@ int Input::fingersDown() { return S().fingers; }
 void Input::FeedFingers(int count) { S().FeedFingers(count); }
 
 bool Input::GetMouseButton(int button) { return button == 0 && S().touching && S().touch.phase != TouchPhase::Ended; }
-bool Input::GetMouseButtonDown(int button) { return button == 0 && S().touching && S().touch.phase == TouchPhase::Began; }
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && S().touching && S().touch.phase == TouchPhase::Began;
+}
 bool Input::GetMouseButtonUp(int button) { return button == 0 && S().touching && S().touch.phase == TouchPhase::Ended; }
 Vector2 Input::mousePosition() { return S().lastPosition; }
 

@@ -9,7 +9,7 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
     int fingerId = 0;
-    Vector2 position{0.0f};       // screen pixels, origin bottom-left
+    Vector2 position{0.0f};  // screen pixels, origin bottom-left
     Vector2 deltaPosition{0.0f};
     TouchPhase phase = TouchPhase::Began;
 };

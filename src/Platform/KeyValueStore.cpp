@@ -162,7 +162,6 @@ bool SyncDirectory(const std::string& dir, const std::string& file) {
     return true;
 }
 
-
 // The whole file, byte for byte, or false with the system's reason.
 bool ReadWhole(const std::string& path, std::string& bytes, std::string& problem) {
     const int fd = ::open(path.c_str(), O_RDONLY);
@@ -285,7 +284,9 @@ bool KeyValueStore::Open(const std::string& dir) {
 
 void KeyValueStore::HoldSaving(const std::string& problem) {
     savingHeld = true;
-    Fail(filePath, problem + "; the game plays on, but nothing is saved until it is restarted, so that the file is not written over");
+    Fail(filePath,
+         problem +
+             "; the game plays on, but nothing is saved until it is restarted, so that the file is not written over");
 }
 
 bool KeyValueStore::HasKey(const std::string& key) const { return FindEntry(entries, key) != entries.end(); }

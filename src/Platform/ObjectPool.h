@@ -22,8 +22,7 @@ public:
     };
 
     ObjectPool(Functions functions, bool collectionCheck = true, int defaultCapacity = 10, int maxSize = 10000)
-        : functions(std::move(functions)), collectionCheck(collectionCheck),
-          maxSize(std::max(1, maxSize)) {
+            : functions(std::move(functions)), collectionCheck(collectionCheck), maxSize(std::max(1, maxSize)) {
         idle.reserve(static_cast<size_t>(std::max(0, defaultCapacity)));
     }
     ~ObjectPool() { Clear(); }

@@ -13,7 +13,7 @@ public:
     static void InitState(uint32_t seed);
     static int Range(int minInclusive, int maxExclusive);  // minInclusive when the range is empty
     static float Range(float minInclusive, float maxInclusive);
-    static float value();  // [0, 1]
+    static float value();               // [0, 1]
     static Vector2 insideUnitCircle();  // uniform in the disc of radius 1, its edge included
     static uint32_t NextUInt();
 };

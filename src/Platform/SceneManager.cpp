@@ -93,7 +93,8 @@ void SceneManager::ProcessOperations() {
         if (p.framesLeft <= 0) {
             due.push_back(std::move(p));
         } else {
-            p.operation->currentProgress = std::min(0.9f, p.operation->currentProgress + 0.9f / static_cast<float>(loadFrames));
+            p.operation->currentProgress =
+                std::min(0.9f, p.operation->currentProgress + 0.9f / static_cast<float>(loadFrames));
             keep.push_back(std::move(p));
         }
     }

@@ -18,7 +18,7 @@ namespace {
 World* current = nullptr;
 // How far ahead the update loops ask for a component's memory.
 constexpr size_t PrefetchAhead = 6;
-}
+}  // namespace
 
 World::World() : previous(current) {
     current = this;
@@ -379,7 +379,8 @@ GameObject* World::FindObject(int instanceId) const {
 std::vector<GameObject*> World::FindRoots(int sceneHandle) const {
     std::vector<GameObject*> roots;
     for (GameObject* go : orderedObjects)
-        if (go != nullptr && go->sceneHandle == sceneHandle && go->transform()->parent() == nullptr) roots.push_back(go);
+        if (go != nullptr && go->sceneHandle == sceneHandle && go->transform()->parent() == nullptr)
+            roots.push_back(go);
     return roots;
 }
 

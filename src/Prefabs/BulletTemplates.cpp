@@ -11,8 +11,8 @@
 #include "Platform/Rendering/ParticleEffect.h"
 #include "Platform/Rendering/TrailRenderer.h"
 #include "Platform/Transform.h"
-#include "Utils/Palette.h"
 #include "Utils/ModelBuilder.h"
+#include "Utils/Palette.h"
 #include "Views/TowersAndBullets/BulletClasterView.h"
 #include "Views/TowersAndBullets/BulletView.h"
 #include "Views/TowersAndBullets/MortarBulletView.h"
@@ -92,13 +92,14 @@ GameObject* BuildBullet(BulletType kind, Platform::Transform* parent) {
     body->transform()->localScale = look.size;
     if (look.mesh == PrimitiveMesh::Capsule)  // the capsule's long axis is y; the flight is along z
         body->transform()->localRotation = glm::angleAxis(glm::radians(90.0f), Vector3(1, 0, 0));
-    body->AddComponent<Platform::MeshRenderer>(ModelBuilder::LowPoly(look.mesh), ProjectileMaterial)->color = look.color;
+    body->AddComponent<Platform::MeshRenderer>(ModelBuilder::LowPoly(look.mesh), ProjectileMaterial)->color =
+        look.color;
     if (kind == BulletType::Missile) {
         GameObject* tip = GameObject::Create("Tip", root->transform());
         tip->transform()->localPosition = {0.0f, 0.0f, 0.1f};
         tip->transform()->localScale = Vector3(0.07f);
-        tip->AddComponent<Platform::MeshRenderer>(ModelBuilder::LowPoly(PrimitiveMesh::Sphere), ProjectileMaterial)->color =
-            Palette::MissileTip;
+        tip->AddComponent<Platform::MeshRenderer>(ModelBuilder::LowPoly(PrimitiveMesh::Sphere), ProjectileMaterial)
+            ->color = Palette::MissileTip;
     }
 
     // The arcing shell meets nothing on its way, so it has no contact sphere.

@@ -31,11 +31,11 @@
 #include "Views/Panels/NewGridLayoutGroup.h"
 #include "Views/Panels/SafeAreaHelper.h"
 #include "Views/UI/ChallengeView.h"
+#include "Views/UI/Icons.h"
 #include "Views/UI/PointerSpawnerView.h"
 #include "Views/UI/TowerSlotView.h"
 #include "Views/UI/TowersPanelView.h"
 #include "Views/UI/UiStyle.h"
-#include "Views/UI/Icons.h"
 
 namespace Hexhold {
 
@@ -160,12 +160,13 @@ void BuildDamageAlarm(GameObject* root, GamePanelView* view) {
 }
 
 void BuildPauseButton(GameObject* area, GamePanelView* view) {
-    Platform::Button* button =
-        UiStyle::SecondaryButton(area, "PauseButton", "", {GamePanelScene::PauseButtonSize, GamePanelScene::PauseButtonSize});
+    Platform::Button* button = UiStyle::SecondaryButton(
+        area, "PauseButton", "", {GamePanelScene::PauseButtonSize, GamePanelScene::PauseButtonSize});
     auto* rect = button->GetComponent<RectTransform>();
     rect->SetAnchorPoint({1.0f, 1.0f});
     // Centred on the top bar's height.
-    rect->anchoredPosition = {-Margin, -(Margin + (HudReadouts::TopBarHeight - GamePanelScene::PauseButtonSize) * 0.5f)};
+    rect->anchoredPosition = {-Margin,
+                              -(Margin + (HudReadouts::TopBarHeight - GamePanelScene::PauseButtonSize) * 0.5f)};
     for (float x : {-18.0f, 18.0f}) {
         RectTransform* barRect = nullptr;
         GameObject* bar = Child(button->gameObject(), "Bar", barRect);
@@ -178,8 +179,8 @@ void BuildPauseButton(GameObject* area, GamePanelView* view) {
 
 // Under the pause button, clear of the top bar's read-outs.
 void BuildSpeedButton(GameObject* area, GamePanelView* view) {
-    Platform::Button* button =
-        UiStyle::SecondaryButton(area, "SpeedButton", "1x", {GamePanelScene::PauseButtonSize, GamePanelScene::PauseButtonSize});
+    Platform::Button* button = UiStyle::SecondaryButton(
+        area, "SpeedButton", "1x", {GamePanelScene::PauseButtonSize, GamePanelScene::PauseButtonSize});
     auto* rect = button->GetComponent<RectTransform>();
     rect->SetAnchorPoint({1.0f, 1.0f});
     rect->anchoredPosition = {-Margin, -(2.0f * Margin + HudReadouts::TopBarHeight)};

@@ -1,10 +1,10 @@
 #include "Prefabs/GameScenes.h"
 
-#include "FXLook.h"
-#include "FXPool.h"
 #include "DebugConsole/DebuggerWrapperView.h"
 #include "DebugConsole/OstrelDebugger.h"
 #include "DebugConsole/OstrelDebuggerController.h"
+#include "FXLook.h"
+#include "FXPool.h"
 #include "Options/CommonOptions.h"
 #include "Options/Config.h"
 #include "Options/OptionsRoot.h"
@@ -14,39 +14,39 @@
 #include "Platform/Resources.h"
 #include "Platform/SceneManager.h"
 #include "Platform/World.h"
+#include "Prefabs/BulletTemplates.h"
+#include "Prefabs/CameraRig.h"
+#include "Prefabs/ChestReceivePanelScene.h"
+#include "Prefabs/GamePanelScene.h"
+#include "Prefabs/GoldMinePrefab.h"
 #include "Prefabs/HexSkillEffectTemplates.h"
+#include "Prefabs/LevelMapLoader.h"
 #include "Prefabs/LevelUpPanelScene.h"
 #include "Prefabs/LightningStrikePrefab.h"
+#include "Prefabs/LobbyPanelScene.h"
 #include "Prefabs/OffscreenIndicatorPrefab.h"
+#include "Prefabs/ResultPanelScenes.h"
+#include "Prefabs/TowerTemplates.h"
+#include "Prefabs/TreasurePrefab.h"
+#include "Prefabs/TutorTipsPrefab.h"
+#include "Prefabs/UnitTemplates.h"
+#include "Prefabs/UpgradeLobbyPanelScene.h"
 #include "Startup/FirstInitializer.h"
 #include "Startup/GameLoaderView.h"
 #include "Startup/MainContextRoot.h"
-#include "Views/ScenesLoaderCover.h"
 #include "TowerDestroyingIndicatorsPool.h"
 #include "Utils/Constants.h"
 #include "Utils/CoroutineExecutor.h"
 #include "Utils/Debugger/Debugger.h"
 #include "Utils/JsonReader.h"
-#include "Prefabs/CameraRig.h"
-#include "Prefabs/GoldMinePrefab.h"
-#include "Prefabs/TutorTipsPrefab.h"
 #include "Views/CameraView.h"
 #include "Views/EnemySpawnerView.h"
 #include "Views/GoldMineView.h"
-#include "Prefabs/TreasurePrefab.h"
 #include "Views/LevelBuilderView.h"
-#include "Prefabs/LevelMapLoader.h"
-#include "Prefabs/ChestReceivePanelScene.h"
-#include "Prefabs/GamePanelScene.h"
-#include "Prefabs/LobbyPanelScene.h"
-#include "Prefabs/UpgradeLobbyPanelScene.h"
-#include "Prefabs/ResultPanelScenes.h"
+#include "Views/ScenesLoaderCover.h"
 #include "Views/SpecialEffectsView.h"
-#include "Prefabs/BulletTemplates.h"
 #include "Views/TowersAndBullets/BulletsSpawnerView.h"
-#include "Prefabs/TowerTemplates.h"
 #include "Views/Tutor/TutorTipsView.h"
-#include "Prefabs/UnitTemplates.h"
 
 namespace Hexhold {
 
@@ -84,8 +84,8 @@ void CreateEffects() {
     GameObject* effects = GameObject::Create("SpecialEffects");
     effects->AddComponent<SpecialEffectsView>();
     GameObject::Create("FXPool", effects->transform())->AddComponent<FXPool>()->fxEntries = FXLook::PoolEntries();
-    auto* indicators =
-        GameObject::Create("TowerDestroyingIndicatorsPool", effects->transform())->AddComponent<TowerDestroyingIndicatorsPool>();
+    auto* indicators = GameObject::Create("TowerDestroyingIndicatorsPool", effects->transform())
+                           ->AddComponent<TowerDestroyingIndicatorsPool>();
     indicators->prefab = OffscreenIndicatorPrefab::Template();
     HexSkillEffectTemplates::BuildPool(effects->transform());
 }

@@ -6,10 +6,10 @@
 #include "Platform/Rendering/MeshRenderer.h"
 #include "Platform/Resources.h"
 #include "Platform/Transform.h"
-#include "Utils/Palette.h"
-#include "Views/GoldMineView.h"
 #include "Prefabs/FloatingCoinsTextPrefab.h"
 #include "Utils/ModelBuilder.h"
+#include "Utils/Palette.h"
+#include "Views/GoldMineView.h"
 
 namespace Hexhold {
 
@@ -56,7 +56,7 @@ std::shared_ptr<Platform::Prefab> GoldMinePrefab::Template() {
         using Platform::PrimitiveMesh;
         Platform::GameObject* root = Platform::GameObject::Create("GoldMine", parent);
         Platform::MeshRenderer* rock = Look::Part("Rock", root->transform(), PrimitiveMesh::Sphere, Look::RockDull,
-                                                 {0.08f, Look::GroundHeight + 0.17f, 0.05f}, {0.6f, 0.4f, 0.55f});
+                                                  {0.08f, Look::GroundHeight + 0.17f, 0.05f}, {0.6f, 0.4f, 0.55f});
         Look::Part("Vein", rock->transform(), PrimitiveMesh::Cone, Look::VeinDull, {-0.15f, 0.45f, -0.1f},
                    {0.45f, 0.6f, 0.45f});
         Platform::MeshRenderer* crap = Look::Part("Crap", root->transform(), PrimitiveMesh::Cylinder, Look::CrapDull,

@@ -6,13 +6,13 @@
 #include "Platform/GameObject.h"
 #include "Platform/Rendering/Materials.h"
 #include "Platform/Rendering/MeshRenderer.h"
-#include "Platform/Rendering/Sprites.h"
 #include "Platform/Rendering/SpriteRenderer.h"
+#include "Platform/Rendering/Sprites.h"
 #include "Platform/Rendering/TextMesh.h"
 #include "Platform/Resources.h"
 #include "Platform/Transform.h"
-#include "Utils/Palette.h"
 #include "Utils/ModelBuilder.h"
+#include "Utils/Palette.h"
 
 namespace Hexhold {
 
@@ -104,9 +104,10 @@ std::shared_ptr<Platform::Prefab> HexSkillEffectTemplates::ActiveCard() {
         DefineLooks();
         GameObject* root = GameObject::Create("HexActiveSkillEffect", parent);
         auto* fx = root->AddComponent<HexActiveSkillEffectFX>();
-        fx->activeEffectBackground = Billboard("Background", root->transform(), "RoundedSquare", CardSize, Vector3(0.0f));
-        fx->activeEffectImage = Billboard("Image", root->transform(), PositiveMark, Vector2(CardMarkSize),
-                                          Vector3(CardMarkX, 0.0f, 0.0f));
+        fx->activeEffectBackground =
+            Billboard("Background", root->transform(), "RoundedSquare", CardSize, Vector3(0.0f));
+        fx->activeEffectImage =
+            Billboard("Image", root->transform(), PositiveMark, Vector2(CardMarkSize), Vector3(CardMarkX, 0.0f, 0.0f));
         fx->activeEffectText = BillboardText("Text", root->transform(), CardTextSize, Vector3(CardTextX, 0.0f, 0.0f));
         fx->positiveEffectSprite = PositiveMark;
         fx->negativeEffectSprite = NegativeMark;
@@ -122,14 +123,15 @@ std::shared_ptr<Platform::Prefab> HexSkillEffectTemplates::PassiveMarker() {
         DefineLooks();
         GameObject* root = GameObject::Create("HexPassiveSkillEffect", parent);
         auto* fx = root->AddComponent<HexPassiveSkillEffectFX>();
-        fx->positiveEffectObject = Flat("PositiveEffect", root->transform(), "SoftDisc", Palette::HexSkillGlow, GlowSize);
+        fx->positiveEffectObject =
+            Flat("PositiveEffect", root->transform(), "SoftDisc", Palette::HexSkillGlow, GlowSize);
         fx->negativeEffectObject =
             Flat("NegativeEffect", root->transform(), "Ring", Palette::HexSkillWarning, WarningRingSize);
         fx->blockedHexMesh = Rocks(root->transform());
         fx->passiveEffectImage = Billboard("Image", root->transform(), PositiveMark, Vector2(MarkerImageSize),
                                            Vector3(0.0f, MarkerImageHeight, 0.0f));
-        fx->passiveEffectText = BillboardText("Text", root->transform(), MarkerTextSize,
-                                              Vector3(0.0f, MarkerTextHeight, 0.0f));
+        fx->passiveEffectText =
+            BillboardText("Text", root->transform(), MarkerTextSize, Vector3(0.0f, MarkerTextHeight, 0.0f));
         fx->passiveEffectText->color = Palette::HexSkillLabel;
         fx->positiveEffectSprite = PositiveMark;
         fx->negativeEffectSprite = NegativeMark;

@@ -11,11 +11,11 @@
 #include "Views/Panels/SafeAreaHelper.h"
 #include "Views/UI/AliveEnemyBarracksCounterView.h"
 #include "Views/UI/CurrencyPanelView.h"
+#include "Views/UI/Icons.h"
 #include "Views/UI/UiStyle.h"
 #include "Views/UI/WaveAlertView.h"
 #include "Views/UI/WaveTimerView.h"
 #include "Views/UI/XpProgressBarView.h"
-#include "Views/UI/Icons.h"
 
 namespace Hexhold {
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "Platform/GameObject.h"
 #include "Components/FloatingCoinsTextView.h"
 #include "Components/SpriteHitpointsBar.h"
 #include "EnemyPathShower.h"
 #include "Platform/Animator.h"
+#include "Platform/GameObject.h"
 #include "Platform/Log.h"
 #include "Platform/Physics/BoxCollider.h"
 #include "Platform/Physics/HexPrismCollider.h"
@@ -17,16 +17,16 @@
 #include "Platform/Rendering/MeshRenderer.h"
 #include "Platform/Rendering/TextMesh.h"
 #include "Platform/Transform.h"
+#include "Prefabs/FloatingCoinsTextPrefab.h"
+#include "Prefabs/HitpointsBarPrefab.h"
 #include "Prefabs/PlayerBasePrefab.h"
 #include "Utils/Constants.h"
-#include "Utils/Palette.h"
 #include "Utils/ModelBuilder.h"
+#include "Utils/Palette.h"
 #include "Views/EnemyBarracksView.h"
 #include "Views/FieldHex.h"
 #include "Views/HexMapView.h"
 #include "Views/PlayerBaseView.h"
-#include "Prefabs/FloatingCoinsTextPrefab.h"
-#include "Prefabs/HitpointsBarPrefab.h"
 #include "Views/UI/TipView.h"
 
 namespace Hexhold {
@@ -53,7 +53,8 @@ Platform::MeshRenderer* BuildPart(const std::string& name, Platform::Transform* 
     Platform::GameObject* go = Platform::GameObject::Create(name, parent);
     go->transform()->localPosition = localPosition;
     go->transform()->localScale = scale;
-    auto* renderer = go->AddComponent<Platform::MeshRenderer>(ModelBuilder::LowPoly(mesh), Platform::Materials::DefaultName);
+    auto* renderer =
+        go->AddComponent<Platform::MeshRenderer>(ModelBuilder::LowPoly(mesh), Platform::Materials::DefaultName);
     renderer->color = color;
     go->SetActive(false);
     return renderer;

@@ -4,12 +4,12 @@
 
 #include "Platform/Animator.h"
 #include "Platform/GameObject.h"
-#include "Prefabs/PanelFinish.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
+#include "Prefabs/PanelFinish.h"
 #include "Types/SceneType.h"
 #include "Utils/Palette.h"
 #include "Views/Panels/LevelUpPanelView.h"
@@ -34,7 +34,7 @@ constexpr float SkillCardStep = 330.0f;
 constexpr float BadgeSize = 200.0f;
 constexpr float BadgeX = -300.0f;
 constexpr float IconSize = 150.0f;
-constexpr float TextLeft = -170.0f;   // the texts run from here to the card's right padding
+constexpr float TextLeft = -170.0f;  // the texts run from here to the card's right padding
 constexpr float TextRight = 400.0f;
 constexpr float NameY = 70.0f;
 constexpr float DescriptionY = -45.0f;
@@ -53,9 +53,8 @@ Platform::Text* LeftText(GameObject* parent, const char* name, float fontSize, f
 }
 
 UpgradeButton* SkillCard(GameObject* cards, int index) {
-    Platform::Button* button =
-        UiStyle::SecondaryButton(cards, fmt::format(fmt::runtime(LevelUpPanelScene::CardNameFormat), index), "",
-                                 SkillCardSize);
+    Platform::Button* button = UiStyle::SecondaryButton(
+        cards, fmt::format(fmt::runtime(LevelUpPanelScene::CardNameFormat), index), "", SkillCardSize);
     GameObject* go = button->gameObject();
     go->transform()->Find("Label")->gameObject()->SetActive(false);  // the card draws its own texts
     UiStyle::Place(go, {0.0f, FirstSkillCardY - SkillCardStep * static_cast<float>(index)});
@@ -68,7 +67,8 @@ UpgradeButton* SkillCard(GameObject* cards, int index) {
     card->icon = badge;
     card->iconSize = IconSize;
     for (int i = 0; i < SkillIcons::MaxLayers; ++i)
-        card->iconLayers.push_back(UiStyle::IconImage(badge->gameObject(), "IconShape" + std::to_string(i), {0.0f, 0.0f}));
+        card->iconLayers.push_back(
+            UiStyle::IconImage(badge->gameObject(), "IconShape" + std::to_string(i), {0.0f, 0.0f}));
     card->nameText = LeftText(go, "Name", UiStyle::ButtonTextSize, NameY, UiStyle::ButtonTextSize * 1.25f);
     card->descriptionText = LeftText(go, "Description", UiStyle::SmallPrintSize, DescriptionY, DescriptionHeight);
     card->descriptionText->color = Palette::TextMuted;

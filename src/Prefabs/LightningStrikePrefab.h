@@ -4,7 +4,7 @@
 namespace Platform {
 class Prefab;
 class Transform;
-}
+}  // namespace Platform
 
 namespace Hexhold {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "Components/ButtonClickSound.h"
 #include "ChestView.h"
+#include "Components/ButtonClickSound.h"
 #include "Components/SwipeHandlerOnImage.h"
 #include "Components/UIInteractionHaptic.h"
 #include "Platform/Animator.h"
@@ -31,12 +31,12 @@
 #include "Views/Panels/SafeAreaHelper.h"
 #include "Views/UI/ChestLook.h"
 #include "Views/UI/CurrencyPanelView.h"
+#include "Views/UI/Icons.h"
 #include "Views/UI/LevelChooserView.h"
 #include "Views/UI/LobbyHomeButton.h"
+#include "Views/UI/MapMiniatureView.h"
 #include "Views/UI/SoundSwitchesView.h"
 #include "Views/UI/UiStyle.h"
-#include "Views/UI/Icons.h"
-#include "Views/UI/MapMiniatureView.h"
 
 namespace Hexhold {
 
@@ -58,7 +58,7 @@ constexpr float LevelCardY = 300.0f;
 constexpr Vector2 ArrowSize{150.0f, 150.0f};
 constexpr Vector2 MiniatureSize{420.0f, 130.0f};
 constexpr float MiniatureY = 190.0f;  // between the card's title and the level's name
-constexpr float LevelRowY = 30.0f;  // the name and the arrows sit high, leaving room for the hint
+constexpr float LevelRowY = 30.0f;    // the name and the arrows sit high, leaving room for the hint
 constexpr float LevelTextHolderHeight = 2.0f * UiStyle::TitleSize * 1.15f;  // two lines of the name
 constexpr Vector2 HintButtonSize{420.0f, 120.0f};
 constexpr Vector2 HintBubbleSize{820.0f, 110.0f};
@@ -239,7 +239,8 @@ LevelChooserView* BuildLevelCard(GameObject* homePage) {
 
     Text* title = UiStyle::Label(card, "Title", "Level", UiStyle::LabelSize);
     title->color = Palette::TextMuted;
-    UiStyle::Place(title->gameObject(), {0.0f, LevelCardSize.y * 0.5f - UiStyle::CardPadding - UiStyle::LabelSize * 0.6f});
+    UiStyle::Place(title->gameObject(),
+                   {0.0f, LevelCardSize.y * 0.5f - UiStyle::CardPadding - UiStyle::LabelSize * 0.6f});
 
     // The animated holder of the level's number and name, between the arrows.
     RectTransform* holderRect = nullptr;
@@ -265,7 +266,8 @@ LevelChooserView* BuildLevelCard(GameObject* homePage) {
 
     // The treasure hint: a button under the name, and a bubble that fades in above it.
     Platform::Button* hint = UiStyle::SecondaryButton(card, "TreasureHintButton", "Treasures!", HintButtonSize);
-    UiStyle::Place(hint->gameObject(), {0.0f, -LevelCardSize.y * 0.5f + UiStyle::CardPadding + HintButtonSize.y * 0.5f});
+    UiStyle::Place(hint->gameObject(),
+                   {0.0f, -LevelCardSize.y * 0.5f + UiStyle::CardPadding + HintButtonSize.y * 0.5f});
     if (auto* label = hint->gameObject()->GetComponentInChildren<Text>()) label->color = Palette::Gold;
 
     RectTransform* bubbleRect = nullptr;
@@ -331,7 +333,8 @@ ChestView* BuildChestSlot(GameObject* row, int index, float x) {
     auto* view = slot->AddComponent<ChestView>();
     view->button = button;
     view->EmptyState = StateLook(slot, "EmptyState", "Empty slot", Palette::Rgb(0x222B45, 0.45f), Palette::TextMuted);
-    view->WaitingTurnState = StateLook(slot, "WaitingTurnState", "Waiting", Palette::RewardTileCurrency, Palette::TextMuted);
+    view->WaitingTurnState =
+        StateLook(slot, "WaitingTurnState", "Waiting", Palette::RewardTileCurrency, Palette::TextMuted);
     ChestIcon(view, view->WaitingTurnState, ChestIconSize);
     view->TimerState = StateLook(slot, "TimerState", "Opening", Palette::RewardTileCurrency, Palette::Text);
     ChestIcon(view, view->TimerState, ChestIconSize);
@@ -359,8 +362,9 @@ HomeLobbyPageView* BuildHomePage(GameObject* strip) {
 
     RectTransform* rowRect = nullptr;
     GameObject* row = Child(page, "Chests", rowRect);
-    rowRect->sizeDelta = {ChestSlotSize.x * LobbyPanelScene::ChestSlots + ChestSlotSpacing * (LobbyPanelScene::ChestSlots - 1),
-                          ChestSlotSize.y};
+    rowRect->sizeDelta = {
+        ChestSlotSize.x * LobbyPanelScene::ChestSlots + ChestSlotSpacing * (LobbyPanelScene::ChestSlots - 1),
+        ChestSlotSize.y};
     rowRect->anchoredPosition = {0.0f, ChestRowY};
     Text* caption = UiStyle::Label(row, "Caption", "Chests", UiStyle::LabelSize);
     caption->color = Palette::TextMuted;

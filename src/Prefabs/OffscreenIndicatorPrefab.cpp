@@ -28,10 +28,12 @@ std::shared_ptr<Platform::Prefab> OffscreenIndicatorPrefab::Template() {
         auto* rect = indicator->AddComponent<Platform::RectTransform>();
         rect->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
         rect->sizeDelta = {RingSize, RingSize};
-        Platform::Image* ring = UiStyle::AddImage(indicator, Platform::SpriteShape::Disc, Palette::Rgb(0x121829, 0.8f), false);
+        Platform::Image* ring =
+            UiStyle::AddImage(indicator, Platform::SpriteShape::Disc, Palette::Rgb(0x121829, 0.8f), false);
         Platform::GameObject* backObject = Platform::GameObject::Create("Back", indicator->transform());
         backObject->AddComponent<Platform::RectTransform>()->Stretch();
-        Platform::Image* back = UiStyle::AddImage(backObject, Platform::SpriteShape::Disc, Palette::Rgb(0xF02121, 0.75f), false);
+        Platform::Image* back =
+            UiStyle::AddImage(backObject, Platform::SpriteShape::Disc, Palette::Rgb(0xF02121, 0.75f), false);
         back->fillMethod = Platform::Image::FillMethod::Radial360;
         back->fillAmount = 0.0f;
         Platform::GameObject* outer = Platform::GameObject::Create("OuterRing", indicator->transform());

@@ -10,15 +10,15 @@
 #include "Platform/Rendering/ParticleEffect.h"
 #include "Platform/Rendering/SpriteRenderer.h"
 #include "Platform/Transform.h"
+#include "Prefabs/FloatingCoinsTextPrefab.h"
+#include "Prefabs/HitpointsBarPrefab.h"
 #include "Prefabs/TowerTemplates.h"
+#include "Utils/ModelBuilder.h"
 #include "Utils/Palette.h"
 #include "Views/FieldHexLook.h"
 #include "Views/PlayerBaseModel.h"
 #include "Views/PlayerBaseView.h"
 #include "Views/TowersAndBullets/BaseTowerView.h"
-#include "Prefabs/FloatingCoinsTextPrefab.h"
-#include "Prefabs/HitpointsBarPrefab.h"
-#include "Utils/ModelBuilder.h"
 
 namespace Hexhold {
 
@@ -50,7 +50,7 @@ Platform::GameObject* FlatSprite(const char* name, Platform::Transform* parent, 
 
 Platform::GameObject* LevelUpEffect(Platform::Transform* parent) {
     Platform::GameObject* go = FlatSprite("LevelUpEffect", parent, "Ring", Palette::Gold, LevelUpRingSize,
-                                         FieldHexLook::TopHeight + LevelUpRingHeight);
+                                          FieldHexLook::TopHeight + LevelUpRingHeight);
     Platform::GameObject* sparks = Platform::GameObject::Create("Sparks", go->transform());
     auto* effect = sparks->AddComponent<Platform::ParticleEffect>();
     effect->settings.kind = "base_level_up";
@@ -78,12 +78,13 @@ Hexhold::BaseTowerView* BaseTurret(Platform::Transform* parent) {
     pivot->transform()->localRotation = glm::angleAxis(glm::radians(-90.0f), Platform::Vector3(1, 0, 0));
     Platform::GameObject* dome = Platform::GameObject::Create("Dome", pivot->transform());
     dome->transform()->localScale = Platform::Vector3(0.22f);
-    dome->AddComponent<Platform::MeshRenderer>(ModelBuilder::LowPoly(Platform::PrimitiveMesh::Sphere), "Default")->color = Palette::BaseRoof;
+    dome->AddComponent<Platform::MeshRenderer>(ModelBuilder::LowPoly(Platform::PrimitiveMesh::Sphere), "Default")
+        ->color = Palette::BaseRoof;
     Platform::GameObject* barrel = Platform::GameObject::Create("Barrel", pivot->transform());
     barrel->transform()->localPosition = Platform::Vector3(0.0f, -0.16f, 0.0f);
     barrel->transform()->localScale = Platform::Vector3(0.06f, 0.24f, 0.06f);
-    barrel->AddComponent<Platform::MeshRenderer>(ModelBuilder::LowPoly(Platform::PrimitiveMesh::Cylinder), "Default")->color =
-        Palette::BaseWalls;
+    barrel->AddComponent<Platform::MeshRenderer>(ModelBuilder::LowPoly(Platform::PrimitiveMesh::Cylinder), "Default")
+        ->color = Palette::BaseWalls;
     Platform::GameObject* muzzle = Platform::GameObject::Create("Muzzle", pivot->transform());
     muzzle->transform()->localPosition = Platform::Vector3(0.0f, -0.3f, 0.0f);
     auto* animator = root->AddComponent<Platform::Animator>();
@@ -132,7 +133,8 @@ PlayerBaseView* PlayerBasePrefab::Create(Platform::Transform* parent) {
     Platform::Transform* mesh = PlayerBaseModel::Build(root->transform());
     Hexhold::BaseTowerView* turret = Look::BaseTurret(root->transform());
 
-    SpriteHitpointsBar* hitpoints = HitpointsBarPrefab::Create("HitpointsBar", root->transform(), Look::HitpointsStyle());
+    SpriteHitpointsBar* hitpoints =
+        HitpointsBarPrefab::Create("HitpointsBar", root->transform(), Look::HitpointsStyle());
     hitpoints->transform()->localPosition = Platform::Vector3(0.0f, Look::HitpointsBarHeight, 0.0f);
     SpriteHitpointsBar* shield = HitpointsBarPrefab::Create("ShieldBar", root->transform(), Look::ShieldStyle());
     shield->transform()->localPosition = Platform::Vector3(0.0f, Look::ShieldBarHeight, 0.0f);

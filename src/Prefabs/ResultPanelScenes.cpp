@@ -185,7 +185,8 @@ struct ResultLayout {
 ResultLayout BuildResult(SceneType type, const std::string& title, const std::string& rewardsTitle,
                          const std::string& buttonName, const std::string& buttonLabel) {
     DefineTileSprites();
-    ResultLayout layout{Frame(type, UiStyle::ResultPanelOrder, {ResultCardWidth, 0.0f}, title), nullptr, nullptr, {}, nullptr};
+    ResultLayout layout{
+        Frame(type, UiStyle::ResultPanelOrder, {ResultCardWidth, 0.0f}, title), nullptr, nullptr, {}, nullptr};
     GameObject* card = layout.frame.card;
     layout.levelText = StagePlaque(card, layout.plaque);
     Platform::Text* caption = UiStyle::Label(card, "RewardsTitle", rewardsTitle, UiStyle::LabelSize);
@@ -195,8 +196,8 @@ ResultLayout BuildResult(SceneType type, const std::string& title, const std::st
     layout.button = UiStyle::PrimaryButton(card, buttonName, buttonLabel, MainButtonSize);
     PinToBottom(layout.button->gameObject(), UiStyle::CardPadding);
 
-    ResultPanelScenes::FitCard(card, {{layout.plaque, PlaqueGap}, {caption->gameObject(), CaptionGap}, {grid, TilesGap}},
-                               layout.tiles);
+    ResultPanelScenes::FitCard(
+        card, {{layout.plaque, PlaqueGap}, {caption->gameObject(), CaptionGap}, {grid, TilesGap}}, layout.tiles);
     return layout;
 }
 }  // namespace
@@ -272,7 +273,8 @@ ReceiveItemView* ResultPanelScenes::BuildRewardTile(GameObject* parent, const st
 
 std::vector<ReceiveItemView*> ResultPanelScenes::BuildRewardGrid(GameObject* card, GameObject*& grid) {
     grid = GameObject::Create("Rewards", card->transform());
-    const float width = TileSize.x * ResultPanelScenes::RewardColumns + TileSpacing.x * (ResultPanelScenes::RewardColumns - 1);
+    const float width =
+        TileSize.x * ResultPanelScenes::RewardColumns + TileSpacing.x * (ResultPanelScenes::RewardColumns - 1);
     const float height = TileSize.y * 2.0f + TileSpacing.y;
     Rect(grid, {width, height});
     auto* layout = grid->AddComponent<NewGridLayoutGroup>();
@@ -327,7 +329,8 @@ void ResultPanelScenes::BuildPausePanel(Platform::Scene&) {
     PinToTop(continueButton->gameObject(), TitleBottom() + buttonGap);
     Platform::Button* exitButton = UiStyle::SecondaryButton(frame.card, "ExitButton", "Leave level", MainButtonSize);
     PinToTop(exitButton->gameObject(), TitleBottom() + 2.0f * buttonGap + MainButtonSize.y);
-    SoundSwitchesView* switches = SoundSwitchesView::Create(frame.card, {330.0f, 120.0f}, 40.0f, UiStyle::ButtonTextSize * 0.85f);
+    SoundSwitchesView* switches =
+        SoundSwitchesView::Create(frame.card, {330.0f, 120.0f}, 40.0f, UiStyle::ButtonTextSize * 0.85f);
     PinToTop(switches->gameObject(), TitleBottom() + 3.0f * buttonGap + 2.0f * MainButtonSize.y);
     auto* view = Finish<PausePanelView>(frame, SceneType::PausePanel);
     view->continueButton = continueButton;

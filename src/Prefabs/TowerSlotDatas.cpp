@@ -1,6 +1,5 @@
 #include "Prefabs/TowerSlotDatas.h"
 
-
 namespace Hexhold {
 
 std::vector<TowerSlotUIData> TowerSlotDatas::All() {

@@ -63,7 +63,7 @@ void DefineMaterials() {
 // A tower's model: the standing parts in the tower's frame (y up) and the turning parts in the
 // turret's (x right, y up, z along the aim, the pivot at the origin), one mesh per colour.
 struct TowerModel {
-    ModelBuilder plinth, body, band;  // standing: the kind's colour darker, the colour, the grade's metal
+    ModelBuilder plinth, body, band;      // standing: the kind's colour darker, the colour, the grade's metal
     ModelBuilder turret, barrel, accent;  // turning: the colour, darker, and the kind's own accent
     Color accentColor = Color::White();
     bool accentGlows = false;
@@ -74,7 +74,8 @@ struct TowerModel {
 
 // Pieces along the aim: a prism turned so its axis is the turret frame's z.
 void AlongAim(ModelBuilder& b, int sides, const Vector3& from, float diameter, float length, float topScale = 1.0f) {
-    b.Prism(sides, from + Vector3(0.0f, 0.0f, length * 0.5f), {diameter, length, diameter}, {90.0f, 0.0f, 0.0f}, topScale);
+    b.Prism(sides, from + Vector3(0.0f, 0.0f, length * 0.5f), {diameter, length, diameter}, {90.0f, 0.0f, 0.0f},
+            topScale);
 }
 
 // Offsets across the aim of `count` side-by-side barrels `spacing` apart.
@@ -225,7 +226,8 @@ const TowerMeshes& MeshesOf(TowerType kind) {
     meshes.turret = registered(m.turret, "turret");
     meshes.barrel = registered(m.barrel, "barrel");
     meshes.accent = registered(m.accent, "accent");
-    if (m.chargeRing) meshes.ring = ModelBuilder().Prism(12, Vector3(0.0f), {0.42f, 0.03f, 0.42f}).Register("Tower charge ring");
+    if (m.chargeRing)
+        meshes.ring = ModelBuilder().Prism(12, Vector3(0.0f), {0.42f, 0.03f, 0.42f}).Register("Tower charge ring");
     return made.emplace(kind, std::move(meshes)).first->second;
 }
 
@@ -275,7 +277,8 @@ GameObject* BuildTower(TowerType kind, Transform* parent) {
     Transform* p = pivot->transform();
     const Color dark = Shade(color, BarrelShade);
     Part("Turret", p, meshes.turret, color);
-    Platform::MeshRenderer* barrel = Part("Barrel", p, meshes.barrel, family == TowerType::Missile ? Shade(color, 0.8f) : dark);
+    Platform::MeshRenderer* barrel =
+        Part("Barrel", p, meshes.barrel, family == TowerType::Missile ? Shade(color, 0.8f) : dark);
     Part("Accent", p, meshes.accent, model.accentColor, model.accentGlows ? GlowMaterial : BodyMaterial);
     if (auto* overheat = dynamic_cast<OverHeatTowerView*>(view)) {
         overheat->heatGlow = barrel;

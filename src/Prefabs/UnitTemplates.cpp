@@ -12,8 +12,8 @@
 #include "Platform/Rendering/MeshRenderer.h"
 #include "Platform/Rendering/ParticleEffect.h"
 #include "Platform/Transform.h"
-#include "Utils/ModelBuilder.h"
 #include "Utils/Constants.h"
+#include "Utils/ModelBuilder.h"
 #include "Utils/Palette.h"
 #include "Views/AnimationEventsCaller.h"
 #include "Views/TowerDestroyingUnitView.h"
@@ -28,18 +28,19 @@ using Platform::Quaternion;
 using Platform::Vector3;
 
 // ---- The units' style table ----
-constexpr float EliteDarkening = 0.65f;      // an Elite kind's body colour, times its base kind's
-constexpr float EliteRingWidth = 1.06f;       // the gold belt's diameter, times the body's width
+constexpr float EliteDarkening = 0.65f;  // an Elite kind's body colour, times its base kind's
+constexpr float EliteRingWidth = 1.06f;  // the gold belt's diameter, times the body's width
 constexpr float EliteRingThickness = 0.04f;
 constexpr float ShadowHeight = 0.005f;
-constexpr float StunFxAboveBody = 0.25f;      // the stun effect's height over the body's top
+constexpr float StunFxAboveBody = 0.25f;  // the stun effect's height over the body's top
 constexpr float AimMarkerAboveBody = 0.4f;
 constexpr float AimMarkerDiameter = 0.28f;
-constexpr Color StunSparkColor = Palette::PriceAffordable;   // bright yellow stars circling the head
-constexpr Color StrikeColor = Palette::ClusterBomb;          // purple sparks of a destroyer's strike
+constexpr Color StunSparkColor = Palette::PriceAffordable;  // bright yellow stars circling the head
+constexpr Color StrikeColor = Palette::ClusterBomb;         // purple sparks of a destroyer's strike
 constexpr Color AimMarkerColor = Palette::Danger;
 
-static_assert(UnitTemplates::AimFireShootTime + UnitTemplates::AttackShootTime == TowerDestroyingUnitView::AimClipsDuration,
+static_assert(UnitTemplates::AimFireShootTime + UnitTemplates::AttackShootTime ==
+                  TowerDestroyingUnitView::AimClipsDuration,
               "the destroyer's aim countdown leaves the aim and attack clips exactly their time");
 
 Color Darker(const Color& c, float factor) { return {c.r * factor, c.g * factor, c.b * factor, c.a}; }
@@ -59,7 +60,8 @@ Platform::GameObject* Child(const std::string& name, Platform::Transform* parent
     return go;
 }
 
-Platform::MeshRenderer* AddMesh(Platform::GameObject* go, PrimitiveMesh mesh, const char* material, const Color& color) {
+Platform::MeshRenderer* AddMesh(Platform::GameObject* go, PrimitiveMesh mesh, const char* material,
+                                const Color& color) {
     auto* renderer = go->AddComponent<Platform::MeshRenderer>(mesh, material);
     renderer->color = color;
     return renderer;
@@ -96,7 +98,7 @@ PrimitiveMesh BodyMesh(UnitType kind) {
                 b.Prism(3, out * 0.42f + Vector3(0.0f, -0.12f, 0.0f), {0.2f, 0.42f, 0.2f},
                         {std::sin(angle) * 70.0f, 0.0f, -std::cos(angle) * 70.0f}, 0.0f);
             }
-            b.Box({0.55f, 0.05f, -0.2f}, {0.08f, 0.9f, 0.08f}, {-30.0f, 0.0f, 0.0f});  // the hammer's handle…
+            b.Box({0.55f, 0.05f, -0.2f}, {0.08f, 0.9f, 0.08f}, {-30.0f, 0.0f, 0.0f});   // the hammer's handle…
             b.Box({0.55f, 0.45f, -0.45f}, {0.3f, 0.22f, 0.36f}, {-30.0f, 0.0f, 0.0f});  // …and its head
             return b.Register("Unit TowerDestroyer");
         }
@@ -113,7 +115,8 @@ PrimitiveMesh BodyMesh(UnitType kind) {
 Platform::GameObject* BodyPart(const std::string& name, Platform::Transform* body, const Vector3& position,
                                const Quaternion& rotation, const Vector3& scale) {
     const Platform::Matrix4 bodyPose = glm::translate(Platform::Matrix4(1.0f), body->localPosition) *
-                                       glm::toMat4(body->localRotation) * glm::scale(Platform::Matrix4(1.0f), body->localScale);
+                                       glm::toMat4(body->localRotation) *
+                                       glm::scale(Platform::Matrix4(1.0f), body->localScale);
     const Platform::Matrix4 wanted = glm::translate(Platform::Matrix4(1.0f), position) * glm::toMat4(rotation) *
                                      glm::scale(Platform::Matrix4(1.0f), scale);
     const Platform::Matrix4 local = glm::inverse(bodyPose) * wanted;
@@ -121,9 +124,9 @@ Platform::GameObject* BodyPart(const std::string& name, Platform::Transform* bod
     Vector3 axes[3];
     for (int i = 0; i < 3; ++i) axes[i] = Vector3(local[i]);
     go->transform()->localScale = Vector3(glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2]));
-    go->transform()->localRotation = glm::quat_cast(
-        glm::mat3(axes[0] / go->transform()->localScale.x, axes[1] / go->transform()->localScale.y,
-                  axes[2] / go->transform()->localScale.z));
+    go->transform()->localRotation =
+        glm::quat_cast(glm::mat3(axes[0] / go->transform()->localScale.x, axes[1] / go->transform()->localScale.y,
+                                 axes[2] / go->transform()->localScale.z));
     go->transform()->localPosition = Vector3(local[3]);
     return go;
 }
@@ -190,8 +193,8 @@ Platform::GameObject* Build(UnitType type, Platform::Transform* parent) {
         const float ring = std::max(look.BodyScale.x, look.BodyScale.z) * EliteRingWidth;
         AddMesh(BodyPart("EliteRing", body->transform(), Vector3(0.0f, look.BodyHeight, 0.0f), Quaternion(1, 0, 0, 0),
                          Vector3(ring, EliteRingThickness, ring)),
-                ModelBuilder().Prism(8, Vector3(0.0f), Vector3(1.0f)).Register("Unit elite ring"), UnitTemplates::BodyMaterial,
-                Palette::EliteRing);
+                ModelBuilder().Prism(8, Vector3(0.0f), Vector3(1.0f)).Register("Unit elite ring"),
+                UnitTemplates::BodyMaterial, Palette::EliteRing);
     }
 
     Platform::GameObject* shadow = Disc("Shadow", root->transform(), ShadowHeight, look.ShadowDiameter,
@@ -204,8 +207,8 @@ Platform::GameObject* Build(UnitType type, Platform::Transform* parent) {
     AttackingUnitView* view = nullptr;
     if (look.TowerDestroyer) {
         auto* destroyer = root->AddComponent<TowerDestroyingUnitView>();
-        Platform::GameObject* marker = Disc("AimMarker", root->transform(), bodyTop + AimMarkerAboveBody, AimMarkerDiameter,
-                                            UnitTemplates::MarkerMaterial, AimMarkerColor);
+        Platform::GameObject* marker = Disc("AimMarker", root->transform(), bodyTop + AimMarkerAboveBody,
+                                            AimMarkerDiameter, UnitTemplates::MarkerMaterial, AimMarkerColor);
         auto* markerAnimator = marker->AddComponent<Platform::Animator>();
         markerAnimator->SetController(UnitTemplates::AimMarkerController());
         destroyer->aimSpriteAnimator = markerAnimator;
@@ -320,15 +323,20 @@ std::shared_ptr<const Platform::AnimatorController> UnitTemplates::BodyControlle
                        "",
                        ""});
     c.defaultState = WalkState;
-    c.transitions.push_back({"", AttackingUnitView::DieTrigger, DeathState,
+    c.transitions.push_back({"",
+                             AttackingUnitView::DieTrigger,
+                             DeathState,
                              {AnimatorCondition::IsTrue(AttackingUnitView::DeathParameter)}});
     // A wound flinches a walking unit; it never cuts the attack short, whose event brings the tower
     // down, nor the death.
     c.transitions.push_back({WalkState, AttackingUnitView::WoundTrigger, WoundState, {}});
     c.transitions.push_back({WoundState, AttackingUnitView::WoundTrigger, WoundState, {}});
     if (towerDestroyer) {
-        c.clips.push_back({AttackState, 0.8f, false, {{AnimationEventsCaller::ShootEvent, AttackShootTime}}, "", WalkState});
-        c.transitions.push_back({"", TowerDestroyingUnitView::AttackTrigger, AttackState,
+        c.clips.push_back(
+            {AttackState, 0.8f, false, {{AnimationEventsCaller::ShootEvent, AttackShootTime}}, "", WalkState});
+        c.transitions.push_back({"",
+                                 TowerDestroyingUnitView::AttackTrigger,
+                                 AttackState,
                                  {AnimatorCondition::IsFalse(AttackingUnitView::DeathParameter)}});
     }
     c.defaultBools[AttackingUnitView::DeathParameter] = false;
@@ -342,8 +350,12 @@ std::shared_ptr<const Platform::AnimatorController> UnitTemplates::AimMarkerCont
     if (controller != nullptr) return controller;
     Platform::AnimatorController c;
     c.clips.push_back({AimIdleState, 1.0f, true, {}, "", ""});
-    c.clips.push_back(
-        {AimFireState, AimFireShootTime, false, {{AnimationEventsCaller::ShootEvent, AimFireShootTime}}, "", AimIdleState});
+    c.clips.push_back({AimFireState,
+                       AimFireShootTime,
+                       false,
+                       {{AnimationEventsCaller::ShootEvent, AimFireShootTime}},
+                       "",
+                       AimIdleState});
     c.defaultState = AimIdleState;
     c.transitions.push_back({"", TowerDestroyingUnitView::FireTrigger, AimFireState, {}});
     controller = std::make_shared<const Platform::AnimatorController>(std::move(c));

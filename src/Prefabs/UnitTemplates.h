@@ -12,10 +12,10 @@ namespace Hexhold {
 // The enemy unit templates, one per kind, each body one low-polygon mesh of its own: a Speedling is
 // a small low yellow dart, a Normal an orange faceted capsule, a Brute a broad dark-red block with
 // shoulders, a TowerDestroyer a black-purple spiked cone with its hammer and an aim marker; the
-// Elite kinds have their base kind's shape, darker, with a gold ring. Each template is a unit object (tag and layer "Enemy", a sphere collider) with
-// its model (the animator with its clips and their events), its shadow, the point and effect of a
-// stun and, for the destroyer, the aim marker and the effect of its strike. The spawner pools
-// copies of them.
+// Elite kinds have their base kind's shape, darker, with a gold ring. Each template is a unit object (tag and layer
+// "Enemy", a sphere collider) with its model (the animator with its clips and their events), its shadow, the point and
+// effect of a stun and, for the destroyer, the aim marker and the effect of its strike. The spawner pools copies of
+// them.
 class UnitTemplates {
 public:
     // The material names the units are drawn with; their colours are the renderers' tints.
@@ -45,11 +45,11 @@ public:
     // How a kind looks and how large it is.
     struct Look {
         Platform::PrimitiveMesh Mesh = Platform::PrimitiveMesh::Box;  // the kind's body model
-        Platform::Vector3 BodyScale{1.0f};   // the model's scale (it fills the unit cube)
+        Platform::Vector3 BodyScale{1.0f};                            // the model's scale (it fills the unit cube)
         Platform::Quaternion BodyRotation{1.0f, 0.0f, 0.0f, 0.0f};
-        float BodyHeight = 0.5f;              // world height of the body's centre
+        float BodyHeight = 0.5f;  // world height of the body's centre
         Platform::Color Color = Platform::Color::White();
-        float ColliderRadius = 0.3f;          // the hit sphere's, centred on the foot point
+        float ColliderRadius = 0.3f;  // the hit sphere's, centred on the foot point
         float ShadowDiameter = 0.5f;
         bool Elite = false;
         bool TowerDestroyer = false;

@@ -98,14 +98,17 @@ TowerUpgradeButtonView* BuildTowerCard(GameObject* grid, TowerType kind, Vector2
     GameObject* unlocked = StretchedChild(card, "Unlocked");
     view->unlockedPartParent = unlocked;
     view->iconImage = UiStyle::IconImage(unlocked, "Icon", CardIconSize);
-    UiStyle::Place(view->iconImage->gameObject(), {left + 30.0f + CardIconSize.x * 0.5f, top - 30.0f - CardIconSize.y * 0.5f});
+    UiStyle::Place(view->iconImage->gameObject(),
+                   {left + 30.0f + CardIconSize.x * 0.5f, top - 30.0f - CardIconSize.y * 0.5f});
     view->towerName = Label(unlocked, "Name", "", UiStyle::LabelSize, {60.0f, top - 50.0f});
     GameObject* level = StretchedChild(unlocked, "Level");
     view->levelParent = level;
-    view->levelText = Label(level, "LevelText", "Lvl 1", UiStyle::SmallPrintSize, {60.0f, top - 100.0f}, Palette::TextMuted);
+    view->levelText =
+        Label(level, "LevelText", "Lvl 1", UiStyle::SmallPrintSize, {60.0f, top - 100.0f}, Palette::TextMuted);
 
     const float lowerY = -CardSize.y * 0.5f + 30.0f + CardButtonSize.y * 0.5f;
-    view->towerPartsCounterSlider = Bar(unlocked, "PartsBar", CardSize.x - 80.0f, {0.0f, lowerY}, view->towerPartsPriceText);
+    view->towerPartsCounterSlider =
+        Bar(unlocked, "PartsBar", CardSize.x - 80.0f, {0.0f, lowerY}, view->towerPartsPriceText);
     view->towerPartsPrice = view->towerPartsCounterSlider->gameObject()->AddComponent<PriceItem>();
 
     // The gem price beside the button that pays it.
@@ -122,7 +125,9 @@ TowerUpgradeButtonView* BuildTowerCard(GameObject* grid, TowerType kind, Vector2
     view->upgradeButton =
         UiStyle::PrimaryButton(unlocked, std::string("TowerUpgrade") + ToString(kind), "Upgrade", CardButtonSize);
     UiStyle::Place(view->upgradeButton->gameObject(), {120.0f, lowerY});
-    GameObject* arrow = UiStyle::IconImage(view->upgradeButton->gameObject(), "Arrow", {36.0f, 36.0f}, Palette::PositiveStat)->gameObject();
+    GameObject* arrow =
+        UiStyle::IconImage(view->upgradeButton->gameObject(), "Arrow", {36.0f, 36.0f}, Palette::PositiveStat)
+            ->gameObject();
     arrow->GetComponent<Image>()->shape = SpriteShape::Triangle;
     UiStyle::Place(arrow, {CardButtonSize.x * 0.5f - 26.0f, CardButtonSize.y * 0.5f - 26.0f});
     view->metaPriceArrow = arrow;
@@ -138,7 +143,8 @@ TowerUpgradeButtonView* BuildTowerCard(GameObject* grid, TowerType kind, Vector2
     GameObject* overlay = StretchedChild(card, "LockedOverlay");
     UiStyle::AddImage(overlay, SpriteShape::RoundedSquare, Palette::Backdrop, true, UiStyle::CornerRadius);
     view->lockedTowerName = Label(overlay, "Name", "", UiStyle::LabelSize, {0.0f, 40.0f}, Palette::TextMuted);
-    view->levelToUnlockTowerText = Label(overlay, "Unlock", "", UiStyle::SmallPrintSize, {0.0f, -40.0f}, Palette::TextMuted);
+    view->levelToUnlockTowerText =
+        Label(overlay, "Unlock", "", UiStyle::SmallPrintSize, {0.0f, -40.0f}, Palette::TextMuted);
     overlay->SetActive(false);
     view->lockingOverlay = overlay;
     return view;
@@ -151,7 +157,8 @@ void BuildTowersTab(GameObject* page, UpgradeLobbyPageView* view) {
     window->towerDatas = TowerSlotDatas::All();
     // As many cards as the balance puts in use.
     const std::vector<TowerType>& inUse = Config::Instance->BalanceConfig().TowersInUsing;
-    const int rows = (static_cast<int>(inUse.size()) + UpgradeLobbyPanelScene::CardColumns - 1) / UpgradeLobbyPanelScene::CardColumns;
+    const int rows = (static_cast<int>(inUse.size()) + UpgradeLobbyPanelScene::CardColumns - 1) /
+                     UpgradeLobbyPanelScene::CardColumns;
     const float stepX = CardSize.x + CardSpacing;
     const float stepY = CardSize.y + CardSpacing;
     for (size_t i = 0; i < inUse.size(); ++i) {
@@ -183,8 +190,8 @@ void BuildBaseTab(GameObject* page, UpgradeLobbyPageView* view) {
     Text** stats[] = {&window->hpStatText, &window->startCoinsStatText, &window->coinsIncomeStatText};
     for (int i = 0; i < 3; ++i) {
         const float y = top - 290.0f - 100.0f * static_cast<float>(i);
-        Text* name = Label(card, std::string("StatName") + std::to_string(i), names[i], UiStyle::LabelSize, {-200.0f, y},
-                           Palette::TextMuted);
+        Text* name = Label(card, std::string("StatName") + std::to_string(i), names[i], UiStyle::LabelSize,
+                           {-200.0f, y}, Palette::TextMuted);
         name->GetComponent<RectTransform>()->sizeDelta.x = 400.0f;
         *stats[i] = Label(card, std::string("StatValue") + std::to_string(i), "", UiStyle::LabelSize, {200.0f, y});
         (*stats[i])->GetComponent<RectTransform>()->sizeDelta.x = 400.0f;
@@ -197,21 +204,25 @@ void BuildBaseTab(GameObject* page, UpgradeLobbyPageView* view) {
 
     window->upgradeBaseButtonIncompleteState = ButtonState(button, "IncompleteState");
     GameObject* fill = StretchedChild(window->upgradeBaseButtonIncompleteState, "Fill");
-    window->upgradeBaseButtonIncompleteFill = UiStyle::AddImage(fill, SpriteShape::RoundedSquare, Palette::RewardBarFill, false, UiStyle::CornerRadius);
-    window->upgradeBaseButtonIncompleteText = UiStyle::Label(window->upgradeBaseButtonIncompleteState, "Text", "", UiStyle::ButtonTextSize);
+    window->upgradeBaseButtonIncompleteFill =
+        UiStyle::AddImage(fill, SpriteShape::RoundedSquare, Palette::RewardBarFill, false, UiStyle::CornerRadius);
+    window->upgradeBaseButtonIncompleteText =
+        UiStyle::Label(window->upgradeBaseButtonIncompleteState, "Text", "", UiStyle::ButtonTextSize);
     window->upgradeBaseButtonIncompleteText->GetComponent<RectTransform>()->Stretch();
     window->upgradeBaseButtonIncompleteText->color = Palette::PrimaryButtonText;
 
     window->upgradeBaseButtonCompleteState = ButtonState(button, "CompleteState");
     window->upgradeBaseButtonCompleteInactiveGo = StretchedChild(window->upgradeBaseButtonCompleteState, "Inactive");
     UiStyle::AddImage(window->upgradeBaseButtonCompleteInactiveGo, SpriteShape::RoundedSquare, Palette::Backdrop, false,
-             UiStyle::CornerRadius);
+                      UiStyle::CornerRadius);
     window->upgradeBaseButtonCompleteActiveGo = StretchedChild(window->upgradeBaseButtonCompleteState, "Active");
-    Image* arrow = UiStyle::IconImage(window->upgradeBaseButtonCompleteActiveGo, "Arrow", {44.0f, 44.0f}, Palette::PositiveStat);
+    Image* arrow =
+        UiStyle::IconImage(window->upgradeBaseButtonCompleteActiveGo, "Arrow", {44.0f, 44.0f}, Palette::PositiveStat);
     arrow->shape = SpriteShape::Triangle;
     UiStyle::Place(arrow->gameObject(), {BaseButtonSize.x * 0.5f - 40.0f, 0.0f});
     window->upgradeBaseButtonCompleteActiveArrow = arrow->gameObject();
-    window->upgradeBaseButtonCompleteText = UiStyle::Label(window->upgradeBaseButtonCompleteState, "Text", "", UiStyle::ButtonTextSize);
+    window->upgradeBaseButtonCompleteText =
+        UiStyle::Label(window->upgradeBaseButtonCompleteState, "Text", "", UiStyle::ButtonTextSize);
     window->upgradeBaseButtonCompleteText->GetComponent<RectTransform>()->Stretch();
 
     window->upgradeBaseButtonMaxState = ButtonState(button, "MaxState");
@@ -247,10 +258,10 @@ GameObject* UpgradeLobbyPanelScene::Create() {
     // One screen to the left of the home page: the lobby slides its strip one width to the right.
     page->transform()->localPosition.x = -Platform::Canvas::ReferenceWidth;
     auto* view = page->AddComponent<UpgradeLobbyPageView>();
-    view->towersTabButton =
-        TabButton(page, "TowersTabButton", "Towers", -TabSize.x * 0.5f - 12.0f, view->towersUpgradeTab, view->UpgradeTurretsTabRedDot);
-    view->baseTabButton =
-        TabButton(page, "BaseTabButton", "Base", TabSize.x * 0.5f + 12.0f, view->baseUpgradeTab, view->UpgradeBaseTabRedDot);
+    view->towersTabButton = TabButton(page, "TowersTabButton", "Towers", -TabSize.x * 0.5f - 12.0f,
+                                      view->towersUpgradeTab, view->UpgradeTurretsTabRedDot);
+    view->baseTabButton = TabButton(page, "BaseTabButton", "Base", TabSize.x * 0.5f + 12.0f, view->baseUpgradeTab,
+                                    view->UpgradeBaseTabRedDot);
     BuildTowersTab(page, view);
     BuildBaseTab(page, view);
     root->AddComponent<SceneLoadInformerView>()->sceneGo = page;

@@ -13,9 +13,9 @@
 #include "Managers/TowersManager.h"
 #include "Platform/Camera.h"
 #include "Platform/DateTime.h"
-#include "Platform/Log.h"
 #include "Platform/Framework/Context.h"
 #include "Platform/Input.h"
+#include "Platform/Log.h"
 #include "Platform/NumberText.h"
 #include "Platform/PlayScript/PlayScript.h"
 #include "Platform/Transform.h"
@@ -117,8 +117,7 @@ public:
             return true;
         }
         currencyManager->RemoveCurrency(CurrencyType::Coin, price);
-        if (towersManager->SpawnTower(hex, towerType, true) == nullptr)
-            script.Fail(name + "no tower was built");
+        if (towersManager->SpawnTower(hex, towerType, true) == nullptr) script.Fail(name + "no tower was built");
         return true;
     }
 
@@ -132,8 +131,8 @@ class WinLevelScriptCommand : public Platform::ScriptCommand {
 public:
     bool Tick(Platform::PlayScript& script, float) override {
         auto* context = Platform::Framework::Context::Current();
-        WinLevelSignal* signal = context != nullptr && context->IsBound<WinLevelSignal>() ? context->Get<WinLevelSignal>()
-                                                                                         : nullptr;
+        WinLevelSignal* signal =
+            context != nullptr && context->IsBound<WinLevelSignal>() ? context->Get<WinLevelSignal>() : nullptr;
         if (signal == nullptr) {
             script.Fail("win-level: the game is not running");
             return true;
@@ -284,7 +283,8 @@ void RegisterGameScriptCommands() {
     for (const bool drag : {false, true}) {
         Platform::PlayScript::RegisterCommand(
             drag ? "drag-build" : "build",
-            [drag](const std::vector<std::string>& args, std::string& error) -> std::unique_ptr<Platform::ScriptCommand> {
+            [drag](const std::vector<std::string>& args,
+                   std::string& error) -> std::unique_ptr<Platform::ScriptCommand> {
                 int slot = 0;
                 int column = 0;
                 int row = 0;

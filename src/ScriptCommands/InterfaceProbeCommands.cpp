@@ -70,7 +70,8 @@ Vector2 ToScript(Vector2 screen) { return {screen.x, static_cast<float>(Platform
 
 class ProbeUiCommand : public Platform::ScriptCommand {
 public:
-    ProbeUiCommand(std::string path, Vector2 offset, bool offsetGiven) : path(std::move(path)), offset(offset), offsetGiven(offsetGiven) {}
+    ProbeUiCommand(std::string path, Vector2 offset, bool offsetGiven)
+            : path(std::move(path)), offset(offset), offsetGiven(offsetGiven) {}
 
     bool Tick(Platform::PlayScript& script, float) override {
         const std::string command = "probe-ui " + path + ": ";
@@ -96,8 +97,8 @@ public:
         const int tolerance = ProbeTolerance + static_cast<int>(std::ceil(prediction.Spread() * 255.0f));
         const std::string name = offsetGiven ? path + "(" + Int(offset.x) + "," + Int(offset.y) + ")" : path;
         const Vector2 at = ToScript(point);
-        Platform::Log::Info("RenderProbe " + name + " " + Int(at.x) + " " + Int(at.y) + " " + Hex(prediction.Expected()) + " " +
-                            std::to_string(tolerance));
+        Platform::Log::Info("RenderProbe " + name + " " + Int(at.x) + " " + Int(at.y) + " " +
+                            Hex(prediction.Expected()) + " " + std::to_string(tolerance));
         return true;
     }
 
@@ -138,7 +139,8 @@ public:
             if (width <= 0.0f) continue;
             const float left = r.x + (r.width - width) * Platform::AnchorX(item->alignment);
             const float baseline = blockTop - static_cast<float>(i) * lineStep - Ascent * size;
-            const Vector2 low{left, baseline + SmallLettersLow * size}, high{left + width, baseline + SmallLettersHigh * size};
+            const Vector2 low{left, baseline + SmallLettersLow * size},
+                high{left + width, baseline + SmallLettersHigh * size};
             // Ink must stand out from what is drawn under it.
             Platform::UiProbe::Prediction under;
             std::string why;
@@ -147,18 +149,20 @@ public:
                 return true;
             }
             const Platform::Color nearest = under.Expected();
-            const float gap = std::max({std::abs(ink.r - nearest.r), std::abs(ink.g - nearest.g), std::abs(ink.b - nearest.b)}) -
-                              under.Spread();
+            const float gap =
+                std::max({std::abs(ink.r - nearest.r), std::abs(ink.g - nearest.g), std::abs(ink.b - nearest.b)}) -
+                under.Spread();
             if (gap * 255.0f <= static_cast<float>(InkTolerance)) {
-                script.Fail(command + "the text's colour " + Hex(ink) + " is too near what lies under it, " + Hex(nearest));
+                script.Fail(command + "the text's colour " + Hex(ink) + " is too near what lies under it, " +
+                            Hex(nearest));
                 return true;
             }
             const Vector2 topLeft = ToScript({low.x, high.y}), bottomRight = ToScript({high.x, low.y});
             char fraction[16];
             std::snprintf(fraction, sizeof fraction, "%.3f", InkFraction);
-            Platform::Log::Info("RenderProbeArea " + path + "#" + std::to_string(i) + " " + Int(topLeft.x) + " " + Int(topLeft.y) +
-                                " " + Int(bottomRight.x) + " " + Int(bottomRight.y) + " " + Hex(ink) + " " +
-                                std::to_string(InkTolerance) + " " + fraction);
+            Platform::Log::Info("RenderProbeArea " + path + "#" + std::to_string(i) + " " + Int(topLeft.x) + " " +
+                                Int(topLeft.y) + " " + Int(bottomRight.x) + " " + Int(bottomRight.y) + " " + Hex(ink) +
+                                " " + std::to_string(InkTolerance) + " " + fraction);
         }
         return true;
     }
@@ -178,7 +182,8 @@ public:
             return true;
         }
         const std::string shown = Platform::RichText::PlainText(text->text);
-        if (shown != expected) script.Fail("expect-text " + path + ": it shows \"" + shown + "\", not \"" + expected + "\"");
+        if (shown != expected)
+            script.Fail("expect-text " + path + ": it shows \"" + shown + "\", not \"" + expected + "\"");
         return true;
     }
 
@@ -190,30 +195,34 @@ private:
 
 void RegisterInterfaceProbeCommands() {
     using Factory = std::unique_ptr<Platform::ScriptCommand>;
-    Platform::PlayScript::RegisterCommand("probe-ui", [](const std::vector<std::string>& args, std::string& error) -> Factory {
-        Vector2 offset{0.0f};
-        const bool withOffset = args.size() == 4;
-        if ((args.size() != 2 && !withOffset) ||
-            (withOffset && (!Platform::ParseFiniteFloat(args[2], offset.x) || !Platform::ParseFiniteFloat(args[3], offset.y)))) {
-            error = "expected an object's name, then optionally an offset from its centre in canvas units (x and y)";
-            return nullptr;
-        }
-        return std::make_unique<ProbeUiCommand>(args[1], offset, withOffset);
-    });
-    Platform::PlayScript::RegisterCommand("probe-ui-text", [](const std::vector<std::string>& args, std::string& error) -> Factory {
-        if (args.size() != 2) {
-            error = "expected an object's name";
-            return nullptr;
-        }
-        return std::make_unique<ProbeUiTextCommand>(args[1]);
-    });
-    Platform::PlayScript::RegisterCommand("expect-text", [](const std::vector<std::string>& args, std::string& error) -> Factory {
-        if (args.size() != 3) {
-            error = "expected an object's name and the text it shows";
-            return nullptr;
-        }
-        return std::make_unique<ExpectTextCommand>(args[1], args[2]);
-    });
+    Platform::PlayScript::RegisterCommand(
+        "probe-ui", [](const std::vector<std::string>& args, std::string& error) -> Factory {
+            Vector2 offset{0.0f};
+            const bool withOffset = args.size() == 4;
+            if ((args.size() != 2 && !withOffset) || (withOffset && (!Platform::ParseFiniteFloat(args[2], offset.x) ||
+                                                                     !Platform::ParseFiniteFloat(args[3], offset.y)))) {
+                error =
+                    "expected an object's name, then optionally an offset from its centre in canvas units (x and y)";
+                return nullptr;
+            }
+            return std::make_unique<ProbeUiCommand>(args[1], offset, withOffset);
+        });
+    Platform::PlayScript::RegisterCommand("probe-ui-text",
+                                          [](const std::vector<std::string>& args, std::string& error) -> Factory {
+                                              if (args.size() != 2) {
+                                                  error = "expected an object's name";
+                                                  return nullptr;
+                                              }
+                                              return std::make_unique<ProbeUiTextCommand>(args[1]);
+                                          });
+    Platform::PlayScript::RegisterCommand("expect-text",
+                                          [](const std::vector<std::string>& args, std::string& error) -> Factory {
+                                              if (args.size() != 3) {
+                                                  error = "expected an object's name and the text it shows";
+                                                  return nullptr;
+                                              }
+                                              return std::make_unique<ExpectTextCommand>(args[1], args[2]);
+                                          });
 }
 
 }  // namespace Hexhold

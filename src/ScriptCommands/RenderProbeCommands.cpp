@@ -197,7 +197,8 @@ void RegisterRenderProbeCommands() {
         "highlight-cell", [](const std::vector<std::string>& args, std::string& error) -> Factory {
             int column = 0, row = 0;
             using Look = HighlightCellCommand::Look;
-            const bool valid = args.size() == 4 && Platform::ParseInt(args[1], column) && Platform::ParseInt(args[2], row) &&
+            const bool valid = args.size() == 4 && Platform::ParseInt(args[1], column) &&
+                               Platform::ParseInt(args[2], row) &&
                                (args[3] == "accepts" || args[3] == "refused" || args[3] == "none");
             if (!valid) {
                 error = "expected a column, a row and \"accepts\", \"refused\" or \"none\"";

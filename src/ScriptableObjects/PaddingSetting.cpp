@@ -12,8 +12,8 @@ bool PaddingSetting::Read(JsonReader& reader, const nlohmann::json& obj) {
     reader.Read(obj, "top", Top);
     reader.Read(obj, "bottom", Bottom);
     // World units around the map the camera may show; beyond the bound the view leaves the map.
-    for (const auto& [name, value] : {std::pair<const char*, float>{"left", Left}, {"right", Right}, {"top", Top},
-                                      {"bottom", Bottom}})
+    for (const auto& [name, value] :
+         {std::pair<const char*, float>{"left", Left}, {"right", Right}, {"top", Top}, {"bottom", Bottom}})
         reader.CheckRange(name, value, -MaxPadding, MaxPadding);
     return reader.ok();
 }

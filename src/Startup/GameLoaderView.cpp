@@ -9,9 +9,9 @@
 #include "Managers/WavesManager.h"
 #include "Platform/Framework/Context.h"
 #include "Platform/SceneManager.h"
-#include "Views/ScenesLoaderCover.h"
 #include "Utils/Constants.h"
 #include "Utils/Debugger/Debugger.h"
+#include "Views/ScenesLoaderCover.h"
 
 namespace Hexhold {
 
@@ -34,8 +34,8 @@ void GameLoaderView::Init() {
 
 Platform::Routine GameLoaderView::LoadMainScene() {
     Debugger::Log("Loading MainScene scene...", LogsCategory::LoadingProcess);
-    auto load = Platform::SceneManager::Instance().LoadSceneAsync(Constants::MainSceneName,
-                                                                  Platform::LoadSceneMode::Additive);
+    auto load =
+        Platform::SceneManager::Instance().LoadSceneAsync(Constants::MainSceneName, Platform::LoadSceneMode::Additive);
     if (!load) co_return;
     // Polled after the frame's updates, so the new main scene's objects have started (the level
     // builder has read the lobby flag) before the flag is cleared below.

@@ -13,7 +13,7 @@ class OptionsRoot;
 class MainContext : public Platform::Framework::Context {
 public:
     MainContext(Platform::GameObject* view, bool autoStartup, OptionsRoot* optionsRoot)
-        : view(view), autoStartup(autoStartup), optionsRoot(optionsRoot) {}
+            : view(view), autoStartup(autoStartup), optionsRoot(optionsRoot) {}
 
     // The manager singletons in the game's order, each unless the context binds one already (the
     // configuration must be bound first). Test contexts that stand up part of the game use it too.

@@ -16,10 +16,8 @@ enum class FXType : int {
 
 // The members with their names, in enumeration order.
 inline constexpr EnumName<FXType> FXTypeNames[] = {
-    {FXType::Explosion, "Explosion"},
-    {FXType::Fire, "Fire"},
-    {FXType::StunnedFirst, "StunnedFirst"},
-    {FXType::Merge, "Merge"},
+    {FXType::Explosion, "Explosion"},         {FXType::Fire, "Fire"},
+    {FXType::StunnedFirst, "StunnedFirst"},   {FXType::Merge, "Merge"},
     {FXType::MergeMaxLevel, "MergeMaxLevel"},
 };
 

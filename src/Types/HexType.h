@@ -18,12 +18,8 @@ enum class HexType : int {
 
 // The members with their names, in enumeration order.
 inline constexpr EnumName<HexType> HexTypeNames[] = {
-    {HexType::Empty, "Empty"},
-    {HexType::GoldMine, "GoldMine"},
-    {HexType::EnemyHex, "EnemyHex"},
-    {HexType::Challenge, "Challenge"},
-    {HexType::Hole, "Hole"},
-    {HexType::PlayerBase, "PlayerBase"},
+    {HexType::Empty, "Empty"},         {HexType::GoldMine, "GoldMine"}, {HexType::EnemyHex, "EnemyHex"},
+    {HexType::Challenge, "Challenge"}, {HexType::Hole, "Hole"},         {HexType::PlayerBase, "PlayerBase"},
     {HexType::Treasure, "Treasure"},
 };
 

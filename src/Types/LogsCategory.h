@@ -6,7 +6,14 @@
 namespace Hexhold {
 
 // The categories of the game's own log lines; each can be switched off or coloured.
-enum class LogsCategory { Log = 0, LoadingProcess = 1, ProgressManager = 2, Measurements = 3, SoundsManager = 4, Analytics = 5 };
+enum class LogsCategory {
+    Log = 0,
+    LoadingProcess = 1,
+    ProgressManager = 2,
+    Measurements = 3,
+    SoundsManager = 4,
+    Analytics = 5
+};
 
 // The members with their names, in enumeration order.
 inline constexpr EnumName<LogsCategory> LogsCategoryNames[] = {

@@ -21,16 +21,11 @@ enum class SceneType : int {
 
 // The members with their names, in enumeration order.
 inline constexpr EnumName<SceneType> SceneTypeNames[] = {
-    {SceneType::WinPanel, "WinPanel"},
-    {SceneType::LosePanel, "LosePanel"},
-    {SceneType::PausePanel, "PausePanel"},
-    {SceneType::LoadingScene, "LoadingScene"},
-    {SceneType::GamePanel, "GamePanel"},
-    {SceneType::LevelUpPanel, "LevelUpPanel"},
-    {SceneType::LobbyPanel, "LobbyPanel"},
-    {SceneType::ChestReceivePanel, "ChestReceivePanel"},
-    {SceneType::NewTowerPanel, "NewTowerPanel"},
-    {SceneType::UpgradeLobbyPanel, "UpgradeLobbyPanel"},
+    {SceneType::WinPanel, "WinPanel"},           {SceneType::LosePanel, "LosePanel"},
+    {SceneType::PausePanel, "PausePanel"},       {SceneType::LoadingScene, "LoadingScene"},
+    {SceneType::GamePanel, "GamePanel"},         {SceneType::LevelUpPanel, "LevelUpPanel"},
+    {SceneType::LobbyPanel, "LobbyPanel"},       {SceneType::ChestReceivePanel, "ChestReceivePanel"},
+    {SceneType::NewTowerPanel, "NewTowerPanel"}, {SceneType::UpgradeLobbyPanel, "UpgradeLobbyPanel"},
 };
 
 const char* ToString(SceneType type);

@@ -184,8 +184,8 @@ bool JsonReader::ReadObject(const json& obj, const char* name, const std::functi
     return ok();
 }
 
-std::vector<std::pair<std::string, std::string>> JsonReader::UnknownMembers(const json& obj,
-                                                                        const std::vector<std::string>& known) const {
+std::vector<std::pair<std::string, std::string>> JsonReader::UnknownMembers(
+    const json& obj, const std::vector<std::string>& known) const {
     std::vector<std::pair<std::string, std::string>> unknown;
     if (!obj.is_object()) return unknown;
     for (const auto& item : obj.items()) {

@@ -59,7 +59,8 @@ public:
         for (size_t i = 0; i < names.size(); ++i) {
             E value{};
             if (!parse(names[i], value))
-                return Fail(std::string(name) + "[" + std::to_string(i) + "]", "\"" + names[i] + "\" is not a known value");
+                return Fail(std::string(name) + "[" + std::to_string(i) + "]",
+                            "\"" + names[i] + "\" is not a known value");
             values.push_back(value);
         }
         out = std::move(values);

@@ -8,9 +8,11 @@ namespace Hexhold {
 using Platform::Matrix4;
 using Platform::Vector3;
 
-void ModelBuilder::Add(const Platform::MeshData& piece, const Vector3& centre, const Vector3& size, const Vector3& turn) {
+void ModelBuilder::Add(const Platform::MeshData& piece, const Vector3& centre, const Vector3& size,
+                       const Vector3& turn) {
     const Platform::Quaternion rotation(glm::radians(turn));
-    const Matrix4 pose = glm::translate(Matrix4(1.0f), centre) * glm::toMat4(rotation) * glm::scale(Matrix4(1.0f), size);
+    const Matrix4 pose =
+        glm::translate(Matrix4(1.0f), centre) * glm::toMat4(rotation) * glm::scale(Matrix4(1.0f), size);
     Platform::Meshes::Append(data, piece, pose);
 }
 
@@ -20,7 +22,8 @@ ModelBuilder& ModelBuilder::Box(const Vector3& centre, const Vector3& size, cons
     return *this;
 }
 
-ModelBuilder& ModelBuilder::Prism(int sides, const Vector3& centre, const Vector3& size, const Vector3& turn, float topScale) {
+ModelBuilder& ModelBuilder::Prism(int sides, const Vector3& centre, const Vector3& size, const Vector3& turn,
+                                  float topScale) {
     Add(Platform::Meshes::Prism(sides, topScale), centre, size, turn);
     return *this;
 }
@@ -37,7 +40,9 @@ ModelBuilder& ModelBuilder::Transform(const Matrix4& pose) {
     return *this;
 }
 
-Platform::PrimitiveMesh ModelBuilder::Register(const std::string& name) const { return Platform::Meshes::Register(name, data); }
+Platform::PrimitiveMesh ModelBuilder::Register(const std::string& name) const {
+    return Platform::Meshes::Register(name, data);
+}
 
 Platform::MeshRenderer* ModelBuilder::AddRenderer(Platform::GameObject* go, Platform::PrimitiveMesh mesh,
                                                   const std::string& material, const Platform::Color& color) {
@@ -57,11 +62,12 @@ Platform::PrimitiveMesh ModelBuilder::LowPoly(Platform::PrimitiveMesh mesh) {
         case Platform::PrimitiveMesh::Sphere: return Meshes::Register("Low ball", Meshes::Sphere(8, 5));
         case Platform::PrimitiveMesh::Cone: return Meshes::Register("Low cone", Meshes::Prism(8, 0.0f));
         case Platform::PrimitiveMesh::Capsule: {
-            static const Platform::PrimitiveMesh capsule = ModelBuilder()
-                                                               .Prism(6, Vector3(0.0f), Vector3(1.0f))
-                                                               .Prism(6, {0.0f, 0.75f, 0.0f}, {1.0f, 0.5f, 1.0f}, {}, 0.0f)
-                                                               .Prism(6, {0.0f, -0.75f, 0.0f}, {1.0f, 0.5f, 1.0f}, {180.0f, 0.0f, 0.0f}, 0.0f)
-                                                               .Register("Low capsule");
+            static const Platform::PrimitiveMesh capsule =
+                ModelBuilder()
+                    .Prism(6, Vector3(0.0f), Vector3(1.0f))
+                    .Prism(6, {0.0f, 0.75f, 0.0f}, {1.0f, 0.5f, 1.0f}, {}, 0.0f)
+                    .Prism(6, {0.0f, -0.75f, 0.0f}, {1.0f, 0.5f, 1.0f}, {180.0f, 0.0f, 0.0f}, 0.0f)
+                    .Register("Low capsule");
             return capsule;
         }
         default: return mesh;

@@ -17,7 +17,8 @@ namespace Hexhold {
 // matters when hundreds of the same model stand on the map.
 class ModelBuilder {
 public:
-    ModelBuilder& Box(const Platform::Vector3& centre, const Platform::Vector3& size, const Platform::Vector3& turn = {});
+    ModelBuilder& Box(const Platform::Vector3& centre, const Platform::Vector3& size,
+                      const Platform::Vector3& turn = {});
     // `sides` flat sides around the piece's y; `topScale` narrows its top (0: a pointed pyramid).
     ModelBuilder& Prism(int sides, const Platform::Vector3& centre, const Platform::Vector3& size,
                         const Platform::Vector3& turn = {}, float topScale = 1.0f);

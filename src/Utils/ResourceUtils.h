@@ -23,7 +23,8 @@ constexpr const char* ResourceTypeName() {
 template <class T>
 class ResourceLoadTask : public TaskBase<T> {
 public:
-    explicit ResourceLoadTask(std::shared_ptr<Platform::ResourceRequest> request) : _resourceRequest(std::move(request)) {
+    explicit ResourceLoadTask(std::shared_ptr<Platform::ResourceRequest> request)
+            : _resourceRequest(std::move(request)) {
         if (!_resourceRequest) {
             this->OnTaskCompleted(nullptr);
             return;

@@ -16,8 +16,9 @@ void TimeMeasurement::StartMeasure(MeasurementType type) {
 void TimeMeasurement::FinishMeasure(MeasurementType type) {
     auto it = currentMeasurements.find(type);
     if (it == currentMeasurements.end()) {
-        Debugger::LogWarning(fmt::format("Attempt to finish measurement of not started {0} measurement", ToString(type)),
-                             LogsCategory::Measurements);
+        Debugger::LogWarning(
+            fmt::format("Attempt to finish measurement of not started {0} measurement", ToString(type)),
+            LogsCategory::Measurements);
         return;
     }
     const float elapsed = static_cast<float>(Platform::Time::realtimeSinceStartupAsDouble() - it->second);

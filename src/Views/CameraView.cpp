@@ -51,24 +51,21 @@ void CameraView::OnDestroy() {
     SubscribeToCallbacks(false);
     glide.Kill();
     // The next scene's camera publishes itself when it starts; until then there is none.
-    if (root != nullptr && positionHelper->CameraTransform == root)
-        positionHelper->SetCameraTransform(nullptr);
+    if (root != nullptr && positionHelper->CameraTransform == root) positionHelper->SetCameraTransform(nullptr);
 }
 
 void CameraView::SubscribeToCallbacks(bool subscribe) {
     if (subscribe == subscribed) return;
     subscribed = subscribe;
     if (subscribe) {
-        if (cameraShaker != nullptr)
-            shakeCameraSignal->AddListener(cameraShaker, &CameraShaker::Shake);
+        if (cameraShaker != nullptr) shakeCameraSignal->AddListener(cameraShaker, &CameraShaker::Shake);
         dragSignal->AddListener(this, &CameraView::OnDragSignal);
         onMapCreatedSignal->AddListener(this, &CameraView::SetMapSettings);
         playerBaseDestroyedSignal->AddListener(this, &CameraView::ProcessPlayerBaseDestroyed);
         reviveSignal->AddListener(this, &CameraView::ProcessRevive);
         return;
     }
-    if (cameraShaker != nullptr)
-        shakeCameraSignal->RemoveListener(cameraShaker, &CameraShaker::Shake);
+    if (cameraShaker != nullptr) shakeCameraSignal->RemoveListener(cameraShaker, &CameraShaker::Shake);
     dragSignal->RemoveAllListeners(this);
     onMapCreatedSignal->RemoveAllListeners(this);
     playerBaseDestroyedSignal->RemoveAllListeners(this);

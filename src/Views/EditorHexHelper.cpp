@@ -10,7 +10,8 @@ namespace Hexhold {
 
 namespace {
 const Platform::Vector3 Offsets[6] = {
-    {0.9f, 0.0f, 0.5f}, {0.9f, 0.0f, -0.5f}, {-0.9f, 0.0f, -0.5f}, {-0.9f, 0.0f, 0.5f}, {0.0f, 0.0f, 1.0f}, {0.0f, 0.0f, -1.0f},
+    {0.9f, 0.0f, 0.5f},  {0.9f, 0.0f, -0.5f}, {-0.9f, 0.0f, -0.5f},
+    {-0.9f, 0.0f, 0.5f}, {0.0f, 0.0f, 1.0f},  {0.0f, 0.0f, -1.0f},
 };
 
 // The engine's position equality: squared distance below 1e-10.

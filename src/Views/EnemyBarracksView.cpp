@@ -413,7 +413,8 @@ void EnemyBarracksView::TakeDamage(float damage) {
         BarrackConfig.waveNumberToStart = going ? wavesManager->CurrentWave() : wavesManager->CurrentWave() + 1;
         if (BarrackConfig.waveNumberToStart != wakeUpLoggedForWave) {
             wakeUpLoggedForWave = BarrackConfig.waveNumberToStart;
-            Debugger::Log(Name() + " wakes up and joins wave " + std::to_string(wakeUpLoggedForWave), LogsCategory::Log);
+            Debugger::Log(Name() + " wakes up and joins wave " + std::to_string(wakeUpLoggedForWave),
+                          LogsCategory::Log);
         }
         if (going) ProcessStartNewWave();
     }
@@ -463,6 +464,5 @@ void EnemyBarracksView::ShowHitpoints(bool shown) {
 void EnemyBarracksView::SetShown(Platform::GameObject* part, bool shown) {
     if (part != nullptr) part->SetActive(shown);
 }
-
 
 }  // namespace Hexhold

@@ -59,8 +59,9 @@ void EnemySpawnerView::OnDestroy() {
     spawnEnemySignal->RemoveAllListeners(this);
     damageUnitSignal->RemoveAllListeners(this);
     // The units go with the spawner: the enemy manager must not keep them.
-    std::erase_if(enemiesManager->AttackingUnits,
-                  [this](AttackingUnitView* unit) { return unitsByInstanceId.count(unit->gameObject()->GetInstanceID()) != 0; });
+    std::erase_if(enemiesManager->AttackingUnits, [this](AttackingUnitView* unit) {
+        return unitsByInstanceId.count(unit->gameObject()->GetInstanceID()) != 0;
+    });
     unitsByInstanceId.clear();
 }
 

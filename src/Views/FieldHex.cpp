@@ -13,11 +13,11 @@
 #include "Platform/Framework/Context.h"
 #include "Platform/GameObject.h"
 #include "Platform/Log.h"
-#include "Platform/Resources.h"
 #include "Platform/Rendering/MeshRenderer.h"
 #include "Platform/Rendering/RenderList.h"
 #include "Platform/Rendering/SpriteRenderer.h"
 #include "Platform/Rendering/TextMesh.h"
+#include "Platform/Resources.h"
 #include "Platform/Time.h"
 #include "Platform/Transform.h"
 #include "Platform/Tween/Tweens.h"
@@ -70,7 +70,8 @@ void FieldHex::SetVisibilityState(HexVisibilityState state) {
 }
 
 void FieldHex::SetVisible(bool ignoreCheck) {
-    if (hexVisibilityState == HexVisibilityState::Closed || ignoreCheck) SetVisibilityState(HexVisibilityState::Visible);
+    if (hexVisibilityState == HexVisibilityState::Closed || ignoreCheck)
+        SetVisibilityState(HexVisibilityState::Visible);
 }
 
 void FieldHex::SetAvailableForPurchasing(float newPrice) {
@@ -121,7 +122,9 @@ void FieldHex::AcquireRandomSkill() {
         --skillsManager->NegativeHexCooldown;
     }
     if (pool.empty()) {
-        Platform::Log::Error("BalanceConfig: \"hex_skills\" holds no skill a bought cell can draw (at least one positive skill is needed)");
+        Platform::Log::Error(
+            "BalanceConfig: \"hex_skills\" holds no skill a bought cell can draw (at least one positive skill is "
+            "needed)");
         return;
     }
     acquiredSkill = skillsManager->GetWeightedRandomSkill(pool);
@@ -179,8 +182,7 @@ void FieldHex::Repaint() {
             priceText.Active = false;
             MeshRenderer.Material = greenMaterial;
             break;
-        case HexVisibilityState::Closed:
-            break;
+        case HexVisibilityState::Closed: break;
     }
 }
 
@@ -276,7 +278,8 @@ void FieldHex::ShowMergePreview(bool show) {
     if (lookParts.MergeMark == nullptr) {
         if (!show) return;
         Platform::GameObject* mark = Platform::GameObject::Create("MergeMark", lookParts.Look);
-        mark->transform()->localPosition = Platform::Vector3(0.0f, FieldHexLook::TopHeight + FieldHexLook::MergeMarkLift, 0.0f);
+        mark->transform()->localPosition =
+            Platform::Vector3(0.0f, FieldHexLook::TopHeight + FieldHexLook::MergeMarkLift, 0.0f);
         // The quad's face (-z) turned up.
         mark->transform()->SetLocalEulerAngles(Platform::Vector3(90.0f, 0.0f, 0.0f));
         auto* ring = mark->AddComponent<Platform::SpriteRenderer>("Ring");
@@ -352,8 +355,8 @@ void FieldHex::UpdateLook() {
         if (label.text != priceText.Text) {
             label.text = priceText.Text;
             if (parts.PriceBacking != nullptr)
-                parts.PriceBacking->size = {FieldHexLook::PriceBackingWidth +
-                                                FieldHexLook::PriceBackingDigitWidth * float(std::to_string(price).size()),
+                parts.PriceBacking->size = {FieldHexLook::PriceBackingWidth + FieldHexLook::PriceBackingDigitWidth *
+                                                                                  float(std::to_string(price).size()),
                                             FieldHexLook::PriceBackingHeight};
         }
         label.color = priceText.Color;

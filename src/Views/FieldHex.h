@@ -60,8 +60,8 @@ struct HexFlipAnimator {
 struct HexLookParts {
     Platform::Transform* Look = nullptr;
     Platform::MeshRenderer* Prism = nullptr;
-    Platform::GameObject* Rim = nullptr;    // raised edges of an owned cell, made on first need
-    Platform::GameObject* Cross = nullptr;  // the white cross of a cell refused for building
+    Platform::GameObject* Rim = nullptr;        // raised edges of an owned cell, made on first need
+    Platform::GameObject* Cross = nullptr;      // the white cross of a cell refused for building
     Platform::GameObject* MergeMark = nullptr;  // the gold ring of a cell in the merge a build would make
     Platform::TextMesh* PriceLabel = nullptr;
     Platform::SpriteRenderer* PriceBacking = nullptr;  // the dark pill the price reads on
@@ -136,7 +136,8 @@ public:
     bool HasBuildedTower() const { return buildedTowerView != nullptr; }
     Hexhold::TowerView* CurrentTower() const { return buildedTowerView; }
     bool IsFreeForBuildingTower() const {
-        return spawnHexType == HexType::Empty && !HasBuildedTower() && hexVisibilityState == HexVisibilityState::Purchased;
+        return spawnHexType == HexType::Empty && !HasBuildedTower() &&
+               hexVisibilityState == HexVisibilityState::Purchased;
     }
     // Fog plays no part: enemies walk through closed cells.
     bool Walkable() const {

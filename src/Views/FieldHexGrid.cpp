@@ -10,7 +10,7 @@ namespace Hexhold {
 namespace {
 // A designer's stray cell far from the rest would otherwise make the rectangle absurdly large.
 constexpr int64_t MaxSlots = 16 * 1024 * 1024;
-}
+}  // namespace
 
 FieldHexGrid::FieldHexGrid(const HexesByCoordinates& hexesByCoordinates, const std::string& source) {
     if (hexesByCoordinates.empty()) return;
@@ -22,11 +22,13 @@ FieldHexGrid::FieldHexGrid(const HexesByCoordinates& hexesByCoordinates, const s
     }
     const int64_t columns = static_cast<int64_t>(max.x) - min.x + 1;
     const int64_t rows = static_cast<int64_t>(max.y) - min.y + 1;
-    const bool offsetFits = min.x != std::numeric_limits<int32_t>::min() && min.y != std::numeric_limits<int32_t>::min();
+    const bool offsetFits =
+        min.x != std::numeric_limits<int32_t>::min() && min.y != std::numeric_limits<int32_t>::min();
     if (columns * rows > MaxSlots || !offsetFits) {
-        Platform::Log::Error("FieldHexGrid: " + (source.empty() ? "" : source + ": ") + "the cells span columns " + std::to_string(min.x) + ".." +
-                             std::to_string(max.x) + " and rows " + std::to_string(min.y) + ".." +
-                             std::to_string(max.y) + ", too large a map; no grid was built");
+        Platform::Log::Error("FieldHexGrid: " + (source.empty() ? "" : source + ": ") + "the cells span columns " +
+                             std::to_string(min.x) + ".." + std::to_string(max.x) + " and rows " +
+                             std::to_string(min.y) + ".." + std::to_string(max.y) +
+                             ", too large a map; no grid was built");
         return;
     }
     offsetX = -min.x;

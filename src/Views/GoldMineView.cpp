@@ -24,7 +24,8 @@ void GoldMineView::Awake() {
 }
 
 void GoldMineView::OnDestroy() {
-    if (fieldHex != nullptr) fieldHex->OnVisibilityStateChangedSignal.RemoveListener(this, &GoldMineView::OnHexVisibilityChanged);
+    if (fieldHex != nullptr)
+        fieldHex->OnVisibilityStateChangedSignal.RemoveListener(this, &GoldMineView::OnHexVisibilityChanged);
     if (goldMine != nullptr) {
         Platform::Tweens::Kill(goldMine->transform());
         for (Platform::MeshRenderer* slot : MaterialSlots()) Platform::Tweens::Kill(slot);

@@ -62,8 +62,7 @@ void HexMapView::Start() {
 
 void HexMapView::OnDestroy() {
     // Only while the manager still holds this map: a later map is not this one's to forget.
-    if (registeredBaseHex != nullptr && hexManager->PlayerBaseHex == registeredBaseHex)
-        hexManager->ForgetMap();
+    if (registeredBaseHex != nullptr && hexManager->PlayerBaseHex == registeredBaseHex) hexManager->ForgetMap();
 }
 
 }  // namespace Hexhold

@@ -34,9 +34,7 @@ void LevelBuilderView::Start() {
     // Otherwise the lobby's start button raises LevelStartedSignal.
 }
 
-void LevelBuilderView::OnDestroy() {
-    levelStartedSignal->RemoveAllListeners(this);
-}
+void LevelBuilderView::OnDestroy() { levelStartedSignal->RemoveAllListeners(this); }
 
 void LevelBuilderView::SpawnNewLevel() { StartCoroutine(SpawnLevel()); }
 

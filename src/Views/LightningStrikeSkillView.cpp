@@ -55,7 +55,8 @@ void LightningStrikeSkillView::Strike() {
     for (AttackingUnitView* unit : enemiesManager->AttackingUnits)
         if (unit->IsVisibleForPlayer()) visible.push_back(unit);
     if (visible.empty()) return;
-    AttackingUnitView* unit = visible[static_cast<size_t>(Platform::Random::Range(0, static_cast<int>(visible.size())))];
+    AttackingUnitView* unit =
+        visible[static_cast<size_t>(Platform::Random::Range(0, static_cast<int>(visible.size())))];
     if (lightningParticle != nullptr) lightningParticle->Play(unit->transform()->position());
     Debugger::Log("Lightning strikes a " + std::string(ToString(unit->UnitType())) + " unit for " +
                       std::to_string(static_cast<int>(lightningStrikeInfo->Damage)) + " damage",

@@ -97,10 +97,7 @@ void PlayerBaseView::OnDestroy() {
 void PlayerBaseView::SubscribeToCallbacks(bool subscribe) {
     if (subscribe == subscribed) return;
     // Without the context's signals (a base outside a level) there is nothing to listen to.
-    if (onPlayerSkillAcquiredSignal == nullptr ||
-        reviveSignal == nullptr ||
-        playLevelUpEffectSignal == nullptr)
-        return;
+    if (onPlayerSkillAcquiredSignal == nullptr || reviveSignal == nullptr || playLevelUpEffectSignal == nullptr) return;
     subscribed = subscribe;
     if (subscribe) {
         damagePlayerBaseSignal->AddListener(this, &PlayerBaseView::TakeDamage);
@@ -190,8 +187,9 @@ void PlayerBaseView::StartAddingPassiveCoins() {
 Platform::Routine PlayerBaseView::PassiveIncome() {
     const float period = config->BaseUpgradeConfig().IncomePeriod;
     if (period <= 0.0f) {
-        Platform::Log::Error("PlayerBaseView: assets/Config/BaseUpgradeConfig.json: member \"income_period\" must be "
-                             "positive for the base to pay its income");
+        Platform::Log::Error(
+            "PlayerBaseView: assets/Config/BaseUpgradeConfig.json: member \"income_period\" must be "
+            "positive for the base to pay its income");
         co_return;
     }
     co_await Platform::WaitForSeconds(period);
@@ -257,9 +255,7 @@ void PlayerBaseView::TakeDamage(float damage) {
                     shakeCameraSignal->Dispatch(ShakeType::BaseDestroyed);
                 })
                 ->AppendInterval(LoseLevelDelay)
-                ->AppendCallback([this] {
-                    loseLevelSignal->Dispatch(LoseReason::PlayerDied);
-                })
+                ->AppendCallback([this] { loseLevelSignal->Dispatch(LoseReason::PlayerDied); })
                 ->SetLink(gameObject());
         }
     }

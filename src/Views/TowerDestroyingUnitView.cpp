@@ -47,14 +47,16 @@ void TowerDestroyingUnitView::BindShootEvents(bool bind) {
     shootEventsBound = bind;
     if (bind) {
         if (AnimationEventsCaller != nullptr)
-            AnimationEventsCaller->OnShootAnimationEventCalledSignal.AddListener(this, &TowerDestroyingUnitView::DestroyTower);
+            AnimationEventsCaller->OnShootAnimationEventCalledSignal.AddListener(
+                this, &TowerDestroyingUnitView::DestroyTower);
         if (pointerAnimationEventCaller != nullptr)
             pointerAnimationEventCaller->OnShootAnimationEventCalledSignal.AddListener(
                 this, &TowerDestroyingUnitView::CallFireAnimation);
         return;
     }
     if (AnimationEventsCaller != nullptr)
-        AnimationEventsCaller->OnShootAnimationEventCalledSignal.RemoveListener(this, &TowerDestroyingUnitView::DestroyTower);
+        AnimationEventsCaller->OnShootAnimationEventCalledSignal.RemoveListener(this,
+                                                                                &TowerDestroyingUnitView::DestroyTower);
     if (pointerAnimationEventCaller != nullptr)
         pointerAnimationEventCaller->OnShootAnimationEventCalledSignal.RemoveListener(
             this, &TowerDestroyingUnitView::CallFireAnimation);
@@ -155,8 +157,7 @@ void TowerDestroyingUnitView::Aim() {
 }
 
 bool TowerDestroyingUnitView::TargetStillStands() const {
-    return destroyingTowerView != nullptr &&
-           towersManager->FindLiveTower(destroyingTowerId) == destroyingTowerView;
+    return destroyingTowerView != nullptr && towersManager->FindLiveTower(destroyingTowerId) == destroyingTowerView;
 }
 
 // ---- The animation events ----

@@ -40,8 +40,8 @@ public:
     void Inject(Platform::Framework::Injector& in) override;
 
     // ---- Template fields ----
-    Platform::GameObject* shootFX = nullptr;            // switched on when the tower falls
-    Platform::Animator* aimSpriteAnimator = nullptr;    // the aim marker; trigger "fire"
+    Platform::GameObject* shootFX = nullptr;                                // switched on when the tower falls
+    Platform::Animator* aimSpriteAnimator = nullptr;                        // the aim marker; trigger "fire"
     Hexhold::AnimationEventsCaller* pointerAnimationEventCaller = nullptr;  // the aim marker's events
 
     void Init(const UnitInfo& info, const std::vector<FieldHex*>& path, float hpMultiplier,

@@ -18,8 +18,8 @@
 #include "Utils/Debugger/Debugger.h"
 #include "Utils/HapticFeedback.h"
 #include "Views/FieldHex.h"
-#include "Views/UI/TipView.h"
 #include "Views/Panels/ResultRewards.h"
+#include "Views/UI/TipView.h"
 
 namespace Hexhold {
 
@@ -105,7 +105,8 @@ void TreasureView::OnPurchase() {
                                           : std::vector<ItemData>{};
 
     auto first = [this](ItemType type) -> const ItemData* {
-        const auto it = std::find_if(itemDatas.begin(), itemDatas.end(), [type](const ItemData& i) { return i.Type == type; });
+        const auto it =
+            std::find_if(itemDatas.begin(), itemDatas.end(), [type](const ItemData& i) { return i.Type == type; });
         return it != itemDatas.end() ? &*it : nullptr;
     };
     grantedItems.clear();
@@ -128,20 +129,22 @@ void TreasureView::OnPurchase() {
         towerParts += item.Amount;
         TowerType asked{};
         TryParseNameOrNumber(ToText(item.Data), asked);
-        ItemData parts = itemsManager->CreateItem(ItemType::TowerParts,
-                                                  itemsManager->CheckAndChangeTowerPartTypeIfNeeded(asked), false, false);
+        ItemData parts = itemsManager->CreateItem(
+            ItemType::TowerParts, itemsManager->CheckAndChangeTowerPartTypeIfNeeded(asked), false, false);
         parts.Amount = item.Amount;
         itemsManager->AddItem(parts);
         grantedItems.push_back(parts);
     }
     progressManager->SaveAll();
-    Debugger::Log("Treasure " + std::to_string(fieldHex->TreasureId) + " opened: " + ResultRewards::Describe(grantedItems),
-                  LogsCategory::Log);
+    Debugger::Log(
+        "Treasure " + std::to_string(fieldHex->TreasureId) + " opened: " + ResultRewards::Describe(grantedItems),
+        LogsCategory::Log);
 
     std::vector<std::pair<const TreasureReward*, int>> lines;
-    for (auto [line, amount] : {std::pair{&TreasureRewardCoins, coins}, std::pair{&TreasureRewardMeta, meta},
-                                std::pair{&TreasureRewardParts, baseParts}, std::pair{&TreasureRewardTowerParts, towerParts},
-                                std::pair{&TreasureRewardChest, chests}})
+    for (auto [line, amount] :
+         {std::pair{&TreasureRewardCoins, coins}, std::pair{&TreasureRewardMeta, meta},
+          std::pair{&TreasureRewardParts, baseParts}, std::pair{&TreasureRewardTowerParts, towerParts},
+          std::pair{&TreasureRewardChest, chests}})
         if (amount > 0) lines.emplace_back(line, amount);
     StartCoroutine(Reveal(std::move(lines)));
 }
@@ -157,7 +160,8 @@ Platform::Routine TreasureView::Reveal(std::vector<std::pair<const TreasureRewar
         const TreasureReward* line = lines[i].first;
         // The lines stack upwards in the order they come, whichever kinds the treasure gave.
         if (line->root != nullptr)
-            line->root->transform()->localPosition = {0.0f, Look::LinesHeight + lineSpacing * static_cast<float>(i), 0.0f};
+            line->root->transform()->localPosition = {0.0f, Look::LinesHeight + lineSpacing * static_cast<float>(i),
+                                                      0.0f};
         line->Init(lines[i].second);
         HapticFeedback::Play(HapticFeedback::TreasureOpening);
         co_await Platform::WaitForSeconds(betweenLinesDelay);
@@ -169,6 +173,5 @@ Platform::Routine TreasureView::Reveal(std::vector<std::pair<const TreasureRewar
         if (line->root != nullptr) line->root->SetActive(false);
     if (fieldHex != nullptr) fieldHex->SetSpawnHexType(HexType::Empty);
 }
-
 
 }  // namespace Hexhold

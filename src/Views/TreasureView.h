@@ -52,7 +52,7 @@ public:
     std::string bottomMaterials, topMaterials;  // the opened look
     TreasureReward TreasureRewardCoins, TreasureRewardMeta, TreasureRewardParts, TreasureRewardTowerParts,
         TreasureRewardChest;
-    float lineSpacing = 0.7f;  // world units between reward lines, the first at its own height
+    float lineSpacing = 0.7f;   // world units between reward lines, the first at its own height
     float initialDelay = 1.0f;  // game seconds from the opening to the first line
     float betweenLinesDelay = 0.1f;
     float hideDelay = 2.0f;

@@ -64,7 +64,8 @@ TEST(AutoplayLevelReport, TwoLinesTellHowTheLevelWent) {
     report.UnitDied(true);
     report.End(AutoplayLevelReport::Outcome::Won, 135.25, 72.4f, 100.0f, 6, 41);
     report.End(AutoplayLevelReport::Outcome::Lost, 200.0, 0.0f, 100.0f, 0, 0);  // the first outcome counts
-    EXPECT_EQ(report.OutcomeLine(), "Autoplay: level 3 won in 125.2 s, base 73/100 hit points, 6 towers, 41 coins left");
+    EXPECT_EQ(report.OutcomeLine(),
+              "Autoplay: level 3 won in 125.2 s, base 73/100 hit points, 6 towers, 41 coins left");
     EXPECT_EQ(report.WavesLine(), "Autoplay: level 3 saw 2 waves, 2 kills, 1 leaks");
     AutoplayLevelReport fallen;
     fallen.Start(1, 0.0);

@@ -20,8 +20,9 @@ protected:
     void SetUp() override {
         BarrackFixture::SetUp();
         Get<EnemyBarrackDiedSignal>()->AddListener(this, [this](EnemyBarracksView* b) { died.push_back(b); });
-        Get<SetStatusForBarrackAlarmPointerSignal>()->AddListener(
-            this, [this](EnemyBarracksView* b, bool shown) { pointers.push_back({b, shown}); });
+        Get<SetStatusForBarrackAlarmPointerSignal>()->AddListener(this, [this](EnemyBarracksView* b, bool shown) {
+            pointers.push_back({b, shown});
+        });
     }
     void TearDown() override {
         if (context != nullptr) {

@@ -25,6 +25,7 @@
 #include "Platform/Resources.h"
 #include "Platform/Time.h"
 #include "Platform/Transform.h"
+#include "Prefabs/LevelMapLoader.h"
 #include "Prefabs/UnitTemplates.h"
 #include "Startup/MainContext.h"
 #include "TestWorld.h"
@@ -33,7 +34,6 @@
 #include "Views/EnemyBarracksView.h"
 #include "Views/EnemySpawnerView.h"
 #include "Views/FieldHex.h"
-#include "Prefabs/LevelMapLoader.h"
 
 namespace BarrackTesting {
 
@@ -97,8 +97,8 @@ inline std::string ScriptJson(const std::vector<std::vector<StageSpec>>& waves, 
     return "{\"spawnWaves\": [" + text + "], \"waveNumberToStart\": " + std::to_string(waveNumberToStart) +
            ", \"destroyReward\": " + std::to_string(destroyReward) +
            ", \"lastWaveEnemiesAmountMultiplier\": " + std::to_string(amountFactor) +
-           ", \"lastWaveEnemiesHPMultiplier\": " + std::to_string(hpFactor) + ", \"startHp\": " + std::to_string(startHp) +
-           "}";
+           ", \"lastWaveEnemiesHPMultiplier\": " + std::to_string(hpFactor) +
+           ", \"startHp\": " + std::to_string(startHp) + "}";
 }
 
 inline std::shared_ptr<Platform::TextAsset> Text(const std::string& name, const std::string& text) {
@@ -228,7 +228,8 @@ protected:
     }
     void KillAll() {
         const std::vector<AttackingUnitView*> alive = enemies->AttackingUnits;
-        for (AttackingUnitView* unit : alive) Get<DamageUnitSignal>()->Dispatch(unit->gameObject()->GetInstanceID(), 1e6f);
+        for (AttackingUnitView* unit : alive)
+            Get<DamageUnitSignal>()->Dispatch(unit->gameObject()->GetInstanceID(), 1e6f);
         Run(UnitTemplates::DeathReportTime + 2 * Step);
     }
     int Coins() const { return progress->Currencies[CurrencyType::Coin]; }

@@ -112,7 +112,8 @@ TEST_F(Portal, CompletesAfterItsLastUnitWhereverItDied) {
     EXPECT_TRUE(portal->IsChallengeCompleted());
     EXPECT_TRUE(portal->endingEffect->activeSelf());
     EXPECT_EQ(portal->challengeRenderer->material, portal->completeMaterial);
-    EXPECT_EQ(enemies->EnemyBarracks, std::vector<EnemyBarracksView*>{barracks[1]}) << "a completed portal leaves the list";
+    EXPECT_EQ(enemies->EnemyBarracks, std::vector<EnemyBarracksView*>{barracks[1]})
+        << "a completed portal leaves the list";
     EXPECT_FALSE(portal->IsPathShown());
     EXPECT_EQ(wavesEnded, 0);
     Run(2.0f);
@@ -152,7 +153,8 @@ class PortalCounting : public BarrackFixture, public ::testing::WithParamInterfa
 
 TEST_P(PortalCounting, CompletesWithTheLastUnitMade) {
     const CountingCase& c = GetParam();
-    std::erase_if(config->balanceConfig.UnitInfos, [](const UnitInfo& info) { return info.UnitType == UnitType::Brute; });
+    std::erase_if(config->balanceConfig.UnitInfos,
+                  [](const UnitInfo& info) { return info.UnitType == UnitType::Brute; });
     SetSpeed(*config, UnitType::Normal, 6.0f);  // they run to the base
     AddSpawner();
     LoadLevel(PortalMap(), {c.script, "{}"});
@@ -176,6 +178,7 @@ TEST_P(PortalCounting, CompletesWithTheLastUnitMade) {
 INSTANTIATE_TEST_SUITE_P(
     Barracks, PortalCounting,
     ::testing::Values(CountingCase{"AStageWithoutRate", ScriptJson({{{"Normal", 0, 8, 2}, {"Normal", 0, 0, 3}}}), 2},
-                      CountingCase{"AKindWithoutStatistics", ScriptJson({{{"Normal", 0, 8, 2}}, {{"Brute", 0, 8, 3}}}), 2},
+                      CountingCase{"AKindWithoutStatistics", ScriptJson({{{"Normal", 0, 8, 2}}, {{"Brute", 0, 8, 3}}}),
+                                   2},
                       CountingCase{"NothingMade", ScriptJson({{{"Brute", 0, 8, 2}, {"Normal", 0, 0, 3}}}), 0}),
     [](const ::testing::TestParamInfo<CountingCase>& info) { return std::string(info.param.name); });

@@ -9,8 +9,9 @@ using namespace BarrackTesting;
 // Waves 0, 1, 2 in order, then the last wave again and again: first with multipliers 1, then with
 // the last-wave factors, then with their squares, and so on.
 TEST_F(BarrackFixture, TheLastWaveRepeatsWithGrowingMultipliers) {
-    LoadLevel(CorridorWithBarrack(),
-              {ScriptJson({{{"Speedling", 0, 8, 1}}, {{"Normal", 0, 8, 2}}, {{"Brute", 0, 8, 3}}}, 0, 0, 100, 1.5f, 2.0f)});
+    LoadLevel(
+        CorridorWithBarrack(),
+        {ScriptJson({{{"Speedling", 0, 8, 1}}, {{"Normal", 0, 8, 2}}, {{"Brute", 0, 8, 3}}}, 0, 0, 100, 1.5f, 2.0f)});
     EnemyBarracksView* barrack = barracks[0];
     struct Expected {
         UnitType type;
@@ -23,9 +24,9 @@ TEST_F(BarrackFixture, TheLastWaveRepeatsWithGrowingMultipliers) {
         {UnitType::Speedling, 1, 1.0f, 1.0f, 1.0f},
         {UnitType::Normal, 2, 1.0f, 1.0f, 1.0f},
         {UnitType::Brute, 3, 1.0f, 1.0f, 1.0f},
-        {UnitType::Brute, 3, 1.0f, 1.5f, 2.0f},   // the first repetition: multipliers 1
-        {UnitType::Brute, 5, 2.0f, 2.25f, 4.0f},  // ceil(1.5 x 3)
-        {UnitType::Brute, 7, 4.0f, 3.375f, 8.0f}, // ceil(2.25 x 3)
+        {UnitType::Brute, 3, 1.0f, 1.5f, 2.0f},    // the first repetition: multipliers 1
+        {UnitType::Brute, 5, 2.0f, 2.25f, 4.0f},   // ceil(1.5 x 3)
+        {UnitType::Brute, 7, 4.0f, 3.375f, 8.0f},  // ceil(2.25 x 3)
         {UnitType::Brute, 11, 8.0f, 5.0625f, 16.0f},
     };
     for (size_t wave = 0; wave < std::size(expected); ++wave) {

@@ -44,11 +44,13 @@ TEST_P(StageTiming, UnitsComeAtTheStagesRateAndTheWaveEndsAfterTheLastInterval) 
 
 INSTANTIATE_TEST_SUITE_P(
     Barracks, StageTiming,
-    ::testing::Values(
-        StageTimingCase{"RateTwoThreeUnits", {{"Normal", 0, 2, 3}}, {0.0f, 0.5f, 1.0f}, 1.5f},
-        StageTimingCase{"StartDelay", {{"Brute", 1, 4, 2}}, {1.0f, 1.25f}, 1.5f},
-        StageTimingCase{"StagesInTurn", {{"Normal", 0, 2, 2}, {"Speedling", 0.5f, 1, 2}}, {0.0f, 0.5f, 1.5f, 2.5f}, 3.5f},
-        StageTimingCase{"EmptyStage", {{"Normal", 0.25f, 2, 0}, {"Brute", 0, 1, 1}}, {0.25f}, 1.25f}),
+    ::testing::Values(StageTimingCase{"RateTwoThreeUnits", {{"Normal", 0, 2, 3}}, {0.0f, 0.5f, 1.0f}, 1.5f},
+                      StageTimingCase{"StartDelay", {{"Brute", 1, 4, 2}}, {1.0f, 1.25f}, 1.5f},
+                      StageTimingCase{"StagesInTurn",
+                                      {{"Normal", 0, 2, 2}, {"Speedling", 0.5f, 1, 2}},
+                                      {0.0f, 0.5f, 1.5f, 2.5f},
+                                      3.5f},
+                      StageTimingCase{"EmptyStage", {{"Normal", 0.25f, 2, 0}, {"Brute", 0, 1, 1}}, {0.25f}, 1.25f}),
     [](const ::testing::TestParamInfo<StageTimingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BarrackFixture, AScriptWithoutWavesSpawnsNothing) {
@@ -76,11 +78,11 @@ TEST_F(BarrackFixture, TheWaveRoutineWaitsInGameTime) {
 
 // Missing or unreadable scripts leave the barrack out of the level, each with one clear message.
 TEST_F(BarrackFixture, ABarrackWithoutAReadableScriptTakesNoPart) {
-    auto prefab = LevelMapLoader::FromText("assets/Levels/Test.json", "Test",
-                                           RectangleMap(3, 10, 1,
-                                                        {{0, 9, "EnemyHex", "EnemyBarack"},
-                                                         {1, 9, "EnemyHex", "EnemyBarack"},
-                                                         {2, 9, "EnemyHex", "EnemyBarack"}}));
+    auto prefab = LevelMapLoader::FromText(
+        "assets/Levels/Test.json", "Test",
+        RectangleMap(
+            3, 10, 1,
+            {{0, 9, "EnemyHex", "EnemyBarack"}, {1, 9, "EnemyHex", "EnemyBarack"}, {2, 9, "EnemyHex", "EnemyBarack"}}));
     ASSERT_NE(prefab, nullptr);
     Platform::GameObject* level = prefab->Instantiate();
     std::vector<EnemyBarracksView*> views = level->GetComponentsInChildren<EnemyBarracksView>(true);

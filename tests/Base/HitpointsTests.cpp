@@ -97,10 +97,9 @@ TEST_F(BaseFixture, HealingTruncatesToWholePointsAndStopsAtFull) {
         float hpAfter;
     };
     const Case cases[] = {
-        {100.0f, 15.0f, 137.0f},  // 37.5 heals 37
-        {240.0f, 15.0f, 250.0f},  // never above full
-        {250.0f, 15.0f, 250.0f},
-        {100.0f, 0.3f, 100.0f},   // 0.75 heals nothing
+        {100.0f, 15.0f, 137.0f},                          // 37.5 heals 37
+        {240.0f, 15.0f, 250.0f},                          // never above full
+        {250.0f, 15.0f, 250.0f}, {100.0f, 0.3f, 100.0f},  // 0.75 heals nothing
         {10.0f, 100.0f, 250.0f},
     };
     for (const Case& c : cases) {

@@ -137,8 +137,9 @@ TEST_F(BaseFixture, AnUpgradeSetsHitPointsAndCoinsForTheNewLevel) {
 TEST_F(BaseFixture, ABaseLevelMissingFromTheTableIsAConfigurationError) {
     progress->BaseUpgradeLevel = 5;
     PlayerBaseView* base = LoadBase();
-    EXPECT_TRUE(tw->Logged("assets/Config/BaseUpgradeConfig.json: member \"levels\" has 2 entries and none for the "
-                           "base level 5"));
+    EXPECT_TRUE(
+        tw->Logged("assets/Config/BaseUpgradeConfig.json: member \"levels\" has 2 entries and none for the "
+                   "base level 5"));
     EXPECT_EQ(tw->CountLogged("none for the base level 5"), 1) << "reported once";
     EXPECT_FLOAT_EQ(base->CurrentHp(), 0.0f);
 }
@@ -151,10 +152,10 @@ TEST_F(BaseFixture, TheIncomeIsBoostedByEveryHeldBoostAndPaidInWholeCoins) {
     // Income 4: the first boost's percent counts once for every boost held, then truncation.
     const Case cases[] = {
         {{}, 4},
-        {{10, 10}, 4},          // 4.8
-        {{10, 20}, 4},          // still 4 + 4 x 2 x 10 / 100
+        {{10, 10}, 4},  // 4.8
+        {{10, 20}, 4},  // still 4 + 4 x 2 x 10 / 100
         {{50}, 6},
-        {{10, 10, 10}, 5},      // 5.2
+        {{10, 10, 10}, 5},  // 5.2
         {{25, 0, 0, 0}, 8},
     };
     for (const Case& c : cases) {

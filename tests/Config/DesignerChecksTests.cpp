@@ -30,13 +30,15 @@ TEST(DesignerChecks, AbsurdNumbersAreRefusedNamingFileMemberAndValue) {
     };
     const Case cases[] = {
         {"negative damage", tower, R"({"damage": -5})", "X.json: member \"damage\": must be at least 0, found -5"},
-        {"negative price", tower, R"({"tower_price": -1})", "X.json: member \"tower_price\": must be at least 0, found -1"},
+        {"negative price", tower, R"({"tower_price": -1})",
+         "X.json: member \"tower_price\": must be at least 0, found -1"},
         {"sound tower", tower, R"({"damage": 5, "tower_price": 0})", ""},
         {"negative reward minimum", reward, R"({"type": "coin", "min": -10, "max": 5})",
          "X.json: member \"min\": must be at least 0, found -10"},
         {"absurd camera padding", padding, R"({"left": -1e308})",
          "X.json: member \"left\": number out of range for a float: -1e+308"},
-        {"far camera padding", padding, R"({"top": 250})", "X.json: member \"top\": must be from -100 to 100, found 250"},
+        {"far camera padding", padding, R"({"top": 250})",
+         "X.json: member \"top\": must be from -100 to 100, found 250"},
         {"negative level reward", level, levelText + "-50}]}",
          "X.json: member \"reward_items[0].amount\": must be at least 0, found -50"},
         {"sound level reward", level, levelText + "50}]}", ""},

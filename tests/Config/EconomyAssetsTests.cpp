@@ -200,10 +200,9 @@ TEST(EconomyAssets, DefinitionsReadEveryMemberAndWriteThemBackInOrder) {
     EXPECT_EQ(chest.Rewards[0].Weight, 3);
     EXPECT_EQ(chest.Rewards[1].GetItemType(), ItemType::TowerParts);
     EXPECT_EQ(chest.Rewards[1].GetTowerType(), TowerType::TeslaLVL2);
-    EXPECT_EQ(chest.ToJson().dump(),
-              R"({"chest_id":7,"art_id":2,"open_timer_sec":3600,"drop_count":2,"rewards":[)"
-              R"({"type":"Meta","min":5,"max":8,"weight":3,"chest_id":0},)"
-              R"({"type":"tower_part_tesla_lvl2","min":2,"max":2,"weight":1,"chest_id":0}]})");
+    EXPECT_EQ(chest.ToJson().dump(), R"({"chest_id":7,"art_id":2,"open_timer_sec":3600,"drop_count":2,"rewards":[)"
+                                     R"({"type":"Meta","min":5,"max":8,"weight":3,"chest_id":0},)"
+                                     R"({"type":"tower_part_tesla_lvl2","min":2,"max":2,"weight":1,"chest_id":0}]})");
 
     ChestConfig again;
     ASSERT_TRUE(again.FromJson(reader, json::parse(chest.ToJson().dump())));
@@ -261,15 +260,17 @@ TEST(EconomyAssets, RewardTypeTextSelectsItemAndTower) {
         EXPECT_EQ(reward.GetItemType(), c.item) << c.type;
         TowerType tower = TowerType::Sniper;
         EXPECT_EQ(reward.TryGetTowerType(tower), c.tower) << c.type;
-        if (c.tower) { EXPECT_EQ(tower, c.towerType) << c.type; }
+        if (c.tower) {
+            EXPECT_EQ(tower, c.towerType) << c.type;
+        }
     }
 
     // The nineteen tower-part names cover every tower type once.
     std::set<TowerType> covered;
-    for (const char* name : {"machine_gun", "shotgun", "mortar", "tesla", "overheat", "canon", "cluster_bomb",
-                             "sniper", "missile", "ion_beam", "base_not_use_this", "machine_gun_lvl2", "tesla_lvl2",
-                             "mortar_lvl2", "shotgun_lvl2", "machine_gun_lvl3", "tesla_lvl3", "mortar_lvl3",
-                             "shotgun_lvl3"}) {
+    for (const char* name :
+         {"machine_gun", "shotgun", "mortar", "tesla", "overheat", "canon", "cluster_bomb", "sniper", "missile",
+          "ion_beam", "base_not_use_this", "machine_gun_lvl2", "tesla_lvl2", "mortar_lvl2", "shotgun_lvl2",
+          "machine_gun_lvl3", "tesla_lvl3", "mortar_lvl3", "shotgun_lvl3"}) {
         RewardConfig reward;
         reward.Type = std::string("tower_part_") + name;
         TowerType tower{};
@@ -299,8 +300,8 @@ TEST(EconomyAssets, InitLogsAndSkipsMissingOrBrokenDefinitions) {
     EXPECT_EQ(chests.Chests[0].ChestID, 5);
     EXPECT_TRUE(t.Logged("assets/EconomyTest/missing.json: not found"));
     EXPECT_TRUE(t.Logged("chests_jsons[1]"));
-    EXPECT_TRUE(t.Logged(
-        "assets/EconomyTest/bad.json: member \"open_timer_sec\": expected an integer, found \"soon\""));
+    EXPECT_TRUE(
+        t.Logged("assets/EconomyTest/bad.json: member \"open_timer_sec\": expected an integer, found \"soon\""));
 
     TreasuresConfig treasures;
     treasures.treasuresJsons = {"EconomyTest/garbled.json", "EconomyTest/treasure.json"};
@@ -327,59 +328,108 @@ TEST(EconomyAssets, MalformedInputNamesFileMemberAndValue) {
         R"({"levels": [{"price_parts": 10, )" + rest + R"(}, {"price_parts": 10, "price_meta": 50}]})";
     const std::string negativePrice = R"({"levels": [{"price_parts": -5, )" + rest + "}]}";
     const Case cases[] = {
-        {"assets/Config/ChestsConfig.json", &ReadAsset<ChestsConfig>, R"({"chests_jsons": "Chests/a.json"})",
+        {"assets/Config/ChestsConfig.json",
+         &ReadAsset<ChestsConfig>,
+         R"({"chests_jsons": "Chests/a.json"})",
          {"member \"chests_jsons\"", "found \"Chests/a.json\""}},
-        {"assets/Config/ChestsConfig.json", &ReadAsset<ChestsConfig>, R"({"chests_jsons": ["Chests/a.json", ""]})",
+        {"assets/Config/ChestsConfig.json",
+         &ReadAsset<ChestsConfig>,
+         R"({"chests_jsons": ["Chests/a.json", ""]})",
          {"member \"chests_jsons[1]\"", "expected a resource path, found \"\""}},
-        {"assets/Config/ChestsConfig.json", &ReadAsset<ChestsConfig>, R"({})",
+        {"assets/Config/ChestsConfig.json",
+         &ReadAsset<ChestsConfig>,
+         R"({})",
          {"member \"chests_jsons\"", "is missing"}},
-        {"assets/Config/TreasuresConfig.json", &ReadAsset<TreasuresConfig>, R"({"treasures_jsons": [1]})",
+        {"assets/Config/TreasuresConfig.json",
+         &ReadAsset<TreasuresConfig>,
+         R"({"treasures_jsons": [1]})",
          {"member \"treasures_jsons[0]\"", "expected a string, found 1"}},
-        {"assets/Config/BaseUpgradeConfig.json", &ReadAsset<BaseUpgradeConfig>,
-         missingHp.c_str(), {"member \"levels[1].level_hp\"", "is missing"}},
-        {"assets/Config/BaseUpgradeConfig.json", &ReadAsset<BaseUpgradeConfig>, negativePrice.c_str(),
+        {"assets/Config/BaseUpgradeConfig.json",
+         &ReadAsset<BaseUpgradeConfig>,
+         missingHp.c_str(),
+         {"member \"levels[1].level_hp\"", "is missing"}},
+        {"assets/Config/BaseUpgradeConfig.json",
+         &ReadAsset<BaseUpgradeConfig>,
+         negativePrice.c_str(),
          {"member \"levels[0].price_parts\"", "must not be negative, found -5"}},
-        {"assets/Config/BaseUpgradeConfig.json", &ReadAsset<BaseUpgradeConfig>,
-         R"({"income_period": "5", "levels": []})", {"member \"income_period\"", "expected a number, found \"5\""}},
-        {"assets/Config/BaseUpgradeConfig.json", &ReadAsset<BaseUpgradeConfig>,
-         R"({"income_period": 0, "levels": []})", {"member \"income_period\"", "must be positive, found 0"}},
-        {"assets/Config/BaseUpgradeConfig.json", &ReadAsset<BaseUpgradeConfig>, R"({"levels": []})",
+        {"assets/Config/BaseUpgradeConfig.json",
+         &ReadAsset<BaseUpgradeConfig>,
+         R"({"income_period": "5", "levels": []})",
+         {"member \"income_period\"", "expected a number, found \"5\""}},
+        {"assets/Config/BaseUpgradeConfig.json",
+         &ReadAsset<BaseUpgradeConfig>,
+         R"({"income_period": 0, "levels": []})",
+         {"member \"income_period\"", "must be positive, found 0"}},
+        {"assets/Config/BaseUpgradeConfig.json",
+         &ReadAsset<BaseUpgradeConfig>,
+         R"({"levels": []})",
          {"member \"levels\"", "must hold at least one level"}},
-        {"assets/Config/BaseUpgradeConfig.json", &ReadAsset<BaseUpgradeConfig>, R"({"tutor_level_hp": 100})",
+        {"assets/Config/BaseUpgradeConfig.json",
+         &ReadAsset<BaseUpgradeConfig>,
+         R"({"tutor_level_hp": 100})",
          {"member \"levels\"", "is missing"}},
-        {"assets/Config/CommonConfig.json", &ReadAsset<CommonConfig>, R"({"camera_padding": {"left": "1"}})",
+        {"assets/Config/CommonConfig.json",
+         &ReadAsset<CommonConfig>,
+         R"({"camera_padding": {"left": "1"}})",
          {"member \"camera_padding.left\"", "expected a number, found \"1\""}},
-        {"assets/Config/CommonConfig.json", &ReadAsset<CommonConfig>, R"({"camera_padding": [1, 1, 1, 1]})",
+        {"assets/Config/CommonConfig.json",
+         &ReadAsset<CommonConfig>,
+         R"({"camera_padding": [1, 1, 1, 1]})",
          {"member \"camera_padding\"", "expected an object, found [1,1,1,1]"}},
-        {"assets/Config/CommonConfig.json", &ReadAsset<CommonConfig>, R"({})",
+        {"assets/Config/CommonConfig.json",
+         &ReadAsset<CommonConfig>,
+         R"({})",
          {"member \"camera_padding\"", "is missing"}},
-        {chestFile, &ReadDefinition<ChestConfig>, R"({"chest_id": "one"})",
+        {chestFile,
+         &ReadDefinition<ChestConfig>,
+         R"({"chest_id": "one"})",
          {"member \"chest_id\"", "expected an integer, found \"one\""}},
-        {chestFile, &ReadDefinition<ChestConfig>, R"({"open_timer_sec": -10})",
+        {chestFile,
+         &ReadDefinition<ChestConfig>,
+         R"({"open_timer_sec": -10})",
          {"member \"open_timer_sec\"", "must not be negative, found -10"}},
-        {chestFile, &ReadDefinition<ChestConfig>, R"({"rewards": {"type": "Meta"}})",
+        {chestFile,
+         &ReadDefinition<ChestConfig>,
+         R"({"rewards": {"type": "Meta"}})",
          {"member \"rewards\"", "expected a list, found {\"type\":\"Meta\"}"}},
-        {chestFile, &ReadDefinition<ChestConfig>, R"({"rewards": [{"type": "Meta", "min": 5, "max": 3}]})",
+        {chestFile,
+         &ReadDefinition<ChestConfig>,
+         R"({"rewards": [{"type": "Meta", "min": 5, "max": 3}]})",
          {"member \"rewards[0].max\"", "3 is below \"min\" 5"}},
-        {chestFile, &ReadDefinition<ChestConfig>, R"({"rewards": [{"type": "Meta", "weight": -1}]})",
+        {chestFile,
+         &ReadDefinition<ChestConfig>,
+         R"({"rewards": [{"type": "Meta", "weight": -1}]})",
          {"member \"rewards[0].weight\"", "must not be negative, found -1"}},
-        {chestFile, &ReadDefinition<ChestConfig>, R"({"rewards": [{"type": 2}]})",
+        {chestFile,
+         &ReadDefinition<ChestConfig>,
+         R"({"rewards": [{"type": 2}]})",
          {"member \"rewards[0].type\"", "expected a string, found 2"}},
-        {chestFile, &ReadDefinition<ChestConfig>, R"({"chestId": 1})",
-         {"member \"chestId\"", "is not a known member"}},
+        {chestFile, &ReadDefinition<ChestConfig>, R"({"chestId": 1})", {"member \"chestId\"", "is not a known member"}},
         {chestFile, &ReadDefinition<ChestConfig>, R"([{"chest_id": 1}])", {"expected an object, found"}},
-        {treasureFile, &ReadDefinition<TreasureConfig>, R"({"treasure_id": 1.5})",
+        {treasureFile,
+         &ReadDefinition<TreasureConfig>,
+         R"({"treasure_id": 1.5})",
          {"member \"treasure_id\"", "expected an integer, found 1.5"}},
-        {treasureFile, &ReadDefinition<TreasureConfig>, R"({"Treasure_ID": 1})",
+        {treasureFile,
+         &ReadDefinition<TreasureConfig>,
+         R"({"Treasure_ID": 1})",
          {"member \"Treasure_ID\"", "did you mean \"treasure_id\""}},
-        {treasureFile, &ReadDefinition<TreasureConfig>, R"({"rewards": [{"type": "Chest", "chest_id": "2"}]})",
+        {treasureFile,
+         &ReadDefinition<TreasureConfig>,
+         R"({"rewards": [{"type": "Chest", "chest_id": "2"}]})",
          {"member \"rewards[0].chest_id\"", "expected an integer, found \"2\""}},
-        {levelsFile, &ReadAsset<SerializableItemData>, R"({"item_type": "Gem", "amount": 3})",
+        {levelsFile,
+         &ReadAsset<SerializableItemData>,
+         R"({"item_type": "Gem", "amount": 3})",
          {"member \"item_type\"", "\"Gem\" is not a known value"}},
         {levelsFile, &ReadAsset<SerializableItemData>, R"({"amount": 3})", {"member \"item_type\"", "is missing"}},
-        {levelsFile, &ReadAsset<SerializableItemData>, R"({"item_type": "TowerParts", "info": "Laser"})",
+        {levelsFile,
+         &ReadAsset<SerializableItemData>,
+         R"({"item_type": "TowerParts", "info": "Laser"})",
          {"member \"info\"", "\"Laser\" is not a tower type"}},
-        {levelsFile, &ReadAsset<SerializableItemData>, R"({"item_type": "Coin", "amount": "ten"})",
+        {levelsFile,
+         &ReadAsset<SerializableItemData>,
+         R"({"item_type": "Coin", "amount": "ten"})",
          {"member \"amount\"", "expected an integer, found \"ten\""}},
     };
     for (const Case& c : cases) {
@@ -445,7 +495,9 @@ TEST(EconomyAssets, LevelRewardItemsReadTowerPartsByNameOrNumber) {
         EXPECT_EQ(item.ChestId, c.chestId);
         EXPECT_EQ(item.IsChest(), c.type == ItemType::Chest);
         EXPECT_EQ(item.IsTowerPart(), c.type == ItemType::TowerParts);
-        if (item.IsTowerPart()) { EXPECT_EQ(item.GetTowerType(), TowerType::Tesla); }
+        if (item.IsTowerPart()) {
+            EXPECT_EQ(item.GetTowerType(), TowerType::Tesla);
+        }
     }
 }
 
@@ -465,7 +517,9 @@ TEST(EconomyAssets, ItemDataTextFormFeedsTheChestAndTowerParsers) {
                           Case{"3a", false, {}}, Case{"tesla", false, {}}}) {
         TowerType parsed = TowerType::Sniper;
         EXPECT_EQ(TryParseNameOrNumber(c.text, parsed), c.parses) << c.text;
-        if (c.parses) { EXPECT_EQ(parsed, c.type) << c.text; }
+        if (c.parses) {
+            EXPECT_EQ(parsed, c.type) << c.text;
+        }
     }
 
     const ItemData item;

@@ -89,9 +89,9 @@ TEST(SoundsConfigAsset, ShippedFileGivesEverySoundKindAClip) {
 
 TEST(SoundsConfigAsset, AbsentOptionalMembersKeepTheirDefaults) {
     SoundsConfig config;
-    ASSERT_EQ(ReadInline("SoundsConfig.json", R"({"sounds": [{"type": "Win"}], "music": [{"type": "Undefined"}]})",
-                         config),
-              "");
+    ASSERT_EQ(
+        ReadInline("SoundsConfig.json", R"({"sounds": [{"type": "Win"}], "music": [{"type": "Undefined"}]})", config),
+        "");
     ASSERT_EQ(config.Sounds.size(), 1u);
     EXPECT_EQ(config.Sounds[0].Type, SoundType::Win);
     EXPECT_TRUE(config.Sounds[0].AudioClips.empty());
@@ -113,33 +113,44 @@ TEST(PanelsAndSoundsAssets, MalformedInputNamesFileMemberAndValue) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"PanelsConfig", R"({"panels_configs": [{"scene_type": "WinPanel"}, {"scene_type": "ShopPanel"}]})",
+        {"PanelsConfig",
+         R"({"panels_configs": [{"scene_type": "WinPanel"}, {"scene_type": "ShopPanel"}]})",
          {"member \"panels_configs[1].scene_type\"", "\"ShopPanel\" is not a known value"}},
-        {"PanelsConfig", R"({"panels_configs": [{"scene_type": "WinPanel", "pause_on_open": "yes"}]})",
+        {"PanelsConfig",
+         R"({"panels_configs": [{"scene_type": "WinPanel", "pause_on_open": "yes"}]})",
          {"member \"panels_configs[0].pause_on_open\"", "expected true or false, found \"yes\""}},
-        {"PanelsConfig", R"({"panels_configs": [{"scene_type": 0}]})",
+        {"PanelsConfig",
+         R"({"panels_configs": [{"scene_type": 0}]})",
          {"member \"panels_configs[0].scene_type\"", "expected a string, found 0"}},
-        {"PanelsConfig", R"({"panels_configs": [{"pause_on_open": true}]})",
+        {"PanelsConfig",
+         R"({"panels_configs": [{"pause_on_open": true}]})",
          {"member \"panels_configs[0].scene_type\"", "is missing"}},
         {"PanelsConfig", R"({"panel_configs": []})", {"member \"panel_configs\"", "is not a known member"}},
         {"PanelsConfig", R"({})", {"member \"panels_configs\"", "is missing"}},
-        {"PanelsConfig", R"({"panels_configs": [{"scene_type": "PausePanel", "delay_after_close": -1}]})",
+        {"PanelsConfig",
+         R"({"panels_configs": [{"scene_type": "PausePanel", "delay_after_close": -1}]})",
          {"member \"panels_configs[0].delay_after_close\"", "must not be negative, found -1"}},
-        {"PanelsConfig", R"({"panels_configs": [5]})",
-         {"member \"panels_configs[0]\"", "expected an object, found 5"}},
-        {"SoundsConfig", R"({"sounds": [{"type": "Boom"}]})",
+        {"PanelsConfig", R"({"panels_configs": [5]})", {"member \"panels_configs[0]\"", "expected an object, found 5"}},
+        {"SoundsConfig",
+         R"({"sounds": [{"type": "Boom"}]})",
          {"member \"sounds[0].type\"", "\"Boom\" is not a known value"}},
-        {"SoundsConfig", R"({"sounds": [{"type": "Click", "audio_clips": "Sounds/click.ogg"}]})",
+        {"SoundsConfig",
+         R"({"sounds": [{"type": "Click", "audio_clips": "Sounds/click.ogg"}]})",
          {"member \"sounds[0].audio_clips\"", "found \"Sounds/click.ogg\""}},
-        {"SoundsConfig", R"({"sounds": [{"type": "Click", "audio_clips": [3]}]})",
+        {"SoundsConfig",
+         R"({"sounds": [{"type": "Click", "audio_clips": [3]}]})",
          {"member \"sounds[0].audio_clips[0]\"", "expected a string, found 3"}},
-        {"SoundsConfig", R"({"sounds": [{"type": "Click", "instances_limit": 2.5}]})",
+        {"SoundsConfig",
+         R"({"sounds": [{"type": "Click", "instances_limit": 2.5}]})",
          {"member \"sounds[0].instances_limit\"", "expected an integer, found 2.5"}},
-        {"SoundsConfig", R"({"sounds": [{"type": "Click", "volume": "loud"}]})",
+        {"SoundsConfig",
+         R"({"sounds": [{"type": "Click", "volume": "loud"}]})",
          {"member \"sounds[0].volume\"", "expected a number, found \"loud\""}},
-        {"SoundsConfig", R"({"sounds": [{"type": "Click", "Volume": 1}]})",
+        {"SoundsConfig",
+         R"({"sounds": [{"type": "Click", "Volume": 1}]})",
          {"member \"sounds[0].Volume\"", "is not a known member", "did you mean \"volume\""}},
-        {"SoundsConfig", R"({"sounds": [], "music": [{"type": "Ambient"}]})",
+        {"SoundsConfig",
+         R"({"sounds": [], "music": [{"type": "Ambient"}]})",
          {"member \"music[0].type\"", "\"Ambient\" is not a known value"}},
         {"SoundsConfig", R"({"music": []})", {"member \"sounds\"", "is missing"}},
         {"SoundsConfig", R"([{"type": "Click"}])", {"expected an object, found [{\"type\":\"Click\"}]"}},
@@ -193,6 +204,8 @@ TEST(KindEnumerations, NamesRoundTripAndUnknownNamesAreRefused) {
                           Text{"2x", false, {}}, Text{"", false, {}}, Text{"meta", false, {}}}) {
         ItemType parsed = ItemType::Coin;
         EXPECT_EQ(TryParseNameOrNumber(t.text, parsed), t.parses) << t.text;
-        if (t.parses) { EXPECT_EQ(parsed, t.type) << t.text; }
+        if (t.parses) {
+            EXPECT_EQ(parsed, t.type) << t.text;
+        }
     }
 }

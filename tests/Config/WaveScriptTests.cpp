@@ -194,15 +194,17 @@ TEST(WaveScript, UnknownMembersAreWarningsNamingTheMemberAndTheScriptStillReads)
     };
     for (const auto& c : cases) {
         std::vector<std::string> warnings;
-        const int listener = Platform::Log::AddListener([&](const std::string& m, const std::string&, Platform::LogType t) {
-            if (t == Platform::LogType::Warning) warnings.push_back(m);
-        });
+        const int listener =
+            Platform::Log::AddListener([&](const std::string& m, const std::string&, Platform::LogType t) {
+                if (t == Platform::LogType::Warning) warnings.push_back(m);
+            });
         std::string error;
         ReadScript(c.text, &error);
         Platform::Log::RemoveListener(listener);
         EXPECT_EQ(error, "") << c.text;
         ASSERT_EQ(warnings.size(), 1u) << c.text;
-        EXPECT_THAT(warnings[0], HasSubstr(std::string("Waves/Test.json: member \"") + c.member + "\" is not a known member"));
+        EXPECT_THAT(warnings[0],
+                    HasSubstr(std::string("Waves/Test.json: member \"") + c.member + "\" is not a known member"));
         EXPECT_THAT(warnings[0], HasSubstr(std::string("did you mean \"") + c.suggestion + "\""));
         EXPECT_THAT(warnings[0], HasSubstr("it is ignored"));
     }

@@ -15,10 +15,12 @@ protected:
         MapFixture::SetUp();
         currency = Get<Hexhold::CurrencyManager>();
         items = Get<Hexhold::ItemsManager>();
-        Get<Hexhold::CurrencyAddedSignal>()->AddListener(
-            this, [this](Hexhold::CurrencyType type, int amount) { added.push_back({type, amount}); });
-        Get<Hexhold::CurrencyRemovedSignal>()->AddListener(
-            this, [this](Hexhold::CurrencyType type, int amount) { removed.push_back({type, amount}); });
+        Get<Hexhold::CurrencyAddedSignal>()->AddListener(this, [this](Hexhold::CurrencyType type, int amount) {
+            added.push_back({type, amount});
+        });
+        Get<Hexhold::CurrencyRemovedSignal>()->AddListener(this, [this](Hexhold::CurrencyType type, int amount) {
+            removed.push_back({type, amount});
+        });
         Get<Hexhold::OnCurrencyAmountUpdatedSignal>()->AddListener(this, [this] { ++currencyUpdates; });
         Get<Hexhold::OnItemAmountUpdatedSignal>()->AddListener(this, [this] { ++itemUpdates; });
         store.DeleteAll();

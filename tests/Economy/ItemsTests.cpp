@@ -75,7 +75,8 @@ TEST_F(ItemsFixture, EveryKindIsAddedWhereItsAmountLivesAndAnnounced) {
 }
 
 TEST_F(ItemsFixture, AChestWhoseDataIsNoNumberAddsNothingButIsStillAnnounced) {
-    for (const ItemDataValue& data : {ItemDataValue{std::string("two")}, ItemDataValue{}, ItemDataValue{std::string("2x")}})
+    for (const ItemDataValue& data :
+         {ItemDataValue{std::string("two")}, ItemDataValue{}, ItemDataValue{std::string("2x")}})
         items->AddItem(Item(ItemType::Chest, 1, data));
     EXPECT_TRUE(progress->Chests.empty());
     EXPECT_EQ(itemUpdates, 3);

@@ -11,13 +11,13 @@
 #include "Platform/Transform.h"
 #include "Platform/Tween/Tweens.h"
 #include "Platform/World.h"
+#include "Prefabs/HitpointsBarPrefab.h"
 #include "SpecialEffect.h"
 #include "TestWorld.h"
 #include "TowerDestroyingIndicatorsPool.h"
 #include "UI/UiRig.h"
 #include "Utils/HapticFeedback.h"
 #include "Views/UI/UiStyle.h"
-#include "Prefabs/HitpointsBarPrefab.h"
 
 using namespace Hexhold;
 
@@ -123,13 +123,20 @@ TEST(HapticsTest, TheGamesEventsPlayTheirPresets) {
         const char* name;
     };
     const Case cases[] = {
-        {HapticFeedback::InterfaceTap, "LightImpact"},       {HapticFeedback::EnemyUnitDied, "LightImpact"},
-        {HapticFeedback::HexBought, "LightImpact"},          {HapticFeedback::TreasureOpening, "LightImpact"},
-        {HapticFeedback::NewTowerPanelSetUp, "LightImpact"}, {HapticFeedback::ChestButtonPressed, "MediumImpact"},
-        {HapticFeedback::BarrackDestroyed, "MediumImpact"},  {HapticFeedback::ChallengeStarted, "MediumImpact"},
-        {HapticFeedback::TowerDied, "HeavyImpact"},          {HapticFeedback::TowerPlaced, "TowerPlacement"},
-        {HapticFeedback::LevelUp, "LevelUp"},                {HapticFeedback::ResultPanelOpened, "Success"},
-        {HapticFeedback::LevelLost, "Failure"},              {HapticFeedback::DebugTimerTapped, "LevelUp"},
+        {HapticFeedback::InterfaceTap, "LightImpact"},
+        {HapticFeedback::EnemyUnitDied, "LightImpact"},
+        {HapticFeedback::HexBought, "LightImpact"},
+        {HapticFeedback::TreasureOpening, "LightImpact"},
+        {HapticFeedback::NewTowerPanelSetUp, "LightImpact"},
+        {HapticFeedback::ChestButtonPressed, "MediumImpact"},
+        {HapticFeedback::BarrackDestroyed, "MediumImpact"},
+        {HapticFeedback::ChallengeStarted, "MediumImpact"},
+        {HapticFeedback::TowerDied, "HeavyImpact"},
+        {HapticFeedback::TowerPlaced, "TowerPlacement"},
+        {HapticFeedback::LevelUp, "LevelUp"},
+        {HapticFeedback::ResultPanelOpened, "Success"},
+        {HapticFeedback::LevelLost, "Failure"},
+        {HapticFeedback::DebugTimerTapped, "LevelUp"},
     };
     for (const Case& c : cases) EXPECT_STREQ(ToString(c.preset), c.name);
 }

@@ -8,9 +8,9 @@
 #include "Platform/GameObject.h"
 #include "Platform/Rendering/TextMesh.h"
 #include "Platform/Transform.h"
+#include "Prefabs/FloatingCoinsTextPrefab.h"
 #include "TestWorld.h"
 #include "Utils/Signals.h"
-#include "Prefabs/FloatingCoinsTextPrefab.h"
 
 using namespace Hexhold;
 

@@ -29,7 +29,8 @@ TEST(ReferenceScreen, WindowPointsMapToBottomLeftReferencePixels) {
         const Vector2 p = ReferenceScreen::FromWindow(c.x, c.y, c.windowWidth, c.windowHeight);
         EXPECT_NEAR(p.x, c.expected.x, 1e-3);
         EXPECT_NEAR(p.y, c.expected.y, 1e-3);
-        EXPECT_EQ(ReferenceScreen::Contains(p), c.expected.x >= 0 && c.expected.x <= 1080 && c.expected.y >= 0 && c.expected.y <= 1920);
+        EXPECT_EQ(ReferenceScreen::Contains(p),
+                  c.expected.x >= 0 && c.expected.x <= 1080 && c.expected.y >= 0 && c.expected.y <= 1920);
     }
 }
 

@@ -31,7 +31,8 @@ protected:
     float LevelWorth() const {
         const std::vector<int>& needed = config->balanceConfig.NeededXpToUpLevel;
         const int level = progress->PlayerLevel;
-        return static_cast<float>(needed[static_cast<size_t>(level)] - (level > 0 ? needed[static_cast<size_t>(level) - 1] : 0));
+        return static_cast<float>(needed[static_cast<size_t>(level)] -
+                                  (level > 0 ? needed[static_cast<size_t>(level) - 1] : 0));
     }
 };
 

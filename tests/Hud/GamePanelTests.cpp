@@ -227,7 +227,8 @@ TEST_F(TutorialSlotTest, AFailedDropGoesBackFromStageSevenToStageSix) {
     Cell(FreeColumnInTutorial, 2)->canBuildOnTutorStep = 7;
     ShowHud();
     StartStage(6);
-    Drag(SlotCenter(0), CellPoint(FreeColumnInTutorial, 3), [&] { EXPECT_EQ(Stage(), 7) << "taking completes stage 6"; });
+    Drag(SlotCenter(0), CellPoint(FreeColumnInTutorial, 3),
+         [&] { EXPECT_EQ(Stage(), 7) << "taking completes stage 6"; });
     EXPECT_EQ(Stage(), 6);
     EXPECT_FALSE(Slot(0)->notEnoughCoinsDarken->activeSelf()) << "stage 6 lights slot 0 again";
     EXPECT_TRUE(towers->Towers.empty());

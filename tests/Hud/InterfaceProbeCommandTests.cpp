@@ -44,7 +44,8 @@ protected:
 };
 
 TEST_F(InterfaceProbeCommandTest, ProbesLogTheColourOfAPointAndTheInkBandOfEveryLine) {
-    ASSERT_EQ(Run("probe-ui \"Slot\" 0 100\nprobe-ui-text \"Slot/Label\"\nexpect-text \"Slot/Label\" \"Win stage 4 to unlock\"\n"),
+    ASSERT_EQ(Run("probe-ui \"Slot\" 0 100\nprobe-ui-text \"Slot/Label\"\nexpect-text \"Slot/Label\" \"Win stage 4 to "
+                  "unlock\"\n"),
               "");
     // The slot's centre is (300, 400) from the bottom: 100 up, in script pixels from the top.
     EXPECT_TRUE(t.Logged("RenderProbe Slot(0,100) 300 1420 #336699 8"));
@@ -61,7 +62,8 @@ TEST_F(InterfaceProbeCommandTest, ACheckThatCannotHoldFailsTheScriptSayingWhy) {
         const char* failure;
     };
     const Case cases[] = {
-        {"expect-text \"Slot/Label\" \"Win stage 5 to unlock\"", "it shows \"Win stage 4 to unlock\", not \"Win stage 5 to unlock\""},
+        {"expect-text \"Slot/Label\" \"Win stage 5 to unlock\"",
+         "it shows \"Win stage 4 to unlock\", not \"Win stage 5 to unlock\""},
         {"expect-text \"Slot/Nothing\" \"x\"", "no active object with a text there"},
         {"probe-ui \"Nothing\"", "no such active object"},
         {"probe-ui \"Slot\" 0 -68", "the text of Label lies over the point"},

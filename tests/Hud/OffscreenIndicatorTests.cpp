@@ -13,12 +13,12 @@ TEST(OffscreenIndicator, ATargetOffScreenClingsToTheEdgeAndOneBehindTheCameraIsM
     };
     const Case cases[] = {
         {{500, 1000, 10}, {500, 1000, 10}, true},
-        {{65, 64, 10}, {65, 64, 10}, true},              // on the limits is still on screen
-        {{-300, 1000, 10}, {65, 1000, 10}, false},       // left
-        {{1400, 2500, 10}, {935, 1936, 10}, false},      // up and to the right: the corner
-        {{500, -50, 10}, {500, 64, 10}, false},          // below
-        {{-200, -400, -10}, {200, 400, 10}, true},       // behind the camera: mirrored, and inside
-        {{300, 500, -10}, {65, 64, 10}, false},          // behind, mirrored off the bottom-left
+        {{65, 64, 10}, {65, 64, 10}, true},          // on the limits is still on screen
+        {{-300, 1000, 10}, {65, 1000, 10}, false},   // left
+        {{1400, 2500, 10}, {935, 1936, 10}, false},  // up and to the right: the corner
+        {{500, -50, 10}, {500, 64, 10}, false},      // below
+        {{-200, -400, -10}, {200, 400, 10}, true},   // behind the camera: mirrored, and inside
+        {{300, 500, -10}, {65, 64, 10}, false},      // behind, mirrored off the bottom-left
     };
     for (const Case& c : cases) {
         const auto placement = BaseOffscreenIndicatorView::Place(c.target, 65, 935, 64, 1936);

@@ -262,11 +262,15 @@ TEST(ShippedLevels, WavesGrowHarderLevelByLevel) {
             }
         }
         hitPoints *= level.Info.HPMultiplier;
-        if (i <= 6) EXPECT_GT(hitPoints, previous);
-        else EXPECT_GT(hitPoints, sixth);
+        if (i <= 6)
+            EXPECT_GT(hitPoints, previous);
+        else
+            EXPECT_GT(hitPoints, sixth);
         if (i == 6) sixth = hitPoints;
-        if (i + 1 < levels.size()) most = std::max(most, hitPoints);
-        else EXPECT_GT(hitPoints, most);
+        if (i + 1 < levels.size())
+            most = std::max(most, hitPoints);
+        else
+            EXPECT_GT(hitPoints, most);
         previous = hitPoints;
     }
 }

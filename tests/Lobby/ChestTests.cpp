@@ -30,7 +30,8 @@ RewardConfig Entry(const std::string& type, int weight, int min = 1, int max = 2
 }
 
 // The chest's picks with ProgressManager.Instance standing in for the player's progress.
-std::vector<std::string> PickTypes(const ProgressManager& progress, int count, const std::vector<RewardConfig>& rewards) {
+std::vector<std::string> PickTypes(const ProgressManager& progress, int count,
+                                   const std::vector<RewardConfig>& rewards) {
     ProgressManager* const before = ProgressManager::Instance;
     ProgressManager::Instance = const_cast<ProgressManager*>(&progress);
     std::vector<std::string> types;
@@ -44,7 +45,8 @@ std::vector<std::string> PickTypes(const ProgressManager& progress, int count, c
 TEST(ChestPicks, DrawDistinctEligibleEntriesUpToTheDropCount) {
     ProgressManager progress;
     progress.OpenedTowers = {TowerType::MachineGun};
-    const std::vector<RewardConfig> table = {Entry("Meta", 1), Entry("tower_part_tesla", 5), Entry("tower_part_machine_gun", 1)};
+    const std::vector<RewardConfig> table = {Entry("Meta", 1), Entry("tower_part_tesla", 5),
+                                             Entry("tower_part_machine_gun", 1)};
     struct Case {
         int count;
         size_t expected;
@@ -126,11 +128,10 @@ TEST_F(ChestTest, CountdownShowsHoursAndStartedMinutesFromTheStoredUnlockTime) {
         const char* text;
     };
     const Case cases[] = {
-        {3599.5, "0h 60m"},  // an hour's chest half a second after its start
-        {30.0, "0h 1m"},     // the last minute
-        {0.5, "0h 1m"},
-        {7210.0, "2h 1m"},   // 2 h 0 min 10 s
-        {90010.0, "1h 1m"},  // whole days are not shown
+        {3599.5, "0h 60m"},                     // an hour's chest half a second after its start
+        {30.0, "0h 1m"},                        // the last minute
+        {0.5, "0h 1m"},     {7210.0, "2h 1m"},  // 2 h 0 min 10 s
+        {90010.0, "1h 1m"},                     // whole days are not shown
     };
     for (const Case& c : cases) {
         chest.UnlockTime = now.AddSeconds(c.remaining);
@@ -193,8 +194,7 @@ TEST_F(ChestTest, ATapOnAReadyChestOpensItOnceAndTheRewardsAreSavedWithItsRemova
     }
     EXPECT_EQ(progress->Currencies[CurrencyType::Meta], currencies.at(CurrencyType::Meta) + meta);
     EXPECT_EQ(progress->BaseParts, heldBaseParts + baseParts);
-    for (const auto& [tower, amount] : towerParts)
-        EXPECT_EQ(progress->TowerParts[tower], parts.at(tower) + amount);
+    for (const auto& [tower, amount] : towerParts) EXPECT_EQ(progress->TowerParts[tower], parts.at(tower) + amount);
 
     // What the store holds reads back as the same progress: the parts are there, the chest is gone.
     ProgressManager reloaded;

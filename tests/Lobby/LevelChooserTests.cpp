@@ -9,7 +9,6 @@
 #include "Platform/UI/CanvasGroup.h"
 #include "Utils/Signals.h"
 #include "Views/LevelBuilderView.h"
-#include "Platform/UI/CanvasGroup.h"
 #include "Views/UI/MapMiniatureView.h"
 
 using namespace Hexhold;
@@ -30,7 +29,9 @@ TEST_F(LobbyFixture, WithOneLevelReachedBothArrowsAreDisabledAndSwipesDoNothing)
     chooser->mapMiniature->Show("Levels/Broken.json", "{\"cells\": 3}");
     EXPECT_EQ(chooser->mapMiniature->DotCount(), 0);
     EXPECT_TRUE(world->Logged("Levels/Broken.json: no map to show in miniature"));
-    chooser->mapMiniature->Show("Levels/Small.json", R"({"cells": [{"col": 0, "row": 0}, {"col": 1, "row": 0, "kind": "Hole"}, {"col": 2, "row": 0}]})");
+    chooser->mapMiniature->Show(
+        "Levels/Small.json",
+        R"({"cells": [{"col": 0, "row": 0}, {"col": 1, "row": 0, "kind": "Hole"}, {"col": 2, "row": 0}]})");
     EXPECT_EQ(chooser->mapMiniature->DotCount(), 2) << "holes draw nothing";
     for (const char* arrow : {"LevelLeftButton", "LevelRightButton"})
         EXPECT_LT(ButtonNamed(arrow)->GetComponent<Platform::CanvasGroup>()->alpha, 0.5f) << arrow << " looks disabled";

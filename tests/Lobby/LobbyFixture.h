@@ -17,9 +17,7 @@
 
 class LobbyFixture : public GameFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-    }
+    void SetUp() override { GameFixture::SetUp(); }
     void TearDown() override { GameFixture::TearDown(); }
 
     // Start-up with `maxPassed` levels reached (the lobby shows), up to the lobby's first frames.

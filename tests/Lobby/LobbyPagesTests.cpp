@@ -15,11 +15,10 @@
 #include "Platform/Transform.h"
 #include "Platform/Tween/Tweens.h"
 #include "Platform/UI/CanvasGroup.h"
-#include "Views/ScenesLoaderCover.h"
 #include "Utils/Signals.h"
+#include "Views/ScenesLoaderCover.h"
 
 using namespace Hexhold;
-
 
 class LobbyPagesTest : public LobbyFixture {
 protected:

@@ -56,11 +56,10 @@ TEST_F(SwipeRig, OnlyAMostlySidewaysDragPastTheMinimumIsASwipe) {
         const char* expected;
     };
     const Case cases[] = {
-        {{60.0f, 200.0f}, ""},   // mostly vertical
-        {{60.0f, 10.0f}, "R"},   // sideways, past 50 px
-        {{-60.0f, -10.0f}, "L"},
-        {{-45.0f, 5.0f}, ""},    // sideways, too short
-        {{50.0f, 0.0f}, ""},     // exactly the minimum is not past it
+        {{60.0f, 200.0f}, ""},                           // mostly vertical
+        {{60.0f, 10.0f}, "R"},                           // sideways, past 50 px
+        {{-60.0f, -10.0f}, "L"},  {{-45.0f, 5.0f}, ""},  // sideways, too short
+        {{50.0f, 0.0f}, ""},                             // exactly the minimum is not past it
         {{-300.0f, 299.0f}, "L"},
     };
     for (const Case& c : cases)

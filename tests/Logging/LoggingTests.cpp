@@ -31,7 +31,8 @@ TEST(Logging, CategoriesFormatOrStaySilent) {
         {LogsCategory::Analytics, {1, 1, 1, 1}, false},
         {LogsCategory::ProgressManager, {1, 0, 0, 1}, true},  // only the first setting counts
     };
-    EXPECT_EQ(Debugger::Format("saved", LogsCategory::ProgressManager), "<color=#00FF00>[ProgressManager] saved</color>");
+    EXPECT_EQ(Debugger::Format("saved", LogsCategory::ProgressManager),
+              "<color=#00FF00>[ProgressManager] saved</color>");
     EXPECT_EQ(Debugger::Format("event", LogsCategory::Analytics), "") << "switched off";
     EXPECT_EQ(Debugger::Format("x", LogsCategory::Measurements), "") << "no setting";
     Debugger::Log("saved", LogsCategory::ProgressManager);
@@ -39,7 +40,8 @@ TEST(Logging, CategoriesFormatOrStaySilent) {
     EXPECT_TRUE(tw.Logged("[ProgressManager] saved"));
     EXPECT_FALSE(tw.Logged("event"));
     EXPECT_EQ(Platform::Log::PlainLine(Platform::LogType::Log, tw.lines.back().second), "[ProgressManager] saved");
-    EXPECT_EQ(Platform::Log::PlainLine(Platform::LogType::Warning, "Not Enough Currency"), "[Warning] Not Enough Currency");
+    EXPECT_EQ(Platform::Log::PlainLine(Platform::LogType::Warning, "Not Enough Currency"),
+              "[Warning] Not Enough Currency");
 }
 
 TEST(Logging, CollectedLinesCutTheStackAndCopyOut) {

@@ -58,7 +58,8 @@ TEST(HexLattice, WorldToCoordinatesRoundsSinglePrecisionHalvesToEven) {
     };
     for (const Case& c : cases) {
         const Vector2Int got = HexMapView::WorldToCoordinates(c.world);
-        EXPECT_EQ(got, c.expected) << "world (" << c.world.x << ", " << c.world.z << ") gave (" << got.x << ", " << got.y << ")";
+        EXPECT_EQ(got, c.expected) << "world (" << c.world.x << ", " << c.world.z << ") gave (" << got.x << ", "
+                                   << got.y << ")";
     }
 }
 
@@ -69,7 +70,8 @@ TEST(HexLattice, CoordinatesToWorldIsTheLatticePointAndRoundTrips) {
     EXPECT_EQ(HexMapView::CoordinatesToWorld(2, 3), Vector3(1.8f, 0, 3.0f));
     for (int column = -25; column <= 25; ++column)
         for (int row = -25; row <= 25; ++row)
-            ASSERT_EQ(HexMapView::WorldToCoordinates(HexMapView::CoordinatesToWorld(column, row)), Vector2Int(column, row));
+            ASSERT_EQ(HexMapView::WorldToCoordinates(HexMapView::CoordinatesToWorld(column, row)),
+                      Vector2Int(column, row));
     EXPECT_TRUE(HexMapView::IsOddColumn(-1));
     EXPECT_TRUE(HexMapView::IsOddColumn(-3));
     EXPECT_FALSE(HexMapView::IsOddColumn(-2));
@@ -89,7 +91,7 @@ TEST(HexLattice, NeighboursComeInSlotOrderForEvenOddAndNegativeColumns) {
     const Case cases[] = {
         {{3, 0}, {{2, 0}, {2, 1}, {3, 1}, {4, 0}, {3, -1}, {4, 1}}},
         {{2, 0}, {{1, -1}, {1, 0}, {2, 1}, {3, -1}, {3, 0}, {2, -1}}},
-        {{-1, 0}, {{-2, 0}, {-2, 1}, {-1, 1}, {0, 0}, {-1, -1}, {0, 1}}},     // odd
+        {{-1, 0}, {{-2, 0}, {-2, 1}, {-1, 1}, {0, 0}, {-1, -1}, {0, 1}}},      // odd
         {{-2, 0}, {{-3, -1}, {-3, 0}, {-2, 1}, {-1, -1}, {-1, 0}, {-2, -1}}},  // even
         {{-3, -2}, {{-4, -2}, {-4, -1}, {-3, -1}, {-2, -2}, {-3, -3}, {-2, -1}}},
         // On the edge of the map some slots stay empty, the others keep their order.
@@ -141,8 +143,8 @@ TEST(HexLattice, GridLooksUpInsideItsRectangleOnly) {
     EXPECT_EQ(grid->Get(-2, 1), a);
     EXPECT_EQ(grid->Get(3, -4), b);
     EXPECT_EQ(grid->Get(0, 0), c);
-    EXPECT_EQ(grid->Get(1, 0), nullptr);    // inside, no cell: a hole in the layout
-    EXPECT_EQ(grid->Get(-3, 1), nullptr);   // outside on every side
+    EXPECT_EQ(grid->Get(1, 0), nullptr);   // inside, no cell: a hole in the layout
+    EXPECT_EQ(grid->Get(-3, 1), nullptr);  // outside on every side
     EXPECT_EQ(grid->Get(4, 0), nullptr);
     EXPECT_EQ(grid->Get(0, -5), nullptr);
     EXPECT_EQ(grid->Get(0, 2), nullptr);
@@ -188,7 +190,7 @@ TEST(HexLattice, StepDistanceCountsEveryCellAndIsMinusOneWhenUnreachable) {
     };
     const Case cases[] = {
         {{2, 2}, {2, 2}, 0}, {{2, 2}, {2, 3}, 1}, {{2, 2}, {1, 1}, 1}, {{0, 0}, {5, 4}, 7},
-        {{0, 0}, {0, 4}, 4}, {{0, 0}, {5, 0}, 5},  {{5, 4}, {0, 0}, 7},
+        {{0, 0}, {0, 4}, 4}, {{0, 0}, {5, 0}, 5}, {{5, 4}, {0, 0}, 7},
     };
     for (const Case& c : cases)
         EXPECT_EQ(hexes.GetHexDistance(map.At(c.from.x, c.from.y), map.At(c.to.x, c.to.y)), c.expected)
@@ -264,7 +266,8 @@ TEST(HexUtils, WorldDistanceOnTheCubeLatticeOfSizePointNine) {
     EXPECT_EQ(HexUtils::GetHexDistance(centre(-2, 3), centre(2, -1)), 4);
     EXPECT_EQ(HexUtils::GetHexDistance(centre(0, 0), centre(3, 3)), 6);
     // Positions near a centre round to it.
-    EXPECT_EQ(HexUtils::GetHexDistance(centre(0, 0) + Vector3(0.2f, 0, -0.1f), centre(2, 0) + Vector3(-0.15f, 0, 0.2f)), 2);
+    EXPECT_EQ(HexUtils::GetHexDistance(centre(0, 0) + Vector3(0.2f, 0, -0.1f), centre(2, 0) + Vector3(-0.15f, 0, 0.2f)),
+              2);
 
     TestWorld tw;
     MapServices services;

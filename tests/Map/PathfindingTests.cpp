@@ -17,7 +17,8 @@ using MapTesting::TestHexMap;
 namespace {
 std::string Describe(const std::vector<FieldHex*>& path) {
     std::string text;
-    for (const FieldHex* hex : path) text += "(" + std::to_string(hex->CoordinatesX) + "," + std::to_string(hex->CoordinatesY) + ")";
+    for (const FieldHex* hex : path)
+        text += "(" + std::to_string(hex->CoordinatesX) + "," + std::to_string(hex->CoordinatesY) + ")";
     return text.empty() ? "none" : text;
 }
 
@@ -37,7 +38,8 @@ struct PathFixture {
     }
     void PlanBarrackPaths() {
         for (EnemyBarracksView* barrack : services.enemies->EnemyBarracks)
-            barrack->PathToPlayerBase = pathfinding.FindPath(barrack->GetFieldHex(), services.hexManager->PlayerBaseHex);
+            barrack->PathToPlayerBase =
+                pathfinding.FindPath(barrack->GetFieldHex(), services.hexManager->PlayerBaseHex);
     }
 };
 }  // namespace
@@ -97,7 +99,8 @@ TEST(Pathfinding, UnreachableGoalsGiveNoneAndTheSafeSearchFallsBack) {
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(f.pathfinding.FindPath(start, c.goal, c.blocked).empty()) << c.name;
-        EXPECT_EQ(f.pathfinding.FindPathSafe(start, c.goal, c.blocked), (std::vector<FieldHex*>{start, c.goal})) << c.name;
+        EXPECT_EQ(f.pathfinding.FindPathSafe(start, c.goal, c.blocked), (std::vector<FieldHex*>{start, c.goal}))
+            << c.name;
         EXPECT_TRUE(f.reference.FindPath(start, c.goal, c.blocked).empty()) << c.name;
     }
     const std::vector<FieldHex*> found = f.pathfinding.FindPathSafe(start, f.map.At(2, 3));
@@ -138,7 +141,8 @@ TEST(Pathfinding, SearchesEqualTheLiteralSearchOnRandomMapsTiesIncluded) {
             const std::vector<FieldHex*> unblocked = f.reference.FindPath(start, goal);
             if (query % 3 == 1) blocked = anyCell();
             if (query % 3 == 2 && unblocked.size() > 2) blocked = unblocked[unblocked.size() / 2];
-            const std::vector<FieldHex*> expected = blocked != nullptr ? f.reference.FindPath(start, goal, blocked) : unblocked;
+            const std::vector<FieldHex*> expected =
+                blocked != nullptr ? f.reference.FindPath(start, goal, blocked) : unblocked;
             const std::vector<FieldHex*> got = f.pathfinding.FindPath(start, goal, blocked);
             ASSERT_EQ(Describe(got), Describe(expected)) << "seed " << seed << " query " << query;
             ASSERT_EQ(got, expected);
@@ -178,9 +182,9 @@ TEST(Pathfinding, EqualPrioritiesGoToTheEntryQueuedFirst) {
 
 TEST(Pathfinding, BlockingTheLastCorridorIsRefused) {
     PathFixture f;
-    f.map.AddBlock(5, 5);             // the barracks' room, columns 0..4
+    f.map.AddBlock(5, 5);                              // the barracks' room, columns 0..4
     for (int c = 5; c <= 8; ++c) f.map.AddCell(c, 2);  // a corridor one cell wide
-    f.map.AddBlock(4, 5, 9, 0);       // the base's room, columns 9..12
+    f.map.AddBlock(4, 5, 9, 0);                        // the base's room, columns 9..12
     f.map.Register();
     FieldHex* base = f.map.At(11, 2);
     base->SetSpawnHexType(HexType::PlayerBase);
@@ -211,7 +215,8 @@ TEST(Pathfinding, BlockingTheLastCorridorIsRefused) {
     f.map.At(10, 1)->OnTowerBuilt(FakeTower(4));
     f.PlanBarrackPaths();
     for (FieldHex* cell : f.map.Cells)
-        EXPECT_EQ(f.pathfinding.IsWillBePathFromEnemiesToPlayerBase(cell), f.reference.IsWillBePathFromEnemiesToPlayerBase(cell))
+        EXPECT_EQ(f.pathfinding.IsWillBePathFromEnemiesToPlayerBase(cell),
+                  f.reference.IsWillBePathFromEnemiesToPlayerBase(cell))
             << Describe({cell});
     EXPECT_NE(sideBarrack->PathToPlayerBase.size(), 0u);
 
@@ -252,7 +257,8 @@ TEST(Pathfinding, BuildChecksEqualTheLiteralSearchOnRandomMaps) {
             // Build a few towers (some on paths), and on the last rounds leave the paths stale.
             for (int t = 0; t < 6; ++t) {
                 FieldHex* cell = anyCell();
-                if (cell->SpawnHexType() == HexType::Empty && !cell->HasBuildedTower()) cell->OnTowerBuilt(FakeTower(t));
+                if (cell->SpawnHexType() == HexType::Empty && !cell->HasBuildedTower())
+                    cell->OnTowerBuilt(FakeTower(t));
             }
             if (round == 2) {
                 for (FieldHex* cell : f.map.Cells)

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "MapFixture.h"
 #include "Managers/TreasureManager.h"
+#include "MapFixture.h"
 #include "Platform/Random.h"
-#include "RewardEntry.h"
 #include "Platform/Rendering/TextMesh.h"
-#include "ScriptableObjects/TreasureConfig.h"
 #include "Prefabs/TreasurePrefab.h"
+#include "RewardEntry.h"
+#include "ScriptableObjects/TreasureConfig.h"
 #include "Views/TreasureView.h"
 #include "Views/UI/TipView.h"
 
@@ -20,9 +20,12 @@ namespace {
 // A corridor from the base at row 0 with treasure cells at rows 2, 3 and 4, of the given ids.
 std::string TreasureCorridor(int id0, int id1, int id2) {
     return R"({"cells": [{"col": 0, "row": 0}, {"col": 0, "row": 1},
-      {"col": 0, "row": 2, "kind": "Treasure", "treasure_id": )" + std::to_string(id0) + R"(},
-      {"col": 0, "row": 3, "kind": "Treasure", "treasure_id": )" + std::to_string(id1) + R"(},
-      {"col": 0, "row": 4, "kind": "Treasure", "treasure_id": )" + std::to_string(id2) + R"(},
+      {"col": 0, "row": 2, "kind": "Treasure", "treasure_id": )" +
+           std::to_string(id0) + R"(},
+      {"col": 0, "row": 3, "kind": "Treasure", "treasure_id": )" +
+           std::to_string(id1) + R"(},
+      {"col": 0, "row": 4, "kind": "Treasure", "treasure_id": )" +
+           std::to_string(id2) + R"(},
       {"col": 0, "row": 5}], "base": {"col": 0, "row": 0}})";
 }
 
@@ -170,9 +173,9 @@ TEST_F(TreasureTest, TreasurePartsDropForKindsAtMostOneWinAway) {
     for (const TowerConfig& tower : balance.TowerLevels) {
         RewardConfig reward;
         reward.Type = "tower_part_" + std::string(tower.ItemType == TowerType::MachineGun ? "machine_gun"
-                                                 : tower.ItemType == TowerType::Shotgun  ? "shotgun"
-                                                 : tower.ItemType == TowerType::Mortar   ? "mortar"
-                                                                                         : "tesla");
+                                                  : tower.ItemType == TowerType::Shotgun  ? "shotgun"
+                                                  : tower.ItemType == TowerType::Mortar   ? "mortar"
+                                                                                          : "tesla");
         reward.Weight = 1;
         table.push_back(reward);
         if (table.size() == 4) break;

@@ -19,9 +19,9 @@ protected:
             tw->world.Scenes().Register(name, [name](Platform::Scene&) { Platform::GameObject::Create(name); });
         }
         using Hexhold::TowerType;
-        config->balanceConfig.TowerLevels = {Unlocking(TowerType::Shotgun, 5), Unlocking(TowerType::Mortar, 3),
-                                             Unlocking(TowerType::IonBeam, 2), Unlocking(TowerType::Tesla, 6),
-                                             Unlocking(TowerType::Canon, 0),   Unlocking(TowerType::Sniper, -1),
+        config->balanceConfig.TowerLevels = {Unlocking(TowerType::Shotgun, 5),   Unlocking(TowerType::Mortar, 3),
+                                             Unlocking(TowerType::IonBeam, 2),   Unlocking(TowerType::Tesla, 6),
+                                             Unlocking(TowerType::Canon, 0),     Unlocking(TowerType::Sniper, -1),
                                              Unlocking(TowerType::MachineGun, 1)};
         Get<Hexhold::OnSceneViewLoadedSignal>()->AddListener(this, [this](const Hexhold::SceneInfo* info) {
             if (info != nullptr) ++panelsLoaded[info->Type];

@@ -15,14 +15,23 @@ TEST_F(OutcomeFixture, OnlyAWinOfTheNewestLevelOpensTheTowersUpToItsNumber) {
     };
     const std::vector<TowerType> fresh{TowerType::MachineGun};
     const Case cases[] = {
-        {"level 5 opens 5, 3 and 2, in configuration order, but not 6, 0 or less", 5, 5, fresh,
+        {"level 5 opens 5, 3 and 2, in configuration order, but not 6, 0 or less",
+         5,
+         5,
+         fresh,
          {TowerType::MachineGun, TowerType::Shotgun, TowerType::Mortar, TowerType::IonBeam}},
-        {"a tower already open is not added again", 5, 5, {TowerType::MachineGun, TowerType::Mortar},
+        {"a tower already open is not added again",
+         5,
+         5,
+         {TowerType::MachineGun, TowerType::Mortar},
          {TowerType::MachineGun, TowerType::Mortar, TowerType::Shotgun, TowerType::IonBeam}},
         {"replaying level 2 opens nothing", 2, 5, fresh, fresh},
         {"the tutorial level opens nothing", 0, 0, fresh, fresh},
         {"level 1 opens what needs level 1", 1, 1, {}, {TowerType::MachineGun}},
-        {"level 6 opens the rest", 6, 6, fresh,
+        {"level 6 opens the rest",
+         6,
+         6,
+         fresh,
          {TowerType::MachineGun, TowerType::Shotgun, TowerType::Mortar, TowerType::IonBeam, TowerType::Tesla}},
     };
     for (const Case& c : cases) {
@@ -37,8 +46,8 @@ TEST_F(OutcomeFixture, AWinOpensTheTowersAndTheWinPanelAndLeavesTheLevelNumbersT
     PlayLevel(5, 5);
     progress->PlayerLevel = 3;
     Win();
-    EXPECT_EQ(progress->OpenedTowers,
-              (std::vector<TowerType>{TowerType::MachineGun, TowerType::Shotgun, TowerType::Mortar, TowerType::IonBeam}));
+    EXPECT_EQ(progress->OpenedTowers, (std::vector<TowerType>{TowerType::MachineGun, TowerType::Shotgun,
+                                                              TowerType::Mortar, TowerType::IonBeam}));
     EXPECT_EQ(PanelLoads(SceneType::WinPanel), 1);
     EXPECT_TRUE(SceneLoaded("WinPanel"));
     EXPECT_EQ(progress->MaxPassedActualLevelNum, 5);

@@ -47,7 +47,9 @@ const EffectCase Cases[] = {
          return go->AddComponent<AppearEffectAlphaCanvas>();
      },
      [](GameObject* go) { return Vector3(go->GetComponent<Platform::CanvasGroup>()->alpha, 0, 0); },
-     {0, 0, 0}, {1, 0, 0}, {0, 0, 0}},
+     {0, 0, 0},
+     {1, 0, 0},
+     {0, 0, 0}},
     {"AlphaImage",
      [](GameObject* go) {
          go->AddComponent<Platform::Image>()->color = {1.0f, 0.5f, 0.25f, 0.8f};
@@ -57,7 +59,9 @@ const EffectCase Cases[] = {
          const Platform::Color c = go->GetComponent<Platform::Image>()->color;
          return Vector3(c.a, c.g, c.b);  // the colour itself is kept
      },
-     {0, 0.5f, 0.25f}, {1, 0.5f, 0.25f}, {0, 0.5f, 0.25f}},
+     {0, 0.5f, 0.25f},
+     {1, 0.5f, 0.25f},
+     {0, 0.5f, 0.25f}},
     {"FromSide",
      [](GameObject* go) {
          auto* effect = go->AddComponent<AppearEffectFromSide>();
@@ -71,7 +75,9 @@ const EffectCase Cases[] = {
          const Vector2 p = go->GetComponent<Platform::RectTransform>()->anchoredPosition;
          return Vector3(p.x, p.y, 0);
      },
-     {600, 200, 0}, {100, 200, 0}, {100, -300, 0}},
+     {600, 200, 0},
+     {100, 200, 0},
+     {100, -300, 0}},
     {"Scale",
      [](GameObject* go) {
          auto* effect = go->AddComponent<AppearEffectScale>();
@@ -79,7 +85,9 @@ const EffectCase Cases[] = {
          return effect;
      },
      [](GameObject* go) { return go->transform()->localScale; },
-     {0, 0, 0}, {2, 2, 1}, {0, 0, 0}},
+     {0, 0, 0},
+     {2, 2, 1},
+     {0, 0, 0}},
 };
 
 class AppearEffectCase : public ::testing::TestWithParam<EffectCase> {};

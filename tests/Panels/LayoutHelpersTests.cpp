@@ -171,7 +171,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Two full rows and the third row's one child centred on its own.
         GridCase{"SevenInThreeColumns", 7, Axis::Horizontal, Constraint::FixedColumnCount, {{0, -110}}},
         GridCase{"EightInThreeColumns", 8, Axis::Horizontal, Constraint::FixedColumnCount, {{-55, -110}, {55, -110}}},
-        GridCase{"SixInThreeColumnsIsTheStandardGrid", 6, Axis::Horizontal, Constraint::FixedColumnCount,
+        GridCase{"SixInThreeColumnsIsTheStandardGrid",
+                 6,
+                 Axis::Horizontal,
+                 Constraint::FixedColumnCount,
                  {{-110, -55}, {0, -55}, {110, -55}}},
         GridCase{"SevenInThreeRowsDownward", 7, Axis::Vertical, Constraint::FixedRowCount, {{110, 0}}},
         GridCase{"FlexibleFitsFourAcross", 5, Axis::Horizontal, Constraint::Flexible, {{0, -55}}}),

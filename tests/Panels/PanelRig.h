@@ -83,9 +83,11 @@ public:
         config->MarkLoaded();
         context = std::make_unique<PanelsContext>(config);
         context->Start();
-        Get<Hexhold::PanelHiddenSignal>()->AddListener(this, [this](Hexhold::SceneType type) { hidden.push_back(type); });
-        Get<Hexhold::GamePauseWithDelaySignal>()->AddListener(
-            this, [this](bool isPause, float delay) { pauses.push_back({isPause, delay}); });
+        Get<Hexhold::PanelHiddenSignal>()->AddListener(this,
+                                                       [this](Hexhold::SceneType type) { hidden.push_back(type); });
+        Get<Hexhold::GamePauseWithDelaySignal>()->AddListener(this, [this](bool isPause, float delay) {
+            pauses.push_back({isPause, delay});
+        });
     }
     ~PanelRig() { Platform::Time::SetTimeScale(1.0f); }
 
@@ -108,7 +110,9 @@ public:
         for (int i = 0; i < 10 && !Loaded(type); ++i) tw.Frames(1);
         return View(type);
     }
-    bool Loaded(Hexhold::SceneType type) { return tw.world.Scenes().GetSceneByName(Hexhold::ToString(type)) != nullptr; }
+    bool Loaded(Hexhold::SceneType type) {
+        return tw.world.Scenes().GetSceneByName(Hexhold::ToString(type)) != nullptr;
+    }
     ProbePanelView* View(Hexhold::SceneType type) {
         for (ProbePanelView* v : tw.world.FindObjectsOfType<ProbePanelView>())
             if (v->sceneType == type) return v;

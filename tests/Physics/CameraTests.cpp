@@ -77,8 +77,8 @@ TEST(Camera, WorldToScreenAndScreenPointToRayRoundTrip) {
             for (const Vector3& p : points) {
                 const std::string what = std::string(orthographic ? "orthographic" : "perspective") + " " +
                                          std::to_string(w) + "x" + std::to_string(h) + " point (" +
-                                         std::to_string(p.x) + ", " + std::to_string(p.y) + ", " +
-                                         std::to_string(p.z) + ")";
+                                         std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) +
+                                         ")";
                 const Vector3 screenPoint = camera->WorldToScreenPoint(p);
                 ASSERT_GT(screenPoint.z, 0.0f) << what << " is in front";
                 const Ray ray = camera->ScreenPointToRay(Vector2(screenPoint));

@@ -10,16 +10,20 @@ using namespace Platform;
 TEST(ColliderShape, SweptSphereFirstTouchesWhereSmallStepsWouldFindIt) {
     std::mt19937 random(99);
     auto uniform = [&](float lo, float hi) { return lo + (hi - lo) * float(random() % 100001u) / 100000.0f; };
-    auto point = [&](float extent) { return Vector3(uniform(-extent, extent), uniform(-extent, extent), uniform(-extent, extent)); };
+    auto point = [&](float extent) {
+        return Vector3(uniform(-extent, extent), uniform(-extent, extent), uniform(-extent, extent));
+    };
     constexpr float Step = 1e-3f;
     int touched = 0, missed = 0;
     for (int i = 0; i < 300; ++i) {
         const Quaternion turn = EulerDegrees({uniform(0, 360), uniform(0, 360), uniform(0, 360)});
         ColliderShape shape;
         switch (i % 3) {
-        case 0: shape = ColliderShape::Sphere(point(1), uniform(0.1f, 1)); break;
-        case 1: shape = ColliderShape::Box(point(1), turn, {uniform(0.1f, 1), uniform(0.1f, 1), uniform(0.1f, 1)}); break;
-        default: shape = ColliderShape::HexPrism(point(1), turn, uniform(0.1f, 1), uniform(0.05f, 1)); break;
+            case 0: shape = ColliderShape::Sphere(point(1), uniform(0.1f, 1)); break;
+            case 1:
+                shape = ColliderShape::Box(point(1), turn, {uniform(0.1f, 1), uniform(0.1f, 1), uniform(0.1f, 1)});
+                break;
+            default: shape = ColliderShape::HexPrism(point(1), turn, uniform(0.1f, 1), uniform(0.05f, 1)); break;
         }
         // Through the shape's neighbourhood, to touch about half the time.
         const Vector3 from = point(4), to = shape.Center() * 2.0f - from + point(1.5f);

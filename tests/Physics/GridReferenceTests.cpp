@@ -31,9 +31,11 @@ public:
         for (int i = 0; i < count; ++i) {
             Collider* c = nullptr;
             switch (Pick(3)) {
-            case 0: c = MakeSphere(Point(30, 2), Uniform(0.05f, 1.5f), Pick(3)); break;
-            case 1: c = MakeBox(Point(30, 2), {Uniform(0.1f, 3), Uniform(0.1f, 3), Uniform(0.1f, 3)}, Pick(3)); break;
-            default: c = MakeHex(Point(30, 2), Uniform(0.2f, 1.5f), Uniform(0.1f, 2), Pick(3)); break;
+                case 0: c = MakeSphere(Point(30, 2), Uniform(0.05f, 1.5f), Pick(3)); break;
+                case 1:
+                    c = MakeBox(Point(30, 2), {Uniform(0.1f, 3), Uniform(0.1f, 3), Uniform(0.1f, 3)}, Pick(3));
+                    break;
+                default: c = MakeHex(Point(30, 2), Uniform(0.2f, 1.5f), Uniform(0.1f, 2), Pick(3)); break;
             }
             if (Pick(2) == 0) c->transform()->SetEulerAngles({Uniform(0, 360), Uniform(0, 360), Uniform(0, 360)});
             c->isTrigger = Pick(5) == 0;
@@ -55,17 +57,18 @@ public:
         const Vector3 origin = Point(40, 10);
         Vector3 direction;
         switch (Pick(4)) {
-        case 0: direction = {0, -1, 0}; break;                                  // straight down
-        case 1: direction = {Pick(2) ? 1.0f : -1.0f, 0, 0}; break;              // along a grid line
-        case 2: direction = Point(1, 1); break;                                 // anywhere
-        default: direction = colliders[size_t(Pick(int(colliders.size())))]->transform()->position() - origin;
+            case 0: direction = {0, -1, 0}; break;                      // straight down
+            case 1: direction = {Pick(2) ? 1.0f : -1.0f, 0, 0}; break;  // along a grid line
+            case 2: direction = Point(1, 1); break;                     // anywhere
+            default: direction = colliders[size_t(Pick(int(colliders.size())))]->transform()->position() - origin;
         }
         if (direction == Vector3(0.0f)) direction = {0, 0, 1};
         return Ray(origin, direction);
     }
 
     int RandomMask() {
-        const int masks[] = {LayerMask::Everything, LayerMask::GetMask({"Cell"}), LayerMask::GetMask({"Enemy", "Default"})};
+        const int masks[] = {LayerMask::Everything, LayerMask::GetMask({"Cell"}),
+                             LayerMask::GetMask({"Enemy", "Default"})};
         return masks[Pick(3)];
     }
 

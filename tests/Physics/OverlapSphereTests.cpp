@@ -21,17 +21,16 @@ std::vector<std::string> Names(const std::vector<Collider*>& colliders) {
 TEST(OverlapSphere, ListsCollidersByInstanceIdWhateverTheirPlace) {
     TestWorld tw;
     const int enemy = LayerMask::NameToLayer("Enemy");
-    MakeSphere({2.5f, 0, 0}, 0.5f, enemy, "A");     // far, made first
-    MakeBox({-1, 0, 0}, {1, 1, 1}, enemy, "B");     // near
-    MakeHex({0, 0, 2}, 1, 1, enemy, "C");           // middle
-    MakeSphere({0, 0, 0}, 0.2f, 0, "D");            // the centre, another layer
-    MakeSphere({5, 0, 0}, 0.5f, enemy, "E");        // out of reach
+    MakeSphere({2.5f, 0, 0}, 0.5f, enemy, "A");  // far, made first
+    MakeBox({-1, 0, 0}, {1, 1, 1}, enemy, "B");  // near
+    MakeHex({0, 0, 2}, 1, 1, enemy, "C");        // middle
+    MakeSphere({0, 0, 0}, 0.2f, 0, "D");         // the centre, another layer
+    MakeSphere({5, 0, 0}, 0.5f, enemy, "E");     // out of reach
 
     EXPECT_EQ(Names(Physics::OverlapSphere({0, 0, 0}, 2, LayerMask::GetMask({"Enemy"}))),
               (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(Names(Physics::OverlapSphere({0, 0, 0}, 2)), (std::vector<std::string>{"A", "B", "C", "D"}));
-    EXPECT_EQ(Names(Physics::OverlapSphere({0, 0, 0}, 2, LayerMask::GetMask({"Cell"}))),
-              std::vector<std::string>{});
+    EXPECT_EQ(Names(Physics::OverlapSphere({0, 0, 0}, 2, LayerMask::GetMask({"Cell"}))), std::vector<std::string>{});
     EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, -1).empty());
 }
 

@@ -73,14 +73,26 @@ TEST(PoseTracking, EveryKindOfChangeIsSeenByTheNextFrame) {
         std::function<void(Scene&)> change;
     };
     const Case cases[] = {
-        {"the grandparent moves", [](Scene& s) { s.grandparent->localPosition = {2, 0, 1}; }},
-        {"the grandparent turns", [](Scene& s) { s.grandparent->SetEulerAngles({0, 40, 0}); }},
+        {"the grandparent moves",
+         [](Scene& s) {
+             s.grandparent->localPosition = {2, 0, 1};
+         }},
+        {"the grandparent turns",
+         [](Scene& s) {
+             s.grandparent->SetEulerAngles({0, 40, 0});
+         }},
         {"the parent moves", [](Scene& s) { s.parent->localPosition += Vector3(-1.5f, 0, 0.5f); }},
         {"the parent is scaled", [](Scene& s) { s.parent->localScale = Vector3(1.7f); }},
         {"the collider's own object moves", [](Scene& s) { s.sphere->transform()->localPosition.x += 1; }},
         {"a radius grows", [](Scene& s) { s.sphere->radius = 1.2f; }},
-        {"a centre moves", [](Scene& s) { s.box->center = {0.5f, 0, -0.8f}; }},
-        {"a box grows", [](Scene& s) { s.box->size = {2.5f, 1, 0.4f}; }},
+        {"a centre moves",
+         [](Scene& s) {
+             s.box->center = {0.5f, 0, -0.8f};
+         }},
+        {"a box grows",
+         [](Scene& s) {
+             s.box->size = {2.5f, 1, 0.4f};
+         }},
         {"a prism widens", [](Scene& s) { s.hex->circumradius = 1.4f; }},
         {"a prism is lowered below the rays' reach", [](Scene& s) { s.hex->center.y = -30; }},
         {"the parent gets a new parent, keeping its local pose",
@@ -124,16 +136,17 @@ TEST(PoseTracking, AHierarchyStirredEveryFrameIsAlwaysReadRight) {
     auto pick = [&](size_t n) { return size_t(random() % uint32_t(n)); };
     std::vector<Transform*> holders;
     for (int i = 0; i < 4; ++i) holders.push_back(GameObject::Create("Root")->transform());
-    for (int i = 0; i < 8; ++i) holders.push_back(GameObject::Create("Mid", holders[pick(holders.size())])->transform());
+    for (int i = 0; i < 8; ++i)
+        holders.push_back(GameObject::Create("Mid", holders[pick(holders.size())])->transform());
     std::vector<Collider*> colliders;
     for (int i = 0; i < 60; ++i) {
         GameObject* go = GameObject::Create("Collider", holders[pick(holders.size())]);
         go->transform()->localPosition = {uniform(-4, 4), 0, uniform(-4, 4)};
         Collider* c = nullptr;
         switch (pick(3)) {
-        case 0: c = go->AddComponent<SphereCollider>(); break;
-        case 1: c = go->AddComponent<BoxCollider>(); break;
-        default: c = go->AddComponent<HexPrismCollider>(); break;
+            case 0: c = go->AddComponent<SphereCollider>(); break;
+            case 1: c = go->AddComponent<BoxCollider>(); break;
+            default: c = go->AddComponent<HexPrismCollider>(); break;
         }
         colliders.push_back(c);
     }
@@ -143,11 +156,12 @@ TEST(PoseTracking, AHierarchyStirredEveryFrameIsAlwaysReadRight) {
         for (int k = 0; k < 3; ++k) {
             Transform* t = holders[pick(holders.size())];
             switch (pick(4)) {
-            case 0: t->localPosition = {uniform(-3, 3), uniform(-0.5f, 0.5f), uniform(-3, 3)}; break;
-            case 1: t->SetEulerAngles({0, uniform(0, 360), uniform(-10, 10)}); break;
-            case 2: t->localScale = Vector3(uniform(0.5f, 1.5f)); break;
-            default:
-                if (Transform* p = holders[pick(holders.size())]; p != t && !p->IsChildOf(t)) t->SetParent(p, pick(2) == 0);
+                case 0: t->localPosition = {uniform(-3, 3), uniform(-0.5f, 0.5f), uniform(-3, 3)}; break;
+                case 1: t->SetEulerAngles({0, uniform(0, 360), uniform(-10, 10)}); break;
+                case 2: t->localScale = Vector3(uniform(0.5f, 1.5f)); break;
+                default:
+                    if (Transform* p = holders[pick(holders.size())]; p != t && !p->IsChildOf(t))
+                        t->SetParent(p, pick(2) == 0);
             }
         }
         Collider* c = colliders[pick(colliders.size())];

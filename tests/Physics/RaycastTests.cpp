@@ -35,44 +35,137 @@ struct RayCase {
 
 TEST(Raycast, MeetsEachKindOfColliderWhereItsSurfaceIs) {
     const RayCase cases[] = {
-        {"sphere, head on", [] { return MakeSphere({0, 0, 5}, 1); }, Ray({0, 0, 0}, {0, 0, 1}), true, 4, {0, 0, -1}},
-        {"sphere, grazing off", [] { return MakeSphere({0, 0, 5}, 1); }, Ray({1.01f, 0, 0}, {0, 0, 1}), false, 0, {}},
-        {"sphere, behind the ray", [] { return MakeSphere({0, 0, -5}, 1); }, Ray({0, 0, 0}, {0, 0, 1}), false, 0, {}},
-        {"box, face", [] { return MakeBox({0, 0, 5}, {2, 2, 2}); }, Ray({0, 0, 0}, {0, 0, 1}), true, 4, {0, 0, -1}},
-        {"box, from above", [] { return MakeBox({3, 0, 0}, {1, 4, 1}); }, Ray({3, 10, 0}, {0, -1, 0}), true, 8, {0, 1, 0}},
+        {"sphere, head on",
+         [] {
+             return MakeSphere({0, 0, 5}, 1);
+         },
+         Ray({0, 0, 0}, {0, 0, 1}),
+         true,
+         4,
+         {0, 0, -1}},
+        {"sphere, grazing off",
+         [] {
+             return MakeSphere({0, 0, 5}, 1);
+         },
+         Ray({1.01f, 0, 0}, {0, 0, 1}),
+         false,
+         0,
+         {}},
+        {"sphere, behind the ray",
+         [] {
+             return MakeSphere({0, 0, -5}, 1);
+         },
+         Ray({0, 0, 0}, {0, 0, 1}),
+         false,
+         0,
+         {}},
+        {"box, face",
+         [] {
+             return MakeBox({0, 0, 5}, {2, 2, 2});
+         },
+         Ray({0, 0, 0}, {0, 0, 1}),
+         true,
+         4,
+         {0, 0, -1}},
+        {"box, from above",
+         [] {
+             return MakeBox({3, 0, 0}, {1, 4, 1});
+         },
+         Ray({3, 10, 0}, {0, -1, 0}),
+         true,
+         8,
+         {0, 1, 0}},
         {"box, turned 45 degrees: the edge first",
          [] {
              auto* b = MakeBox({0, 0, 5}, {2, 2, 2});
              b->transform()->SetEulerAngles({0, 45, 0});
              return b;
          },
-         Ray({0, 0, 0}, {0, 0, 1}), true, 5 - std::sqrt(2.0f), {0, 0, -1}},
-        {"box, just past the corner", [] { return MakeBox({0, 0, 5}, {2, 2, 2}); }, Ray({1.001f, 0, 0}, {0, 0, 1}),
-         false, 0, {}},
-        {"hex prism, top", [] { return MakeHex({0, 0, 0}, 1, 0.5f); }, Ray({0.3f, 10, 0.2f}, {0, -1, 0}), true, 9.75f,
+         Ray({0, 0, 0}, {0, 0, 1}),
+         true,
+         5 - std::sqrt(2.0f),
+         {0, 0, -1}},
+        {"box, just past the corner",
+         [] {
+             return MakeBox({0, 0, 5}, {2, 2, 2});
+         },
+         Ray({1.001f, 0, 0}, {0, 0, 1}),
+         false,
+         0,
+         {}},
+        {"hex prism, top",
+         [] {
+             return MakeHex({0, 0, 0}, 1, 0.5f);
+         },
+         Ray({0.3f, 10, 0.2f}, {0, -1, 0}),
+         true,
+         9.75f,
          {0, 1, 0}},
-        {"hex prism, flat side at 90 degrees", [] { return MakeHex({0, 0, 0}, 1, 0.5f); },
-         Ray({0, 0, 10}, {0, 0, -1}), true, 10 - Apothem, {0, 0, 1}},
-        {"hex prism, flat side at 30 degrees", [] { return MakeHex({0, 0, 0}, 1, 0.5f); },
+        {"hex prism, flat side at 90 degrees",
+         [] {
+             return MakeHex({0, 0, 0}, 1, 0.5f);
+         },
+         Ray({0, 0, 10}, {0, 0, -1}),
+         true,
+         10 - Apothem,
+         {0, 0, 1}},
+        {"hex prism, flat side at 30 degrees",
+         [] {
+             return MakeHex({0, 0, 0}, 1, 0.5f);
+         },
          Ray(Direction(30) * 10.0f, -Direction(30)), true, 10 - Apothem, Direction(30)},
-        {"hex prism, vertex at 0 degrees", [] { return MakeHex({0, 0, 0}, 1, 0.5f); }, Ray({10, 0, 0}, {-1, 0, 0}),
-         true, 9, {1, 0, 0}},
-        {"hex prism, vertex at 60 degrees", [] { return MakeHex({0, 0, 0}, 1, 0.5f); },
+        {"hex prism, vertex at 0 degrees",
+         [] {
+             return MakeHex({0, 0, 0}, 1, 0.5f);
+         },
+         Ray({10, 0, 0}, {-1, 0, 0}),
+         true,
+         9,
+         {1, 0, 0}},
+        {"hex prism, vertex at 60 degrees",
+         [] {
+             return MakeHex({0, 0, 0}, 1, 0.5f);
+         },
          Ray(Direction(60) * 10.0f, -Direction(60)), true, 9, Direction(60)},
-        {"hex prism, past the vertex", [] { return MakeHex({0, 0, 0}, 1, 0.5f); }, Ray({1.01f, 0, 10}, {0, 0, -1}),
-         false, 0, {}},
-        {"hex prism, inside the vertex's reach", [] { return MakeHex({0, 0, 0}, 1, 0.5f); },
+        {"hex prism, past the vertex",
+         [] {
+             return MakeHex({0, 0, 0}, 1, 0.5f);
+         },
+         Ray({1.01f, 0, 10}, {0, 0, -1}),
+         false,
+         0,
+         {}},
+        {"hex prism, inside the vertex's reach",
+         [] {
+             return MakeHex({0, 0, 0}, 1, 0.5f);
+         },
          Ray({0.99f, 0, 10}, {0, 0, -1}), true, 10 - 2 * Apothem * 0.01f, Direction(30)},
-        {"hex prism, past the flat side", [] { return MakeHex({0, 0, 0}, 1, 0.5f); },
-         Ray({10, 0, Apothem + 0.001f}, {-1, 0, 0}), false, 0, {}},
-        {"hex prism, under it", [] { return MakeHex({0, 0, 0}, 1, 0.5f); }, Ray({0, -10, 0}, {0, 1, 0}), true, 9.75f,
+        {"hex prism, past the flat side",
+         [] {
+             return MakeHex({0, 0, 0}, 1, 0.5f);
+         },
+         Ray({10, 0, Apothem + 0.001f}, {-1, 0, 0}),
+         false,
+         0,
+         {}},
+        {"hex prism, under it",
+         [] {
+             return MakeHex({0, 0, 0}, 1, 0.5f);
+         },
+         Ray({0, -10, 0}, {0, 1, 0}),
+         true,
+         9.75f,
          {0, -1, 0}},
-        {"hex prism, scaled and lifted", [] {
+        {"hex prism, scaled and lifted",
+         [] {
              auto* h = MakeHex({2, 1, 0}, 1, 0.5f);
              h->transform()->localScale = {2, 4, 2};
              return h;
          },
-         Ray({2, 10, 0}, {0, -1, 0}), true, 8, {0, 1, 0}},
+         Ray({2, 10, 0}, {0, -1, 0}),
+         true,
+         8,
+         {0, 1, 0}},
     };
     for (const RayCase& c : cases) {
         TestWorld tw;

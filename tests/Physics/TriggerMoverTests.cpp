@@ -58,7 +58,7 @@ TEST(TriggerMover, ReportsEveryUnitCrossedInOneStepInOrderAlongTheSweep) {
     MakeSphere({7, 0, 0}, 0.2f, EnemyLayer(), "Far");
     MakeSphere({3, 0, 0.25f}, 0.2f, EnemyLayer(), "Near");
     MakeSphere({5, 0, 0}, 0.2f, LayerMask::NameToLayer("Cell"), "Cell");  // not on the mask
-    MakeSphere({5, 0, 2}, 0.2f, EnemyLayer(), "Aside");                     // off the path
+    MakeSphere({5, 0, 2}, 0.2f, EnemyLayer(), "Aside");                   // off the path
     Projectile* p = Fire({0, 0, 0});
     tw.Frames(1);
     EXPECT_TRUE(p->entered.empty()) << "nothing at the start";
@@ -73,15 +73,28 @@ TEST(TriggerMover, NeverPassesThroughAUnitOfAnyShape) {
         std::function<Collider*()> build;
     };
     const Case cases[] = {
-        {"sphere", [] { return MakeSphere({5, 0, 0}, 0.2f, EnemyLayer(), "Unit"); }},
-        {"box", [] { return MakeBox({5, 0, 0}, {0.4f, 0.4f, 0.4f}, EnemyLayer(), "Unit"); }},
-        {"turned box", [] {
+        {"sphere",
+         [] {
+             return MakeSphere({5, 0, 0}, 0.2f, EnemyLayer(), "Unit");
+         }},
+        {"box",
+         [] {
+             return MakeBox({5, 0, 0}, {0.4f, 0.4f, 0.4f}, EnemyLayer(), "Unit");
+         }},
+        {"turned box",
+         [] {
              auto* b = MakeBox({5, 0, 0}, {0.4f, 0.4f, 0.4f}, EnemyLayer(), "Unit");
              b->transform()->SetEulerAngles({30, 45, 10});
              return b;
          }},
-        {"hex prism", [] { return MakeHex({5, 0, 0}, 0.2f, 0.4f, EnemyLayer(), "Unit"); }},
-        {"hex prism, grazed on its flat side", [] { return MakeHex({5, 0, -0.2722f}, 0.2f, 0.4f, EnemyLayer(), "Unit"); }},
+        {"hex prism",
+         [] {
+             return MakeHex({5, 0, 0}, 0.2f, 0.4f, EnemyLayer(), "Unit");
+         }},
+        {"hex prism, grazed on its flat side",
+         [] {
+             return MakeHex({5, 0, -0.2722f}, 0.2f, 0.4f, EnemyLayer(), "Unit");
+         }},
         {"hex prism, grazed at a vertex", [] { return TurnedHex(-0.299f); }},
     };
     for (const Case& c : cases) {
@@ -95,7 +108,9 @@ TEST(TriggerMover, NeverPassesThroughAUnitOfAnyShape) {
     }
     // Just missing is a miss.
     const std::function<Collider*()> misses[] = {
-        [] { return MakeHex({5, 0, -0.2742f}, 0.2f, 0.4f, EnemyLayer(), "Unit"); },
+        [] {
+            return MakeHex({5, 0, -0.2742f}, 0.2f, 0.4f, EnemyLayer(), "Unit");
+        },
         [] { return TurnedHex(-0.301f); },
     };
     for (const auto& build : misses) {

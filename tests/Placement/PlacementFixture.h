@@ -41,9 +41,7 @@ protected:
     Hexhold::TowerView* Build(int column, int row, Hexhold::TowerType type = Hexhold::TowerType::MachineGun) {
         return towers->SpawnTower(Cell(column, row), type, true);
     }
-    Hexhold::TowerType KindAt(int column, int row) const {
-        return Cell(column, row)->CurrentTower()->towerType;
-    }
+    Hexhold::TowerType KindAt(int column, int row) const { return Cell(column, row)->CurrentTower()->towerType; }
     bool HasTower(int column, int row) const { return Cell(column, row)->HasBuildedTower(); }
     // A merge takes 1.5 s of game time from the build.
     void LetMergesRun(double seconds = 1.6) { tw->Seconds(seconds); }

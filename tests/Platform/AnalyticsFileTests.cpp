@@ -23,8 +23,10 @@ struct AnalyticsDir {
     }
     ~AnalyticsDir() { fs::remove_all(dir); }
     AnalyticsFile::Settings Settings(std::size_t maxBytes = 1024 * 1024) {
-        return {.path = (dir / "analytics.jsonl").string(), .maxBytes = maxBytes, .flushInterval = 5.0,
-                .clock = [this] { return now; }};
+        return {
+            .path = (dir / "analytics.jsonl").string(), .maxBytes = maxBytes, .flushInterval = 5.0, .clock = [this] {
+                return now;
+            }};
     }
     std::vector<nlohmann::json> Lines(const std::string& name = "analytics.jsonl") const {
         std::vector<nlohmann::json> out;
@@ -62,8 +64,8 @@ TEST(AnalyticsFile, EventsWaitInMemoryAndAreWrittenTogetherAtMostEveryFewSeconds
 
 TEST(AnalyticsFile, AFileAtItsCapIsRotatedToOneOlderFile) {
     AnalyticsDir d;
-    const std::string one = AnalyticsFile::Line("2027-01-03T06:24:53+00:00", "trackLevelStarted",
-                                                {{"level", std::int64_t{1}}}) + "\n";
+    const std::string one =
+        AnalyticsFile::Line("2027-01-03T06:24:53+00:00", "trackLevelStarted", {{"level", std::int64_t{1}}}) + "\n";
     const std::size_t cap = one.size() * 10;
     AnalyticsFile file(d.Settings(cap));
     for (int i = 0; i < 35; ++i) {

@@ -44,8 +44,8 @@ TEST(Random, IntegersStayInsideTheHalfOpenRange) {
         {-3, 2, {-3, -2, -1, 0, 1}},
         {0, 100, {0, 99}},
         {-10, -9, {-10}},
-        {5, 5, {5}},      // empty: the lower end, as engines give
-        {5, -5, {5}},     // reversed: likewise
+        {5, 5, {5}},   // empty: the lower end, as engines give
+        {5, -5, {5}},  // reversed: likewise
         {INT_MIN, INT_MAX, {}},
         {INT_MAX - 1, INT_MAX, {INT_MAX - 1}},
     };

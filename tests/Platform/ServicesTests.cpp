@@ -45,8 +45,10 @@ TEST(Services, EachRequestIsLoggedAndForwarded) {
         {[] { Haptics::Play("LightImpact"); }, LogType::Log, "Haptics: LightImpact", "device LightImpact"},
         {[] { Haptics::Play("TowerPlacement"); }, LogType::Log, "Haptics: TowerPlacement", "device TowerPlacement"},
         {[] { Haptics::Play("Wobble"); }, LogType::Warning, "Haptics: unknown preset \"Wobble\"", ""},
-        {[] { Publisher::TrackEvent("level_start", {{"level", "3"}, {"mode", "normal"}}); }, LogType::Log,
-         "Publisher: event level_start {level=3, mode=normal}", "event level_start 2"},
+        {[] {
+             Publisher::TrackEvent("level_start", {{"level", "3"}, {"mode", "normal"}});
+         },
+         LogType::Log, "Publisher: event level_start {level=3, mode=normal}", "event level_start 2"},
         {[] { Publisher::TrackEvent("app_open"); }, LogType::Log, "Publisher: event app_open {}", "event app_open 0"},
         {[] { Publisher::ShowInterstitial("level_end"); }, LogType::Log, "Publisher: interstitial level_end",
          "interstitial level_end"},
@@ -75,7 +77,8 @@ TEST(Services, EachRequestIsLoggedAndForwarded) {
 }
 
 TEST(Services, PresetNamesAreTheKnownSeven) {
-    for (const char* p : {"LightImpact", "MediumImpact", "HeavyImpact", "Success", "Failure", "LevelUp", "TowerPlacement"})
+    for (const char* p :
+         {"LightImpact", "MediumImpact", "HeavyImpact", "Success", "Failure", "LevelUp", "TowerPlacement"})
         EXPECT_TRUE(Haptics::IsKnownPreset(p)) << p;
     for (const char* p : {"", "lightimpact", "Light Impact", "Selection"}) EXPECT_FALSE(Haptics::IsKnownPreset(p)) << p;
 }

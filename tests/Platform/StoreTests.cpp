@@ -196,8 +196,10 @@ TEST_F(StoreTest, AnUnfinishedSaveLeftByACrashIsRemovedWhenTheStoreOpens) {
         const char* temp;
     };
     const Case cases[] = {
-        {"torn temporary file beside the store", "{\"LEVELS_INFO\": \"{\\\"level\\\": 1}\"}", "{\"LEVELS_INFO\": \"{\\\"le"},
-        {"whole temporary file beside the store", "{\"LEVELS_INFO\": \"{\\\"level\\\": 1}\"}", "{\"LEVELS_INFO\": \"{}\"}"},
+        {"torn temporary file beside the store", "{\"LEVELS_INFO\": \"{\\\"level\\\": 1}\"}",
+         "{\"LEVELS_INFO\": \"{\\\"le"},
+        {"whole temporary file beside the store", "{\"LEVELS_INFO\": \"{\\\"level\\\": 1}\"}",
+         "{\"LEVELS_INFO\": \"{}\"}"},
         {"temporary file of a first save", nullptr, "{\"LEVELS_INFO\": \"{}\"}"},
     };
     for (const Case& c : cases) {
@@ -253,8 +255,12 @@ TEST_F(StoreTest, MembersOfTheWrongTypeAreSkippedAndTheRestKept) {
     };
     const Case cases[] = {
         {R"({"A": 1, "F": 1.5, "S": "x", "L": [1, 2]})", {"A", "S"}, {"\"F\" is a float", "\"L\" is an array"}},
-        {R"({"B": true, "N": null, "O": {"x": 1}, "K": -3})", {"K"}, {"\"B\" is a boolean", "\"N\" is null", "\"O\" is an object"}},
-        {R"({"BIG": 3000000000, "SMALL": -3000000000, "OK": 2147483647})", {"OK"}, {"\"BIG\" is 3000000000", "\"SMALL\" is -3000000000"}},
+        {R"({"B": true, "N": null, "O": {"x": 1}, "K": -3})",
+         {"K"},
+         {"\"B\" is a boolean", "\"N\" is null", "\"O\" is an object"}},
+        {R"({"BIG": 3000000000, "SMALL": -3000000000, "OK": 2147483647})",
+         {"OK"},
+         {"\"BIG\" is 3000000000", "\"SMALL\" is -3000000000"}},
         {R"([1, 2])", {}, {"not a JSON object but an array"}},
     };
     for (const Case& c : cases) {

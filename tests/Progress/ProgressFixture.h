@@ -15,13 +15,10 @@ class ProgressTest : public ::testing::Test {
 protected:
     void SetUp() override {
         world.UseStore(&store);
-        listener = Platform::Log::AddListener([this](const std::string& m, const std::string&, Platform::LogType t) {
-            lines.emplace_back(t, m);
-        });
+        listener = Platform::Log::AddListener(
+            [this](const std::string& m, const std::string&, Platform::LogType t) { lines.emplace_back(t, m); });
     }
-    void TearDown() override {
-        Platform::Log::RemoveListener(listener);
-    }
+    void TearDown() override { Platform::Log::RemoveListener(listener); }
 
     bool Logged(const std::string& text, Platform::LogType type) const {
         for (const auto& [t, m] : lines)

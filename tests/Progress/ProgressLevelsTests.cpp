@@ -34,8 +34,8 @@ TEST_F(ProgressTest, LevelNumbersLoopOverTheConfiguredLevels) {
         int chosen, index;
         float hp;
     };
-    for (const Case c : {Case{1, 0, 1.0f}, Case{2, 1, 1.0f}, Case{20, 19, 1.0f}, Case{21, 0, 1.5f},
-                         Case{40, 19, 1.5f}, Case{5, 4, 1.2f}, Case{45, 4, 1.2f * 2.25f}}) {
+    for (const Case c : {Case{1, 0, 1.0f}, Case{2, 1, 1.0f}, Case{20, 19, 1.0f}, Case{21, 0, 1.5f}, Case{40, 19, 1.5f},
+                         Case{5, 4, 1.2f}, Case{45, 4, 1.2f * 2.25f}}) {
         SCOPED_TRACE(c.chosen);
         progress.MaxPassedActualLevelNum = 50;
         progress.ChosenLevelNumToPlay = c.chosen;
@@ -69,10 +69,9 @@ TEST_F(ProgressTest, LevelPassedAdvancesOnlyTheNewestLevel) {
         bool tutorial;
     };
     const Case cases[] = {
-        {0, 0, 1, 1, true},    // the tutorial
-        {1, 1, 2, 2, false},   // the newest level
-        {7, 7, 8, 8, false},
-        {7, 3, 7, 3, false},   // an older level again
+        {0, 0, 1, 1, true},                            // the tutorial
+        {1, 1, 2, 2, false},                           // the newest level
+        {7, 7, 8, 8, false},     {7, 3, 7, 3, false},  // an older level again
         {25, 25, 26, 26, false},
     };
     for (const Case& c : cases) {
@@ -145,7 +144,8 @@ TEST_F(ProgressTest, DebugUnlockIsUndoneOnTheNextStart) {
     EXPECT_EQ(store.GetString("LEVELS_INFO"), "{\n  \"level\": 6,\n  \"levels_before_debug\": -1\n}");
     EXPECT_TRUE(Logged("LevelsInfo has been saved: {\"level\":6,\"levels_before_debug\":-1}"));
     // Towers opened by the unlock stay opened.
-    EXPECT_EQ(progress.OpenedTowers, (std::vector<TowerType>{TowerType::MachineGun, TowerType::Shotgun, TowerType::Mortar}));
+    EXPECT_EQ(progress.OpenedTowers,
+              (std::vector<TowerType>{TowerType::MachineGun, TowerType::Shotgun, TowerType::Mortar}));
 }
 
 TEST_F(ProgressTest, ProgressWithoutDebugUnlockIsLeftAlone) {

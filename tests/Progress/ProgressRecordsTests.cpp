@@ -189,8 +189,9 @@ TEST_F(ProgressTest, FreshInstallKeepsInitialValuesAndWritesEveryTowerType) {
                              "Missile", "IonBeam", "BaseNOTUSETHIS", "MachineGunLVL2", "TeslaLVL2", "MortarLVL2",
                              "ShotgunLVL2", "MachineGunLVL3", "TeslaLVL3", "MortarLVL3", "ShotgunLVL3"})
         levels += std::string(levels.empty() ? "" : ",\n") + "    \"" + name + "\": 0";
-    const std::string expected = "{\n  \"towerLevels\": {\n" + levels + "\n  },\n  \"towerParts\": {\n" + levels +
-                                 "\n  },\n  \"towersShownToken\": [\n    0\n  ],\n  \"towersOpenedToken\": [\n    0\n  ]\n}";
+    const std::string expected =
+        "{\n  \"towerLevels\": {\n" + levels + "\n  },\n  \"towerParts\": {\n" + levels +
+        "\n  },\n  \"towersShownToken\": [\n    0\n  ],\n  \"towersOpenedToken\": [\n    0\n  ]\n}";
     EXPECT_EQ(store.GetString("TOWERS_INFO"), expected);
 }
 
@@ -205,7 +206,8 @@ TEST_F(ProgressTest, InitAddsMissingTowerTypesAndKeepsStoredOnes) {
     EXPECT_EQ(progress.TowerParts[TowerType::Sniper], 1);
     EXPECT_EQ(progress.TowerParts[TowerType::Tesla], 4);
     EXPECT_EQ(progress.OpenedTowers, std::vector<TowerType>{TowerType::MachineGun});  // absent list keeps its default
-    EXPECT_EQ(store.GetString("TOWERS_INFO"), R"({"towerLevels": {"Tesla": 2}, "towerParts": {"Tesla": 4, "Sniper": 1}})");
+    EXPECT_EQ(store.GetString("TOWERS_INFO"),
+              R"({"towerLevels": {"Tesla": 2}, "towerParts": {"Tesla": 4, "Sniper": 1}})");
     progress.SaveTowersInfo();
     EXPECT_NE(store.GetString("TOWERS_INFO").find("\"ShotgunLVL3\": 0"), std::string::npos);
 }
@@ -242,7 +244,8 @@ TEST_F(ProgressTest, PartialRecordsLoadWhatIsThere) {
          [](const ProgressManager& p) { EXPECT_EQ(p.BaseParts, 12); }},
         {"BASE_UPGRADE_LEVEL_INFO", "{}", [](const ProgressManager& p) { EXPECT_EQ(p.BaseUpgradeLevel, 0); }},
         {"SHOWN_LOBBY_TUTOR_INFO", "{}", [](const ProgressManager& p) { EXPECT_FALSE(p.ShownLobbyTutor); }},
-        {"DONT_SHOW_LOBBY_ON_RESTART_INFO", "{}", [](const ProgressManager& p) { EXPECT_FALSE(p.DontShowLobbyOnRestart); }},
+        {"DONT_SHOW_LOBBY_ON_RESTART_INFO", "{}",
+         [](const ProgressManager& p) { EXPECT_FALSE(p.DontShowLobbyOnRestart); }},
         // Missing maps and lists keep what the field held.
         {"TOWERS_INFO", R"({"towersOpenedToken": [0, 5]})",
          [](const ProgressManager& p) {
@@ -251,8 +254,11 @@ TEST_F(ProgressTest, PartialRecordsLoadWhatIsThere) {
              EXPECT_EQ(p.TowerLevels.at(TowerType::MachineGun), 2);
          }},
         {"CURRENCIES_INFO", R"({"currencies": {"Meta": 9}})",
-         [](const ProgressManager& p) { EXPECT_EQ(p.Currencies, (std::map<CurrencyType, int>{{CurrencyType::Meta, 9}})); }},
-        {"CURRENCIES_INFO", "{}", [](const ProgressManager& p) { EXPECT_EQ(p.Currencies.at(CurrencyType::Coin), 150); }},
+         [](const ProgressManager& p) {
+             EXPECT_EQ(p.Currencies, (std::map<CurrencyType, int>{{CurrencyType::Meta, 9}}));
+         }},
+        {"CURRENCIES_INFO", "{}",
+         [](const ProgressManager& p) { EXPECT_EQ(p.Currencies.at(CurrencyType::Coin), 150); }},
         {"CHESTS_INFO", "{}", [](const ProgressManager& p) { EXPECT_EQ(p.Chests.size(), 2u); }},
         {"CHESTS_INFO", R"({"chests": [{"ChestID": 4}]})",
          [](const ProgressManager& p) {
@@ -292,7 +298,8 @@ TEST_F(ProgressTest, CorruptRecordIsKeptAsideAndTheRestLoads) {
         {"TOWERS_INFO", R"({"towerParts": {"Tesla": -1e400}})", "TOWERS_INFO: holds a number out of range"},
         {"LEVELS_INFO", "{\"level\": 1, \"note\": " + deep + "}",
          "LEVELS_INFO: nests arrays and objects deeper than 64 levels"},
-        {"LEVELS_INFO", R"({"level": 2147483647})", "LEVELS_INFO: member \"level\": must be from 0 to 1000000, found 2147483647"},
+        {"LEVELS_INFO", R"({"level": 2147483647})",
+         "LEVELS_INFO: member \"level\": must be from 0 to 1000000, found 2147483647"},
         {"LEVELS_INFO", R"({"level": -3})", "LEVELS_INFO: member \"level\": must be from 0 to 1000000, found -3"},
         {"LEVELS_INFO", R"({"level": 4, "levels_before_debug": -2})",
          "LEVELS_INFO: member \"levels_before_debug\": must be from -1 to 1000000, found -2"},
@@ -302,7 +309,8 @@ TEST_F(ProgressTest, CorruptRecordIsKeptAsideAndTheRestLoads) {
          "TOWERS_INFO: member \"towerLevels.Tesla\": must be from 0 to 2147483647, found -1"},
         {"CURRENCIES_INFO", R"({"currencies": {"Coin": 1, "Meta": -50}})",
          "CURRENCIES_INFO: member \"currencies.Meta\": must be from 0 to 2147483647, found -50"},
-        {"BASE_PARTS_INFO", R"({"baseParts": -1})", "BASE_PARTS_INFO: member \"baseParts\": must be at least 0, found -1"},
+        {"BASE_PARTS_INFO", R"({"baseParts": -1})",
+         "BASE_PARTS_INFO: member \"baseParts\": must be at least 0, found -1"},
         {"LEVELS_INFO", "[1, 2]", "LEVELS_INFO: expected a JSON object, found [1,2]"},
         {"LEVELS_INFO", R"({"level": "5"})", "LEVELS_INFO: member \"level\": expected an integer, found \"5\""},
         {"LEVELS_INFO", R"({"level": 2.5})", "LEVELS_INFO: member \"level\": expected an integer"},
@@ -331,7 +339,8 @@ TEST_F(ProgressTest, CorruptRecordIsKeptAsideAndTheRestLoads) {
          "TREASURES_INFO: member \"treasures[1].first\": \"first\" is not a treasure id"},
         {"TREASURES_INFO", R"({"treasures": [{"0": 1}]})",
          "TREASURES_INFO: member \"treasures[0].0\": expected true or false"},
-        {"BASE_PARTS_INFO", R"({"baseParts": 99999999999})", "BASE_PARTS_INFO: member \"baseParts\": integer out of range"},
+        {"BASE_PARTS_INFO", R"({"baseParts": 99999999999})",
+         "BASE_PARTS_INFO: member \"baseParts\": integer out of range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.text.substr(0, 80));

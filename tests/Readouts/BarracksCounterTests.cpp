@@ -22,7 +22,8 @@ AliveEnemyBarracksCounterView* MakeCounter() {
     go->transform()->localPosition = Home;
     auto* view = go->AddComponent<AliveEnemyBarracksCounterView>();
     view->startY = StartY;
-    view->alliveEnemyBarrackText = Platform::GameObject::Create("Text", go->transform())->AddComponent<Platform::Text>();
+    view->alliveEnemyBarrackText =
+        Platform::GameObject::Create("Text", go->transform())->AddComponent<Platform::Text>();
     Platform::GameObject* timer = Platform::GameObject::Create("WaveTimer");
     timer->AddComponent<Platform::RectTransform>();
     view->timerGroup = timer->AddComponent<Platform::CanvasGroup>();

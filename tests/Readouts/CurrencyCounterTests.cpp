@@ -53,10 +53,8 @@ TEST(CurrencyCounter, GainsCountUpAtMostTheLimitInHalfASecondOfRealTime) {
         float firstShown;  // right after the gain
         bool paused;
     } cases[] = {
-        {0, 5000, 4000.0f, false},
-        {0, 5000, 4000.0f, true},
-        {1000, 300, 1000.0f, false},
-        {0, 1000, 0.0f, false},  // exactly the limit: no jump
+        {0, 5000, 4000.0f, false},   {0, 5000, 4000.0f, true},
+        {1000, 300, 1000.0f, false}, {0, 1000, 0.0f, false},  // exactly the limit: no jump
         {200, 2500, 1700.0f, true},
     };
     for (const auto& c : cases) {

@@ -43,9 +43,7 @@ std::string Drawn(const Platform::Text* text) {
     return shown;
 }
 
-Platform::Rect RectOf(const Platform::Component* c) {
-    return c->GetComponent<Platform::RectTransform>()->WorldRect();
-}
+Platform::Rect RectOf(const Platform::Component* c) { return c->GetComponent<Platform::RectTransform>()->WorldRect(); }
 
 }  // namespace
 

@@ -83,9 +83,7 @@ struct ReadoutFixture : WaveTesting::LevelWithoutMap {
         context.BindMediator<Hexhold::WaveAlertView, Hexhold::WaveAlertMediator>();
         StartLevel(tutorial);
     }
-    ~ReadoutFixture() {
-        Platform::Time::SetTimeScale(1.0f);
-    }
+    ~ReadoutFixture() { Platform::Time::SetTimeScale(1.0f); }
 
     void Frames(int n) { tw.Frames(n); }
     // Runs whole frames until at least `seconds` of unscaled time have passed.

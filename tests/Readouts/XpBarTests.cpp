@@ -48,10 +48,10 @@ TEST(XpBar, FillsTowardsTheShareOfTheCurrentLevelsSpan) {
         float xp;
         float fill;
     } cases[] = {
-        {0, 5.0f, 0.5f},     // span 10
-        {1, 13.0f, 0.2f},    // span 15 from 10
-        {2, 35.0f, 0.5f},    // span 20 from 25
-        {1, 4.0f, 0.0f},     // below the level's start: clamped
+        {0, 5.0f, 0.5f},   // span 10
+        {1, 13.0f, 0.2f},  // span 15 from 10
+        {2, 35.0f, 0.5f},  // span 20 from 25
+        {1, 4.0f, 0.0f},   // below the level's start: clamped
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + ", xp " + std::to_string(c.xp));

@@ -40,12 +40,27 @@ TEST(Meshes, EveryPrimitiveIsSizedOrientedAndCounted) {
     const Case cases[] = {
         // Flat faces get their own corners: top and bottom hexagons of 6, six sides of 4. Corners
         // reach 0.5 along x; the flat sides are √3/4 from the axis along z.
-        {PrimitiveMesh::HexPrism, 6 + 6 + 6 * 4, 4 + 4 + 6 * 2, {0.5f, 0.5f, std::sqrt(3.0f) / 4.0f}, 3.0f * std::sqrt(3.0f) / 8.0f, 1e-4f},
+        {PrimitiveMesh::HexPrism,
+         6 + 6 + 6 * 4,
+         4 + 4 + 6 * 2,
+         {0.5f, 0.5f, std::sqrt(3.0f) / 4.0f},
+         3.0f * std::sqrt(3.0f) / 8.0f,
+         1e-4f},
         {PrimitiveMesh::Box, 24, 12, {0.5f, 0.5f, 0.5f}, 1.0f, 1e-4f},
         {PrimitiveMesh::Cylinder, 4 * (round + 1) + 2, 4 * round, {0.5f, 0.5f, 0.5f}, Pi / 4.0f, 0.02f},
-        {PrimitiveMesh::Sphere, (rings + 1) * (round + 1), round * (2 * rings - 2), {0.5f, 0.5f, 0.5f}, Pi / 6.0f, 0.03f},
+        {PrimitiveMesh::Sphere,
+         (rings + 1) * (round + 1),
+         round * (2 * rings - 2),
+         {0.5f, 0.5f, 0.5f},
+         Pi / 6.0f,
+         0.03f},
         {PrimitiveMesh::Cone, (round + 1) + round + (round + 2), 2 * round, {0.5f, 0.5f, 0.5f}, Pi / 12.0f, 0.02f},
-        {PrimitiveMesh::Capsule, (rings + 2) * (round + 1), round * 2 * rings, {0.5f, 1.0f, 0.5f}, Pi / 4.0f + Pi / 6.0f, 0.03f},
+        {PrimitiveMesh::Capsule,
+         (rings + 2) * (round + 1),
+         round * 2 * rings,
+         {0.5f, 1.0f, 0.5f},
+         Pi / 4.0f + Pi / 6.0f,
+         0.03f},
         {PrimitiveMesh::Quad, 4, 2, {0.5f, 0.5f, 0.0f}, 0.0f, 0.0f},
     };
     for (const Case& c : cases) {

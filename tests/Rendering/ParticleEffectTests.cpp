@@ -58,7 +58,7 @@ TEST(ParticleEffect, ABurstPlaysOutWithinItsLifetime) {
     ASSERT_EQ(fx->Particles().size(), 16u);
     for (const Particle& p : fx->Particles()) {
         EXPECT_GT(glm::length(p.position), 0.0f);  // moved out of the origin
-        EXPECT_LT(p.color.a, 1.0f);                 // fading
+        EXPECT_LT(p.color.a, 1.0f);                // fading
         EXPECT_LE(p.lifetime, 0.5f);
     }
     tw.Seconds(0.5);

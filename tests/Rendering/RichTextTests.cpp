@@ -9,7 +9,8 @@ using namespace Platform;
 namespace {
 std::string Hex(const Color& c) {
     char text[16];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X", int(c.r * 255 + 0.5f), int(c.g * 255 + 0.5f), int(c.b * 255 + 0.5f));
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", int(c.r * 255 + 0.5f), int(c.g * 255 + 0.5f),
+                  int(c.b * 255 + 0.5f));
     std::string out = text;
     if (c.a < 1.0f) {
         std::snprintf(text, sizeof text, "%02X", int(c.a * 255 + 0.5f));
@@ -47,7 +48,8 @@ TEST(RichText, ParsesColourBoldAndSpriteTags) {
         {"alpha", "<color=#FF000080>half</color>", {"[#FF000080]half"}},
         {"quoted value", "<color=\"#3FD6E8\">gems</color>", {"[#3FD6E8]gems"}},
         {"named colour", "<color=yellow>y</color>", {"[#FFFF00]y"}},
-        {"nested colours, innermost wins", "<color=#FF0000>a<color=#00FF00>b</color>c</color>d",
+        {"nested colours, innermost wins",
+         "<color=#FF0000>a<color=#00FF00>b</color>c</color>d",
          {"[#FF0000]a", "[#00FF00]b", "[#FF0000]c", "d"}},
         {"unclosed colour runs to the end", "<color=#0000FF>blue to the end", {"[#0000FF]blue to the end"}},
         {"closing with nothing open", "x</color>y", {"xy"}},

@@ -5,9 +5,9 @@
 #include "Prefabs/ResultPanelScenes.h"
 #include "ResultPanelFixture.h"
 #include "Views/Panels/NewTowerPanelView.h"
+#include "Views/UI/Icons.h"
 #include "Views/UI/TreasureReward.h"
 #include "Views/UI/UiStyle.h"
-#include "Views/UI/Icons.h"
 
 using namespace Hexhold;
 
@@ -119,7 +119,8 @@ TEST_F(RewardTileTest, CurrencyAndChestTilesShowTheCurrencyCardWithoutABarAndThe
         ItemType type;
         ItemDataValue data;
     };
-    for (const Case& c : {Case{ItemType::Meta, std::string("0")}, Case{ItemType::Chest, 1}, Case{ItemType::Coin, std::string("0")}}) {
+    for (const Case& c :
+         {Case{ItemType::Meta, std::string("0")}, Case{ItemType::Chest, 1}, Case{ItemType::Coin, std::string("0")}}) {
         ItemData item = items->CreateItem(c.type, c.data, false, true);
         item.Amount = 12;
         tile->Init(item);
@@ -130,7 +131,8 @@ TEST_F(RewardTileTest, CurrencyAndChestTilesShowTheCurrencyCardWithoutABarAndThe
         EXPECT_EQ(tile->cardImage->sprite, tile->currencyCardSprite);
         const Icon& icon = Icons::Item(c.type, c.data);
         EXPECT_EQ(tile->iconImage->shape, icon.layers.front().shape) << ToString(c.type);
-        Platform::Transform* last = tile->iconImage->transform()->Find("IconLayer " + std::to_string(icon.layers.size() - 1));
+        Platform::Transform* last =
+            tile->iconImage->transform()->Find("IconLayer " + std::to_string(icon.layers.size() - 1));
         ASSERT_NE(last, nullptr) << ToString(c.type);
         EXPECT_TRUE(last->gameObject()->activeSelf()) << "the icon's shapes are drawn over the tile";
         EXPECT_EQ(tile->countText->text, "+12");

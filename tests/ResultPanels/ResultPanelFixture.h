@@ -21,9 +21,7 @@
 
 class ResultPanelFixture : public GameFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-    }
+    void SetUp() override { GameFixture::SetUp(); }
     void TearDown() override {
         if (world != nullptr && Hexhold::MainContextRoot::Instance != nullptr)
             Get<Hexhold::OnSceneViewLoadedSignal>()->RemoveAllListeners(this);

@@ -11,8 +11,8 @@ TEST(ResultRewards, ALostLevelGivesTheTruncatedShareAndAtLeastOne) {
         int expected;
     };
     const Case cases[] = {
-        {15, 0.1f, 1}, {25, 0.1f, 2}, {19, 0.1f, 1}, {20, 0.1f, 2}, {30, 0.1f, 3}, {5, 0.1f, 1},
-        {0, 0.1f, 1},  {100, 0.5f, 50}, {7, 1.0f, 7}, {3, 0.5f, 1},
+        {15, 0.1f, 1}, {25, 0.1f, 2}, {19, 0.1f, 1},   {20, 0.1f, 2}, {30, 0.1f, 3},
+        {5, 0.1f, 1},  {0, 0.1f, 1},  {100, 0.5f, 50}, {7, 1.0f, 7},  {3, 0.5f, 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ResultRewards::LoseAmount(c.amount, c.multiplier), c.expected) << c.amount << " x " << c.multiplier;
@@ -37,7 +37,7 @@ TEST(ResultRewards, ItemsSortByKindKeepingTheOrderWithinAKind) {
         i.Amount = amount;
         return i;
     };
-    std::vector<ItemData> items{item(ItemType::TowerParts, 1), item(ItemType::Meta, 2), item(ItemType::Coin, 3),
+    std::vector<ItemData> items{item(ItemType::TowerParts, 1), item(ItemType::Meta, 2),  item(ItemType::Coin, 3),
                                 item(ItemType::Meta, 4),       item(ItemType::Chest, 5), item(ItemType::BaseParts, 6)};
     ResultRewards::SortByType(items);
     std::vector<int> order;

@@ -19,9 +19,12 @@ int StoredCurrency(const Platform::KeyValueStore& store, const char* name) {
 TEST_F(ResultPanelFixture, AWinGrantsAndSavesAtOnceWithTheTilesSortedByKind) {
     BootIntoLevel(1);
     // Seven entries for six tiles: sorted by kind, the last (tower parts) has no tile.
-    PlayedLevel().RewardItems = {Entry(ItemType::TowerParts, 10, "MachineGun"), Entry(ItemType::Meta, 50),
-                                 Entry(ItemType::Coin, 7),  Entry(ItemType::BaseParts, 5),
-                                 Entry(ItemType::Meta, 3),  Entry(ItemType::Chest, 1, "0", 1),
+    PlayedLevel().RewardItems = {Entry(ItemType::TowerParts, 10, "MachineGun"),
+                                 Entry(ItemType::Meta, 50),
+                                 Entry(ItemType::Coin, 7),
+                                 Entry(ItemType::BaseParts, 5),
+                                 Entry(ItemType::Meta, 3),
+                                 Entry(ItemType::Chest, 1, "0", 1),
                                  Entry(ItemType::Coin, 9)};
     progress->Currencies[CurrencyType::Meta] = 100;
     progress->TowerParts[TowerType::MachineGun] = 0;

@@ -93,7 +93,8 @@ TEST_F(SkillsFixture, AHeldSkillChangesTheValuesOfItsRow) {
                 {With<CritEveryNthShotInfo>([](auto& s) { s.N = 3; }), 10, 10}};
     for (const auto& row : rows) {
         const std::type_index type = ClassOf(*row.skill);
-        EXPECT_FLOAT_EQ(skills->ModifyValueBySkillsIfPossible(row.from, type), row.from) << "not held: " << row.skill->Name;
+        EXPECT_FLOAT_EQ(skills->ModifyValueBySkillsIfPossible(row.from, type), row.from)
+            << "not held: " << row.skill->Name;
         skills->PlayerAcquiredSkills = {row.skill};
         EXPECT_FLOAT_EQ(skills->ModifyValueBySkillsIfPossible(row.from, type), row.to) << row.skill->Name;
         skills->PlayerAcquiredSkills.clear();

@@ -80,7 +80,9 @@ TEST_F(SoundFixture, MissingConfigurationIsNamedAndNothingPlays) {
          "Missing any sound Audio Clips of Win type in SoundsConfig!"},
         {[&] { config->soundsConfig.Music.clear(); }, [&] { sound->PlayMusic(MusicType::Level); },
          "Missing music Level category in SoundsConfig!"},
-        {[&] { config->soundsConfig.Music = {MusicConfig{MusicType::Lobby, {}, 1.0f}}; },
+        {[&] {
+             config->soundsConfig.Music = {MusicConfig{MusicType::Lobby, {}, 1.0f}};
+         },
          [&] { sound->PlayMusic(MusicType::Lobby); }, "Missing any music Audio Clips of Lobby type in SoundsConfig!"},
     };
     for (const Case& c : cases) {

@@ -15,9 +15,7 @@
 // may fill first (a prepared save).
 class GameFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Platform::Application::ResetQuit();
-    }
+    void SetUp() override { Platform::Application::ResetQuit(); }
     void TearDown() override {
         world.reset();
         Platform::Application::ResetQuit();

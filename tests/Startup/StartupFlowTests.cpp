@@ -133,7 +133,8 @@ TEST_F(GameFixture, ABrokenConfigurationFileStopsStartUpWithOneClearError) {
         const char* problem;
     };
     const Case cases[] = {
-        {"PanelsConfig", R"({"panels_configs": [{"scene_type": "NoSuchPanel", "pause_on_open": true}]})", "NoSuchPanel"},
+        {"PanelsConfig", R"({"panels_configs": [{"scene_type": "NoSuchPanel", "pause_on_open": true}]})",
+         "NoSuchPanel"},
         {"TutorialStages", R"({"main_stages": [)", "not valid JSON"},
         {"BalanceConfig", R"({"unit_infos": [{"hp": 1e400}]})", "holds a number out of range"},
         {"LevelsConfig", "{\"levels\": " + std::string(11000, '[') + std::string(11000, ']') + "}",

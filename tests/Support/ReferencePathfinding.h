@@ -47,7 +47,7 @@ public:
 class Pathfinding {
 public:
     Pathfinding(Hexhold::HexManager& hexManager, Hexhold::EnemiesManager& enemiesManager)
-        : hexManager(hexManager), enemiesManager(enemiesManager) {}
+            : hexManager(hexManager), enemiesManager(enemiesManager) {}
 
     long long TiesDecided = 0;
 
@@ -69,7 +69,8 @@ public:
                 return ReconstructPath(current);
             }
             for (FieldHex* neighbour : hexManager.GetNeighbours(current)) {
-                if (!neighbour->Walkable() || (additionalBlockedFieldHex != nullptr && neighbour == additionalBlockedFieldHex))
+                if (!neighbour->Walkable() ||
+                    (additionalBlockedFieldHex != nullptr && neighbour == additionalBlockedFieldHex))
                     continue;
                 const float tentative = gScore[current] + Heuristic(current, neighbour);
                 if (gScore.count(neighbour) != 0 && !(tentative < gScore[neighbour])) continue;

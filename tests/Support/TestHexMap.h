@@ -61,7 +61,7 @@ class TestHexMap {
 public:
     // Cells go under `root` when one is given, as a level's map object holds them.
     explicit TestHexMap(Hexhold::HexManager& hexManager, Platform::Transform* root = nullptr)
-        : hexManager(hexManager), root(root) {}
+            : hexManager(hexManager), root(root) {}
 
     std::vector<FieldHex*> Cells;
 
@@ -107,19 +107,20 @@ private:
 struct RandomMapOptions {
     int Columns = 20;
     int Rows = 20;
-    int MissingPercent = 5;     // lattice points left without a cell
-    int HolePercent = 8;        // Hole cells
-    int OtherKindPercent = 4;   // gold mines, treasures, challenges, barrack cells
-    int TowerPercent = 12;      // Empty cells with a tower
-    int DuplicatePercent = 1;   // a second cell on an already taken lattice point
-    int ClosedPercent = 50;     // the rest are Purchased; paths ignore fog
+    int MissingPercent = 5;    // lattice points left without a cell
+    int HolePercent = 8;       // Hole cells
+    int OtherKindPercent = 4;  // gold mines, treasures, challenges, barrack cells
+    int TowerPercent = 12;     // Empty cells with a tower
+    int DuplicatePercent = 1;  // a second cell on an already taken lattice point
+    int ClosedPercent = 50;    // the rest are Purchased; paths ignore fog
 };
 
 // A seeded random map; the same seed gives the same map.
 inline void BuildRandomMap(TestHexMap& map, const RandomMapOptions& options, uint32_t seed) {
     std::mt19937 random(seed);
     auto percent = [&](int p) { return static_cast<int>(random() % 100u) < p; };
-    static constexpr HexType otherKinds[] = {HexType::GoldMine, HexType::Treasure, HexType::Challenge, HexType::EnemyHex};
+    static constexpr HexType otherKinds[] = {HexType::GoldMine, HexType::Treasure, HexType::Challenge,
+                                             HexType::EnemyHex};
     int towers = 0;
     for (int c = 0; c < options.Columns; ++c)
         for (int r = 0; r < options.Rows; ++r) {

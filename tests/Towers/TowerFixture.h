@@ -77,7 +77,8 @@ inline std::string RectangleMap(int cols, int rows,
         for (int r = 0; r < rows; ++r)
             for (const auto& [at, type] : barracks)
                 if (at.first == c && at.second == r)
-                    map.Cell(c, r, type == "Challenge" ? "Challenge" : "EnemyHex").Barrack(c, r, type, "Waves/EnemyBarack");
+                    map.Cell(c, r, type == "Challenge" ? "Challenge" : "EnemyHex")
+                        .Barrack(c, r, type, "Waves/EnemyBarack");
     return map.Text();
 }
 

@@ -28,9 +28,11 @@ protected:
         Get<Hexhold::OnTutorStageChangeSignal>()->AddListener(this, [this](Hexhold::TutorStageInfo* info) {
             changes.push_back({info->TutorType, info->CurrentState, info->StageNum});
         });
-        Get<Hexhold::TutorialStageCompletedSignal>()->AddListener(this, [this](int stage) { completed.push_back(stage); });
-        Get<Hexhold::GamePauseWithDelaySignal>()->AddListener(
-            this, [this](bool isPause, float delay) { pauses.push_back({isPause, delay}); });
+        Get<Hexhold::TutorialStageCompletedSignal>()->AddListener(this,
+                                                                  [this](int stage) { completed.push_back(stage); });
+        Get<Hexhold::GamePauseWithDelaySignal>()->AddListener(this, [this](bool isPause, float delay) {
+            pauses.push_back({isPause, delay});
+        });
     }
     void TearDown() override {
         Get<Hexhold::OnTutorStageChangeSignal>()->RemoveAllListeners(this);

@@ -28,9 +28,7 @@ using Platform::Vector2;
 // (the slot's own input is tested with the HUD), and building where the pointer points.
 class TutorialFlow : public GameFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-    }
+    void SetUp() override { GameFixture::SetUp(); }
     void TearDown() override {
         if (tutor != nullptr) Get<TutorialStageCompletedSignal>()->RemoveAllListeners(this);
         GameFixture::TearDown();
@@ -84,14 +82,16 @@ protected:
     // The build slot's tap: at stages 2 and 6 the stage completes, and the cells that may take
     // the tower light up.
     void TakeTowerFromSlot() {
-        ASSERT_TRUE(Get<CurrencyManager>()->IsEnoughCurrency(CurrencyType::Coin, towers->GetBuildPrice(TowerType::MachineGun)));
+        ASSERT_TRUE(
+            Get<CurrencyManager>()->IsEnoughCurrency(CurrencyType::Coin, towers->GetBuildPrice(TowerType::MachineGun)));
         if (Stage() == 2 || Stage() == 6) tutor->CompleteStage(Stage());
         hexes->HighLightHexAvailableForBuilding(true);
     }
     // The slot's drop on a cell: in the tutorial level only a lit cell of the running stage takes
     // the tower; a drop that builds nothing at stage 3 or 7 goes back a stage.
     bool DropTowerOn(FieldHex* hex) {
-        const bool accepted = hex != nullptr && hex->IsHighlightedForBuilding() && hex->CanBuildDuringTutorStep(Stage());
+        const bool accepted =
+            hex != nullptr && hex->IsHighlightedForBuilding() && hex->CanBuildDuringTutorStep(Stage());
         if (accepted) {
             Get<CurrencyManager>()->RemoveCurrency(CurrencyType::Coin, towers->GetBuildPrice(TowerType::MachineGun));
             towers->SpawnTower(hex, TowerType::MachineGun, true);
@@ -257,7 +257,9 @@ TEST_F(TutorialFlow, TheBuildSlotTakesTheFirstTowerByTouch) {
     ASSERT_NE(slot, nullptr);
     auto* slotView = slot->GetComponent<TowerSlotView>();
     ASSERT_NE(slotView, nullptr);
-    auto darkened = [&] { return slotView->notEnoughCoinsDarken != nullptr && slotView->notEnoughCoinsDarken->activeSelf(); };
+    auto darkened = [&] {
+        return slotView->notEnoughCoinsDarken != nullptr && slotView->notEnoughCoinsDarken->activeSelf();
+    };
     EXPECT_TRUE(darkened()) << "stage 0, announced before the slot was set up, asks for a cell";
     for (int stage : {0, 1}) {
         FieldHex* cell = stage == 0 ? Cell(3, 3) : Cell(3, 4);

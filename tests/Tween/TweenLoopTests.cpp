@@ -16,9 +16,8 @@ struct LoopCase {
 
 TEST(TweenLoops, RestartYoyoAndIncrementalEndWhereTheyShould) {
     const LoopCase cases[] = {
-        {2, LoopType::Restart, 2.5f, 10.0f},     {2, LoopType::Yoyo, 7.5f, 0.0f},
-        {3, LoopType::Yoyo, 7.5f, 10.0f},        {3, LoopType::Incremental, 12.5f, 30.0f},
-        {1, LoopType::Yoyo, 10.0f, 10.0f},
+        {2, LoopType::Restart, 2.5f, 10.0f},      {2, LoopType::Yoyo, 7.5f, 0.0f},   {3, LoopType::Yoyo, 7.5f, 10.0f},
+        {3, LoopType::Incremental, 12.5f, 30.0f}, {1, LoopType::Yoyo, 10.0f, 10.0f},
     };
     for (const LoopCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.loops << " loops of type " << static_cast<int>(c.type));

@@ -8,7 +8,8 @@ using namespace Platform;
 namespace {
 // A linear tween of `value` from its value at the start to `end`.
 Tween Lin(float& value, float end, float duration) {
-    return Tweens::To([&value] { return value; }, [&value](float v) { value = v; }, end, duration)->SetEase(Ease::Linear);
+    return Tweens::To([&value] { return value; }, [&value](float v) { value = v; }, end, duration)
+        ->SetEase(Ease::Linear);
 }
 }  // namespace
 
@@ -16,12 +17,12 @@ TEST(TweenSequence, AppendJoinInsertAndPrependLayOutTheTimeline) {
     TestWorld tw;
     float a = 0, b = 0, c = 0, d = 0, e = 0;
     Sequence seq = Tweens::Sequence();
-    seq->Append(Lin(a, 1, 1.0f))           // 0 .. 1
-        ->Join(Lin(b, 1, 0.5f))            // 0 .. 0.5
-        ->Append(Lin(c, 1, 1.0f))          // 1 .. 2
-        ->Insert(0.25f, Lin(d, 1, 0.5f))   // 0.25 .. 0.75
-        ->PrependInterval(0.5f)            // everything 0.5 later
-        ->Prepend(Lin(e, 1, 0.5f));        // 0 .. 0.5, everything else 0.5 later again
+    seq->Append(Lin(a, 1, 1.0f))          // 0 .. 1
+        ->Join(Lin(b, 1, 0.5f))           // 0 .. 0.5
+        ->Append(Lin(c, 1, 1.0f))         // 1 .. 2
+        ->Insert(0.25f, Lin(d, 1, 0.5f))  // 0.25 .. 0.75
+        ->PrependInterval(0.5f)           // everything 0.5 later
+        ->Prepend(Lin(e, 1, 0.5f));       // 0 .. 0.5, everything else 0.5 later again
     EXPECT_FLOAT_EQ(seq.TimelineDuration(), 3.0f);
     const struct {
         float time, a, b, c, d, e;

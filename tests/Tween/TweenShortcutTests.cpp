@@ -98,7 +98,8 @@ TEST(TweenShortcuts, CatmullRomPathPassesThroughEveryWaypointAtSteadySpeed) {
     Vector3 last = t->position();
     for (int i = 0; i < 70; ++i) {
         tw.Frames(1);
-        for (size_t k = 0; k < points.size(); ++k) nearest[k] = std::min(nearest[k], glm::distance(t->position(), points[k]));
+        for (size_t k = 0; k < points.size(); ++k)
+            nearest[k] = std::min(nearest[k], glm::distance(t->position(), points[k]));
         if (i < 55) steps.push_back(glm::distance(last, t->position()));
         last = t->position();
     }

@@ -66,7 +66,8 @@ TEST(TweenTime, DelayedCallUsesRealTimeUnlessAskedForGameTime) {
     TestWorld tw;
     int realCalls = 0, gameCalls = 0;
     Tweens::DelayedCall(0.5f, [&] { ++realCalls; });
-    Tweens::DelayedCall(0.5f, [&] { ++gameCalls; }, false);
+    Tweens::DelayedCall(
+        0.5f, [&] { ++gameCalls; }, false);
     Time::SetTimeScale(0.0f);
     tw.Seconds(0.4);
     EXPECT_EQ(realCalls, 0);
@@ -114,7 +115,8 @@ TEST(TweenTime, TweensMadeDuringAFrameStartAdvancingOnTheNextFrame) {
     TestWorld tw;
     GameObject::Create("spawner")->AddComponent<Spawner>()->value = &fromUpdate;
     Tweens::DelayedCall(0.0f, [&] {
-        Tweens::To([&] { return fromCallback; }, [&](float v) { fromCallback = v; }, 60.0f, 1.0f)->SetEase(Ease::Linear);
+        Tweens::To([&] { return fromCallback; }, [&](float v) { fromCallback = v; }, 60.0f, 1.0f)
+            ->SetEase(Ease::Linear);
     });
     tw.Frames(1);
     EXPECT_EQ(fromUpdate, 0.0f);

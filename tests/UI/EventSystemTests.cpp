@@ -60,14 +60,13 @@ TEST_F(EventSystemTest, TheTopMostRaycastTargetIsHit) {
         const char* expected;  // null: nothing
     };
     const Case cases[] = {
-        {{500, 500}, "HighCard"},          // higher sorting order wins over the canvas below
-        {{300, 300}, "LowSecond"},         // later sibling
-        {{800, 300}, "LowFirst"},
-        {{900, 900}, "LaterCard"},         // equal orders: the canvas created later is on top
-        {{100, 900}, "LowFirst"},          // not a raycast target: falls through
-        {{700, 200}, "LowFirst"},          // inactive
-        {{900, 200}, "LowFirst"},          // disabled graphic
-        {{100, 100}, "LowFirst"},          // under a group that lets raycasts through
+        {{500, 500}, "HighCard"},                              // higher sorting order wins over the canvas below
+        {{300, 300}, "LowSecond"},                             // later sibling
+        {{800, 300}, "LowFirst"},  {{900, 900}, "LaterCard"},  // equal orders: the canvas created later is on top
+        {{100, 900}, "LowFirst"},                              // not a raycast target: falls through
+        {{700, 200}, "LowFirst"},                              // inactive
+        {{900, 200}, "LowFirst"},                              // disabled graphic
+        {{100, 100}, "LowFirst"},                              // under a group that lets raycasts through
         {{1050, 1900}, nullptr},
     };
     for (const Case& c : cases) {
@@ -110,12 +109,14 @@ TEST_F(EventSystemTest, ATapClicksAndADragPastTenPixelsDoesNot) {
     const Case cases[] = {
         {"tap", {}, {"List down", "List up", "Item click"}},
         {"wobble within the threshold", {{6, 0}, {0, 8}}, {"List down", "List up", "Item click"}},
-        {"drag", {{6, 0}, {15, 0}, {30, 0}},
-         {"List down", "List begin-drag", "List drag " + std::to_string(int(at.x) + 15), "List drag " + std::to_string(int(at.x) + 30),
-          "List up", "List end-drag"}},
-        {"back to the start after a drag", {{20, 0}, {0, 0}},  // a drag began: no click, wherever it ends
-         {"List down", "List begin-drag", "List drag " + std::to_string(int(at.x) + 20), "List drag " + std::to_string(int(at.x)),
-          "List up", "List end-drag"}},
+        {"drag",
+         {{6, 0}, {15, 0}, {30, 0}},
+         {"List down", "List begin-drag", "List drag " + std::to_string(int(at.x) + 15),
+          "List drag " + std::to_string(int(at.x) + 30), "List up", "List end-drag"}},
+        {"back to the start after a drag",
+         {{20, 0}, {0, 0}},  // a drag began: no click, wherever it ends
+         {"List down", "List begin-drag", "List drag " + std::to_string(int(at.x) + 20),
+          "List drag " + std::to_string(int(at.x)), "List up", "List end-drag"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -42,12 +42,14 @@ TEST(IconTable, EveryKindItIsAskedForHasAnIconOfItsOwnShape) {
         ExpectDrawable(Icons::Tower(type));
         ExpectDrawable(Icons::TowerParts(type));
         EXPECT_TRUE(towers.insert(Outline(Icons::Tower(type))).second) << ToString(type) << " looks like another kind";
-        EXPECT_TRUE(parts.insert(Outline(Icons::TowerParts(type))).second) << ToString(type) << "'s parts look like another's";
+        EXPECT_TRUE(parts.insert(Outline(Icons::TowerParts(type))).second)
+            << ToString(type) << "'s parts look like another's";
         EXPECT_EQ(&Icons::Item(ItemType::TowerParts, type), &Icons::TowerParts(type));
     }
     std::set<std::string> items;
     for (ItemType type : AllItemTypes) {
-        const Icon& icon = Icons::Item(type, type == ItemType::Chest ? ItemDataValue{1} : ItemDataValue{TowerType::Tesla});
+        const Icon& icon =
+            Icons::Item(type, type == ItemType::Chest ? ItemDataValue{1} : ItemDataValue{TowerType::Tesla});
         ExpectDrawable(icon);
         EXPECT_TRUE(items.insert(Outline(icon)).second) << ToString(type);
     }
@@ -63,7 +65,8 @@ TEST(IconTable, EveryKindItIsAskedForHasAnIconOfItsOwnShape) {
     // Data that names nothing falls back to a plain kind rather than to no icon.
     EXPECT_EQ(&Icons::Chest(7), &Icons::Chest(1));
     EXPECT_EQ(&Icons::Item(ItemType::Chest, std::string("not a number")), &Icons::Chest(1));
-    EXPECT_EQ(&Icons::Item(ItemType::TowerParts, std::string("NoSuchTower")), &Icons::TowerParts(TowerType::MachineGun));
+    EXPECT_EQ(&Icons::Item(ItemType::TowerParts, std::string("NoSuchTower")),
+              &Icons::TowerParts(TowerType::MachineGun));
 
     ExpectDrawable(Icons::Padlock());
     ExpectDrawable(Icons::Skill("DamageBoostInfo"));

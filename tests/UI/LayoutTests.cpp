@@ -19,7 +19,8 @@ protected:
         RectTransform* rt = MakeRect(canvas, "Group", {600, 400}, {400, 400});
         auto* group = rt->gameObject()->AddComponent<Group>();
         for (int i = 0; i < count; ++i) {
-            auto* child = GameObject::Create("Child" + std::to_string(i), rt->transform())->AddComponent<RectTransform>();
+            auto* child =
+                GameObject::Create("Child" + std::to_string(i), rt->transform())->AddComponent<RectTransform>();
             child->sizeDelta = childSize;
             children.push_back(child);
         }
@@ -30,7 +31,8 @@ protected:
         std::vector<Vector2Int> cells;
         for (const RectTransform* c : children) {
             const Rect r = c->WorldRect();
-            cells.push_back({int(std::lround((r.x - 100.0f - origin.x) / 110.0f)), int(std::lround((600.0f - r.yMax() - origin.y) / 110.0f))});
+            cells.push_back({int(std::lround((r.x - 100.0f - origin.x) / 110.0f)),
+                             int(std::lround((600.0f - r.yMax() - origin.y) / 110.0f))});
         }
         return cells;
     }

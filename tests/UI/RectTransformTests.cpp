@@ -143,7 +143,7 @@ TEST_F(RectTransformTest, HitTestsUseScreenPixelsOfALetterboxedWindow) {
     GameObject* canvas = MakeCanvas("Canvas");
     MakeImage(canvas, "Corner", {100, 100}, {50, 50});
     EXPECT_EQ(EventSystem::RaycastTop({236.25f + 28.0f, 28.0f}), canvas->transform()->Find("Corner")->gameObject());
-    EXPECT_EQ(EventSystem::RaycastTop({200.0f, 28.0f}), nullptr);  // in the bar
+    EXPECT_EQ(EventSystem::RaycastTop({200.0f, 28.0f}), nullptr);           // in the bar
     EXPECT_EQ(EventSystem::RaycastTop({236.25f + 60.0f, 28.0f}), nullptr);  // past 100 units
 }
 

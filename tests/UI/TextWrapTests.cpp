@@ -60,7 +60,8 @@ TEST(TextWrap, WidthsCountToTheLastWordAndALineDropsTheKerningItStartsWith) {
     EXPECT_EQ(widths, (std::vector<float>{7})) << "unwrapped, every piece counts";
 
     // "AV AV": the V kerned half a unit towards the A, and the second A kerned towards the space.
-    std::vector<TextWrap::Piece> pieces = {{0, 1, false}, {-0.5f, 1, false}, {0, 1, true}, {-0.25f, 1, false}, {-0.5f, 1, false}};
+    std::vector<TextWrap::Piece> pieces = {
+        {0, 1, false}, {-0.5f, 1, false}, {0, 1, true}, {-0.25f, 1, false}, {-0.5f, 1, false}};
     std::vector<TextWrap::Line> lines = TextWrap::Break(pieces, 3.8f);
     ASSERT_EQ(lines.size(), 1u) << "kerning counts in the fit: 1.5 + 1 + 1.25, not 5";
     EXPECT_FLOAT_EQ(lines[0].width, 3.75f);
@@ -76,7 +77,8 @@ TEST(TextWrap, TheEstimateMeasuresTheRenderersFontAndTheCharactersNotTheBytes) {
     EXPECT_FLOAT_EQ(TextWrap::EstimatedAdvance(U'W', false), 0.8494f);
     EXPECT_GT(TextWrap::EstimatedAdvance(U'a', true), TextWrap::EstimatedAdvance(U'a', false)) << "bold is wider";
     // "Nice — buy": the dash is three bytes but one character.
-    const std::vector<float> widths = TextWrap::EstimateLineWidths(RichText::Parse("ab\n<sprite=0>\n\xE2\x80\x94"), 10, false, 0);
+    const std::vector<float> widths =
+        TextWrap::EstimateLineWidths(RichText::Parse("ab\n<sprite=0>\n\xE2\x80\x94"), 10, false, 0);
     ASSERT_EQ(widths.size(), 3u) << "the text's own breaks stay";
     EXPECT_FLOAT_EQ(widths[0], (0.5264f + 0.5453f) * 10);
     EXPECT_FLOAT_EQ(widths[1], TextWrap::SpriteAdvance * 10);

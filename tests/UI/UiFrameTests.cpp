@@ -33,7 +33,7 @@ TEST_F(UiFrameTest, ItemsComeInDrawOrderWithTheGroupsAlpha) {
     emptyFill->fillAmount = 0.0f;
 
     const UiFrame frame = UiFrame::Build();
-    ASSERT_EQ(frame.items.size(), 3u);  // the invisible and the empty are left out
+    ASSERT_EQ(frame.items.size(), 3u);              // the invisible and the empty are left out
     EXPECT_EQ(frame.items[0].source->name, "Bar");  // the lower canvas first
     EXPECT_EQ(frame.items[1].source->name, "Card");
     EXPECT_EQ(frame.items[2].source->name, "Label");  // a child draws over its parent

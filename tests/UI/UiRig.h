@@ -25,8 +25,8 @@ protected:
         return root;
     }
     // A rectangle of `size` centred at `center` (canvas units) of a stretched parent.
-    static Platform::RectTransform* MakeRect(Platform::GameObject* parent, const std::string& name, Platform::Vector2 size,
-                                             Platform::Vector2 center) {
+    static Platform::RectTransform* MakeRect(Platform::GameObject* parent, const std::string& name,
+                                             Platform::Vector2 size, Platform::Vector2 center) {
         Platform::GameObject* go = Platform::GameObject::Create(name, parent->transform());
         auto* rt = go->AddComponent<Platform::RectTransform>();
         rt->SetAnchors({0, 0}, {0, 0});

@@ -89,7 +89,8 @@ TEST_F(ReplanFixture, AUnitRejoinsAtTheNearestPointAndAmongEqualsTheOneNearerThe
 
 TEST_F(ReplanFixture, ATowerOnTheBarracksPathMakesItsUnitsRejoinTheNewPath) {
     std::vector<AttackingUnitView*> units;
-    for (int i = 0; i < 3; ++i) units.push_back(Spawn(Stats(UnitType::Normal, 20, 2.0f + i), barrack->PathToPlayerBase, barrack));
+    for (int i = 0; i < 3; ++i)
+        units.push_back(Spawn(Stats(UnitType::Normal, 20, 2.0f + i), barrack->PathToPlayerBase, barrack));
     tw->Seconds(1.0);
     const std::vector<FieldHex*> oldPath = barrack->PathToPlayerBase;
     FieldHex* blocked = oldPath[oldPath.size() / 2];
@@ -164,14 +165,16 @@ TEST_F(ReplanFixture, AFreeUnitReplansWhenATowerStandsOnItsPathAndWhenAnyTowerFa
     EXPECT_EQ(unit->CurrentPath().front(), unit->CurrentFieldHex());
     EXPECT_EQ(unit->CurrentPath().back(), hexManager->PlayerBaseHex);
     EXPECT_EQ(Count(unit->CurrentPath(), Cell(4, 3)), 0u);
-    EXPECT_EQ(unit->CurrentPath(), Get<PathfindingManager>()->FindPath(unit->CurrentFieldHex(), hexManager->PlayerBaseHex));
+    EXPECT_EQ(unit->CurrentPath(),
+              Get<PathfindingManager>()->FindPath(unit->CurrentFieldHex(), hexManager->PlayerBaseHex));
 
     // Any tower that falls sends it on the shortest way again.
     tw->Seconds(0.5);
     aside->Die();
     EXPECT_EQ(unit->CurrentPoint(), 0);
     EXPECT_EQ(unit->CurrentPath().front(), unit->CurrentFieldHex());
-    EXPECT_EQ(unit->CurrentPath(), Get<PathfindingManager>()->FindPath(unit->CurrentFieldHex(), hexManager->PlayerBaseHex));
+    EXPECT_EQ(unit->CurrentPath(),
+              Get<PathfindingManager>()->FindPath(unit->CurrentFieldHex(), hexManager->PlayerBaseHex));
 }
 
 TEST_F(ReplanFixture, BarrackUnitsIgnoreTheTowerSignalsThemselves) {

@@ -6,8 +6,8 @@
 #include "Prefabs/OffscreenIndicatorPrefab.h"
 #include "TowerDestroyingIndicatorsPool.h"
 #include "UnitFixture.h"
-#include "Views/UI/TowerDestroyingOffscreenIndicatorView.h"
 #include "Views/TowersAndBullets/TowerView.h"
+#include "Views/UI/TowerDestroyingOffscreenIndicatorView.h"
 
 using namespace Hexhold;
 using namespace UnitTesting;
@@ -225,7 +225,8 @@ TEST_F(DestroyerFixture, AStunPausesTheAimCountdown) {
 // A tower under attack takes an indicator from the level's pool; it goes back when the attack ends,
 // a while after the tower fell, or soon after its destroyer died.
 TEST_F(DestroyerFixture, ATowerUnderAttackTakesAnIndicatorAndGivesItBackWhenTheAttackEnds) {
-    auto* pool = Platform::GameObject::Create("TowerDestroyingIndicatorsPool")->AddComponent<TowerDestroyingIndicatorsPool>();
+    auto* pool =
+        Platform::GameObject::Create("TowerDestroyingIndicatorsPool")->AddComponent<TowerDestroyingIndicatorsPool>();
     pool->prefab = OffscreenIndicatorPrefab::Template();
     TowerView* first = TowerBeside(6);
     TowerView* second = TowerBeside(3);

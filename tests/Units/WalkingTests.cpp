@@ -35,8 +35,9 @@ TEST(UnitTurning, ATurnCoversAtMostTheStepAndEndsOnTheWantedRotation) {
 
 TEST(UnitTurning, AUnitFacesAwayFromItsTravel) {
     for (const Platform::Vector3 direction :
-         {Platform::Vector3(1, 0, 0), Platform::Vector3(0, 0, -1), Platform::Vector3(0, 0, 1), Platform::Vector3(-1, 0, 0),
-          glm::normalize(Platform::Vector3(0.9f, 0, 0.5f)), glm::normalize(Platform::Vector3(-0.3f, 0.2f, 0.9f))}) {
+         {Platform::Vector3(1, 0, 0), Platform::Vector3(0, 0, -1), Platform::Vector3(0, 0, 1),
+          Platform::Vector3(-1, 0, 0), glm::normalize(Platform::Vector3(0.9f, 0, 0.5f)),
+          glm::normalize(Platform::Vector3(-0.3f, 0.2f, 0.9f))}) {
         const Platform::Quaternion heading = AttackingUnitView::HeadingRotation(direction);
         EXPECT_NEAR(glm::distance(heading * Platform::Vector3(0, 0, 1), -direction), 0.0f, 1e-5f);
         // Upright: the look rotation keeps the unit's up in the vertical plane of its heading.

@@ -21,7 +21,8 @@ protected:
         BarrackFixture::TearDown();
     }
     AttackingUnitView* Spawn(UnitType type, EnemyBarracksView* origin = nullptr, int fromRow = 5) {
-        const std::vector<FieldHex*> path = Get<PathfindingManager>()->FindPath(Cell(0, fromRow), hexManager->PlayerBaseHex);
+        const std::vector<FieldHex*> path =
+            Get<PathfindingManager>()->FindPath(Cell(0, fromRow), hexManager->PlayerBaseHex);
         Get<SpawnEnemySignal>()->Dispatch(type, path, 1.0f, origin);
         return enemies->AttackingUnits.empty() ? nullptr : enemies->AttackingUnits.back();
     }
@@ -119,7 +120,8 @@ TEST_F(EnemySpawner, KillRewardsFollowTheLevelAndTheSkills) {
     const SkillsManager& skills = *Get<SkillsManager>();
     EXPECT_EQ(Coins() - before,
               static_cast<int>(skills.ModifyValueBySkillsIfPossible(3.0f, typeid(ExtraCoinsOnKillInfo))));
-    EXPECT_FLOAT_EQ(progress->CollectedXp - xp, skills.ModifyValueBySkillsIfPossible(2.5f * 2.0f, typeid(ExtraExpOnKillInfo)));
+    EXPECT_FLOAT_EQ(progress->CollectedXp - xp,
+                    skills.ModifyValueBySkillsIfPossible(2.5f * 2.0f, typeid(ExtraExpOnKillInfo)));
     EXPECT_GT(Coins() - before, 3) << "the skill adds coins";
 }
 

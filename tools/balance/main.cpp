@@ -45,9 +45,9 @@ using Hexhold::TowerType;
 // upgrades the lobby's autoplay shopper buys with what has come in (the opened kind with the lowest
 // level whose next level it can pay for, in the build panel's order, then the base).
 struct Profile {
-    int level = 0;                        // 0: the tutorial, on a fresh save
-    std::vector<TowerType> opened;        // the kinds unlocked by the levels won before
-    std::map<TowerType, int> towerLevels; // 0-based upgrade levels
+    int level = 0;                         // 0: the tutorial, on a fresh save
+    std::vector<TowerType> opened;         // the kinds unlocked by the levels won before
+    std::map<TowerType, int> towerLevels;  // 0-based upgrade levels
     int baseLevel = 0;
 };
 
@@ -69,9 +69,12 @@ Profile ProfileFor(int level) {
         for (const auto& item : rewards) {
             const std::string type = item.value("item_type", "");
             const int amount = item.value("amount", 0);
-            if (type == "Meta") meta += amount;
-            else if (type == "BaseParts") baseParts += amount;
-            else if (type == "TowerParts") parts[item.value("info", "")] += amount;
+            if (type == "Meta")
+                meta += amount;
+            else if (type == "BaseParts")
+                baseParts += amount;
+            else if (type == "TowerParts")
+                parts[item.value("info", "")] += amount;
         }
     };
     auto towerTable = [&](TowerType kind) -> const nlohmann::json* {
@@ -81,7 +84,8 @@ Profile ProfileFor(int level) {
         return nullptr;
     };
     std::vector<TowerType> inUse;
-    for (const auto& name : balance.contains("towers_in_using") ? balance["towers_in_using"] : nlohmann::json::array()) {
+    for (const auto& name :
+         balance.contains("towers_in_using") ? balance["towers_in_using"] : nlohmann::json::array()) {
         TowerType kind{};
         if (Hexhold::TryParse(name.get<std::string>(), kind)) inUse.push_back(kind);
     }
@@ -109,7 +113,8 @@ Profile ProfileFor(int level) {
             for (TowerType kind : p.opened) {
                 const nlohmann::json* t = towerTable(kind);
                 const int at = p.towerLevels[kind];
-                if (t == nullptr || at + 1 >= static_cast<int>((*t)["levels_info"].size()) || (found && at >= bestLevel))
+                if (t == nullptr || at + 1 >= static_cast<int>((*t)["levels_info"].size()) ||
+                    (found && at >= bestLevel))
                     continue;
                 const nlohmann::json& next = (*t)["levels_info"][static_cast<size_t>(at) + 1];
                 if (parts[Hexhold::ToString(kind)] < next.value("upgrade_tower_parts_price", 0) ||
@@ -157,11 +162,12 @@ nlohmann::json StoreFor(const Profile& p) {
     for (const auto& [kind, level] : p.towerLevels) levels[Hexhold::ToString(kind)] = level;
     nlohmann::json opened = nlohmann::json::array();
     for (TowerType kind : p.opened) opened.push_back(static_cast<int>(kind));
-    store["TOWERS_INFO"] = nlohmann::json{{"towerLevels", levels},
-                                          {"towerParts", nlohmann::json::object()},
-                                          {"towersShownToken", opened},
-                                          {"towersOpenedToken", opened}}
-                               .dump();
+    store["TOWERS_INFO"] = nlohmann::json{
+        {"towerLevels", levels},
+        {"towerParts", nlohmann::json::object()},
+        {"towersShownToken", opened},
+        {"towersOpenedToken",
+         opened}}.dump();
     store["BASE_UPGRADE_LEVEL_INFO"] = nlohmann::json{{"baseUpgradeLevel", p.baseLevel}}.dump();
     return store;
 }
@@ -196,8 +202,8 @@ bool Start(Run& run, const std::string& hexhold) {
     std::ofstream(run.dir / "play.script") << "autoplay " << run.player << " 1\n";
     const std::string script = (run.dir / "play.script").string(), save = run.dir.string(),
                       log = (run.dir / "game.log").string(), seed = std::to_string(run.seed);
-    std::vector<std::string> args{hexhold, "--headless", "--no-ads", "--script", script, "--save-dir", save,
-                                  "--log", log, "--seed", seed};
+    std::vector<std::string> args{hexhold, "--headless", "--no-ads", "--script", script, "--save-dir",
+                                  save,    "--log",      log,        "--seed",   seed};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -332,7 +338,8 @@ std::string ProfileText(const Profile& p) {
     for (TowerType kind : p.opened) {
         if (!text.empty()) text += ", ";
         const auto level = p.towerLevels.find(kind);
-        text += std::string(Hexhold::ToString(kind)) + " " + std::to_string((level != p.towerLevels.end() ? level->second : 0) + 1);
+        text += std::string(Hexhold::ToString(kind)) + " " +
+                std::to_string((level != p.towerLevels.end() ? level->second : 0) + 1);
     }
     return text + "; base " + std::to_string(p.baseLevel + 1);
 }
@@ -344,13 +351,15 @@ std::string Table(const std::vector<Run>& runs, int firstLevel, int lastLevel, i
        << "headless over seeds 1 to " << seeds << " by the autoplay player (`plain`), by the same player placing\n"
        << "its towers on the owned cells with the least road in reach and never going for a barrack (`careless`),\n"
        << "and by the rush (`rush`: it only buys towards the nearest barrack and builds where a tower reaches it),\n"
-       << "and once by the do-nothing player (`idle`). Each level starts from a save with the towers and base a player has by then from the level\n"
+       << "and once by the do-nothing player (`idle`). Each level starts from a save with the towers and base a player "
+          "has by then from the level\n"
        << "rewards alone (chests not counted); levels are written as the slot's \"lvl\".\n\n"
        << "Times are game seconds (normal speed) of the won runs, their mean and the longest; base, waves, kills\n"
        << "and leaks are means over all the runs (a lost level leaves the base at 0).\n"
        << "A level is won when every barrack has fallen; its scripts hold the waves in the last column, after\n"
        << "which the last wave repeats, stronger each time.\n\n";
-    md << "| Level | Player | Runs | Won | Time to win (s) | Longest win (s) | Base hit points left | Waves seen | Kills | "
+    md << "| Level | Player | Runs | Won | Time to win (s) | Longest win (s) | Base hit points left | Waves seen | "
+          "Kills | "
           "Leaks | Scripted waves |\n"
        << "|---|---|---|---|---|---|---|---|---|---|---|\n";
     for (int level = firstLevel; level <= lastLevel; ++level)
@@ -387,7 +396,8 @@ std::string Table(const std::vector<Run>& runs, int firstLevel, int lastLevel, i
         md << "\nOne kind only: the plain player with a single kind of tower opened, the others locked (at the\n"
            << "level the player has it). The best kind of each level is the one with the most wins, then the\n"
            << "fewest leaks.\n\n"
-           << "| Level | Kind | Runs | Won | Time to win (s) | Longest win (s) | Base hit points left | Waves seen | Kills | "
+           << "| Level | Kind | Runs | Won | Time to win (s) | Longest win (s) | Base hit points left | Waves seen | "
+              "Kills | "
               "Leaks |\n"
            << "|---|---|---|---|---|---|---|---|---|---|\n";
         for (int level = firstLevel; level <= lastLevel; ++level)
@@ -435,8 +445,8 @@ std::string Table(const std::vector<Run>& runs, int firstLevel, int lastLevel, i
             if (r.player == "plain") plain.push_back(&r);
             if (r.player == "idle") idle.push_back(&r);
             if (r.player == "plain" && r.won && r.seconds > LongestWin)
-                misses.push_back("level " + std::to_string(level) + " took " + Fixed(r.seconds, 0) + " s to win (seed " +
-                                 std::to_string(r.seed) + ")");
+                misses.push_back("level " + std::to_string(level) + " took " + Fixed(r.seconds, 0) +
+                                 " s to win (seed " + std::to_string(r.seed) + ")");
         }
         if (WinRate(idle) > 0) misses.push_back("level " + std::to_string(level) + " is won by doing nothing");
         if (plain.empty()) continue;
@@ -449,7 +459,8 @@ std::string Table(const std::vector<Run>& runs, int firstLevel, int lastLevel, i
     md << "\nGoals: no level won by doing nothing; the plain player's win rate falling gently from about 100 % on\n"
        << "level 1 to 50-80 % on the last level, no step between neighbours above 20 points; no win longer\n"
        << "than " << Fixed(LongestWin / 60, 0) << " minutes. ";
-    if (misses.empty()) md << "All met.\n";
+    if (misses.empty())
+        md << "All met.\n";
     else {
         md << "Missed:\n\n";
         for (const std::string& miss : misses) md << "- " << miss << "\n";
@@ -479,20 +490,28 @@ int main(int argc, char** argv) {
         };
         std::optional<std::string> v;
         try {
-            if (arg == "--hexhold" && (v = value())) hexhold = *v;
-            else if (arg == "--seeds" && (v = value())) seeds = std::stoi(*v);
-            else if (arg == "--jobs" && (v = value())) jobs = std::stoi(*v);
-            else if (arg == "--out" && (v = value())) out = *v;
-            else if (arg == "--work" && (v = value())) work = *v;
-            else if (arg == "--players" && (v = value())) players = *v;
+            if (arg == "--hexhold" && (v = value()))
+                hexhold = *v;
+            else if (arg == "--seeds" && (v = value()))
+                seeds = std::stoi(*v);
+            else if (arg == "--jobs" && (v = value()))
+                jobs = std::stoi(*v);
+            else if (arg == "--out" && (v = value()))
+                out = *v;
+            else if (arg == "--work" && (v = value()))
+                work = *v;
+            else if (arg == "--players" && (v = value()))
+                players = *v;
             else if (arg == "--levels" && (v = value())) {
                 const size_t dash = v->find('-');
                 firstLevel = std::stoi(v->substr(0, dash));
                 lastLevel = dash == std::string::npos ? firstLevel : std::stoi(v->substr(dash + 1));
-            } else if (arg == "--check") check = true;
+            } else if (arg == "--check")
+                check = true;
             else {
-                std::fprintf(stderr, "usage: balance [--hexhold FILE] [--seeds N] [--jobs N] [--levels FIRST-LAST] "
-                                     "[--players plain,careless,rush,idle,only] [--out FILE] [--work DIR] [--check]\n");
+                std::fprintf(stderr,
+                             "usage: balance [--hexhold FILE] [--seeds N] [--jobs N] [--levels FIRST-LAST] "
+                             "[--players plain,careless,rush,idle,only] [--out FILE] [--work DIR] [--check]\n");
                 return 2;
             }
         } catch (const std::exception&) {
@@ -553,8 +572,8 @@ int main(int argc, char** argv) {
     if (check)
         for (const Run& r : runs)
             if (r.won && r.player != "plain") {
-                std::fprintf(stderr, "balance: level %d is won by the %s player (seed %u)\n", r.level,
-                             r.player.c_str(), r.seed);
+                std::fprintf(stderr, "balance: level %d is won by the %s player (seed %u)\n", r.level, r.player.c_str(),
+                             r.seed);
                 ok = false;
             }
     return ok ? 0 : 1;

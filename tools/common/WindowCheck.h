@@ -32,7 +32,8 @@ inline std::string Hex(const unsigned char* pixel) {
 
 inline std::string Hex(const Platform::Color& c) {
     char text[8];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X", int(c.r * 255 + 0.5f), int(c.g * 255 + 0.5f), int(c.b * 255 + 0.5f));
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", int(c.r * 255 + 0.5f), int(c.g * 255 + 0.5f),
+                  int(c.b * 255 + 0.5f));
     return text;
 }
 
@@ -98,7 +99,8 @@ inline bool Shoot(const char* tool, Platform::World& world, Platform::GlVideoBac
 
 // A reference-screen point (origin bottom-left) to the screenshot's column and row (from the top),
 // the reference screen being `v` in a screenshot `imageHeight` rows high.
-inline std::pair<int, int> PixelOf(const Platform::ReferenceScreen::Viewport& v, int imageHeight, Platform::Vector2 point) {
+inline std::pair<int, int> PixelOf(const Platform::ReferenceScreen::Viewport& v, int imageHeight,
+                                   Platform::Vector2 point) {
     const float x = v.x + point.x * v.width / float(Platform::ReferenceScreen::Width);
     const float y = v.y + point.y * v.height / float(Platform::ReferenceScreen::Height);
     return {int(x), imageHeight - 1 - int(y)};

@@ -124,8 +124,9 @@ pid_t Start(const std::string& game, const fs::path& script, const fs::path& sav
         ::dup2(devNull, 2);
     }
     const std::string seedText = std::to_string(seed);
-    std::vector<std::string> args{game,     "--headless",     "--no-ads", "--script", script.string(), "--save-dir",
-                                  saveDir.string(), "--log", log.string(), "--seed",   seedText};
+    std::vector<std::string> args{game,         "--headless",     "--no-ads", "--script",   script.string(),
+                                  "--save-dir", saveDir.string(), "--log",    log.string(), "--seed",
+                                  seedText};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -315,9 +316,10 @@ int main(int argc, char** argv) {
         ++failedStarts;
     }
 
-    std::printf("crashsave: %d kills (%d just after a save), %d left store.json.tmp, %d left a record newer than "
-                "its logged save, %d starts reached the lobby; %d damaged stores, %d failed starts\n",
-                kills, inSave, tempsLeft, recordsAfter, started, damaged, failedStarts);
+    std::printf(
+        "crashsave: %d kills (%d just after a save), %d left store.json.tmp, %d left a record newer than "
+        "its logged save, %d starts reached the lobby; %d damaged stores, %d failed starts\n",
+        kills, inSave, tempsLeft, recordsAfter, started, damaged, failedStarts);
     if (damaged == 0 && failedStarts == 0) fs::remove_all(work);
     return damaged == 0 && failedStarts == 0 ? 0 : 1;
 }

@@ -47,7 +47,8 @@ int Run(const std::string& screenshotPath) {
     PngImage image;
     if (!PngFile::Read(screenshotPath, image, &error)) return Fail(error);
     if (image.width <= 0 || image.height <= image.width)
-        return Fail("the screenshot is " + std::to_string(image.width) + "x" + std::to_string(image.height) + ", not portrait");
+        return Fail("the screenshot is " + std::to_string(image.width) + "x" + std::to_string(image.height) +
+                    ", not portrait");
 
     const Color middle = Lerp(GlPalette::BackgroundTop, GlPalette::BackgroundBottom, 0.5f);
     const int centreX = image.width / 2;
@@ -64,8 +65,8 @@ int Run(const std::string& screenshotPath) {
     for (const Probe& probe : probes) {
         const unsigned char* pixel = image.At(centreX, probe.row);
         if (!WindowCheck::Near(pixel, probe.expected, Tolerance))
-            return Fail(std::string("background at the ") + probe.where + ": " + Hex(pixel) + " where " + Hex(probe.expected) +
-                        " was expected");
+            return Fail(std::string("background at the ") + probe.where + ": " + Hex(pixel) + " where " +
+                        Hex(probe.expected) + " was expected");
     }
     std::printf("glcheck: ok: %dx%d screenshot %s, centre %s\n", image.width, image.height, screenshotPath.c_str(),
                 Hex(image.At(centreX, image.height / 2)).c_str());

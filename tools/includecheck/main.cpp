@@ -27,9 +27,9 @@ namespace {
 
 // The folders from the bottom up; "" is the top of src (HexUtils, PathfindingManager, skills…).
 // The autoplay player builds on the scenes' names and is itself one of the play-script commands.
-const std::vector<std::string> Order = {"Platform", "Types",    "Utils",        "ScriptableObjects", "Options", "",
-                                        "Managers", "Components", "Views",      "DebugConsole",      "Commands",
-                                        "Startup",  "Prefabs",  "Autoplay",     "ScriptCommands"};
+const std::vector<std::string> Order = {
+    "Platform", "Types",        "Utils",    "ScriptableObjects", "Options", "",         "Managers",      "Components",
+    "Views",    "DebugConsole", "Commands", "Startup",           "Prefabs", "Autoplay", "ScriptCommands"};
 
 struct Rule {
     std::string Folder;

@@ -74,7 +74,8 @@ std::vector<Triangle> TrianglesOf(GameObject* root, const std::vector<std::strin
         const MeshData mesh = Meshes::Build(renderer->mesh);
         for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
             Triangle t;
-            const MeshVertex* v[3] = {&mesh.vertices[mesh.indices[i]], &mesh.vertices[mesh.indices[i + 1]], &mesh.vertices[mesh.indices[i + 2]]};
+            const MeshVertex* v[3] = {&mesh.vertices[mesh.indices[i]], &mesh.vertices[mesh.indices[i + 1]],
+                                      &mesh.vertices[mesh.indices[i + 2]]};
             t.a = Vector3(model * glm::vec4(v[0]->position, 1.0f));
             t.b = Vector3(model * glm::vec4(v[1]->position, 1.0f));
             t.c = Vector3(model * glm::vec4(v[2]->position, 1.0f));
@@ -132,7 +133,8 @@ void FindProbe(Model& m, const std::vector<std::string>& parts, const Vector3& c
         for (int e = 0; e < 3; ++e) {
             const glm::vec2 from = corners[e], edge = corners[(e + 1) % 3] - from;
             const float length = glm::length(edge);
-            wide = wide && length > 0.0f && std::fabs(edge.x * (middle.y - from.y) - edge.y * (middle.x - from.x)) / length >= edgePixels;
+            wide = wide && length > 0.0f &&
+                   std::fabs(edge.x * (middle.y - from.y) - edge.y * (middle.x - from.x)) / length >= edgePixels;
         }
         if (!wide) continue;
         bool hidden = false;
@@ -144,7 +146,8 @@ void FindProbe(Model& m, const std::vector<std::string>& parts, const Vector3& c
         best = shown;
         m.probe = centroid;
         const Color lit = t.unlit ? t.color : light.Shade(t.color, t.normal);
-        m.expected = Color(std::min(1.0f, lit.r + t.emission.r), std::min(1.0f, lit.g + t.emission.g), std::min(1.0f, lit.b + t.emission.b));
+        m.expected = Color(std::min(1.0f, lit.r + t.emission.r), std::min(1.0f, lit.g + t.emission.g),
+                           std::min(1.0f, lit.b + t.emission.b));
         m.hasProbe = true;
     }
 }
@@ -186,7 +189,8 @@ int Run(const std::string& screenshotPath) {
                 ++row;
                 column = 0;
             }
-            models[i].at = Vector3((float(column) - float(Columns - 1) * 0.5f) * Spacing, 0.0f, 4.2f - float(row) * Spacing);
+            models[i].at =
+                Vector3((float(column) - float(Columns - 1) * 0.5f) * Spacing, 0.0f, 4.2f - float(row) * Spacing);
             models[i].root->transform()->SetPosition(models[i].at);
             if (++column == Columns) {
                 ++row;
@@ -204,7 +208,8 @@ int Run(const std::string& screenshotPath) {
         GameObject* cameraObject = GameObject::Create("Main Camera");
         cameraObject->tag = "MainCamera";
         cameraObject->transform()->SetLocalEulerAngles(Vector3(55, 0, 0));
-        cameraObject->transform()->localPosition = Vector3(0.0f, 0.0f, 0.4f) - cameraObject->transform()->forward() * 12.5f;
+        cameraObject->transform()->localPosition =
+            Vector3(0.0f, 0.0f, 0.4f) - cameraObject->transform()->forward() * 12.5f;
         auto* camera = cameraObject->AddComponent<Camera>();
         camera->fieldOfView = 40.0f;
 
@@ -219,13 +224,17 @@ int Run(const std::string& screenshotPath) {
         };
         const Vector3 cameraAt = cameraObject->transform()->position();
         for (size_t i = 0; i < models.size(); ++i)
-            FindProbe(models[i], i < towers ? std::vector<std::string>{"Body", "Turret", "Accent"} : std::vector<std::string>{"Body"},
-                      cameraAt, light, pixelOf, 3.0f);
+            FindProbe(
+                models[i],
+                i < towers ? std::vector<std::string>{"Body", "Turret", "Accent"} : std::vector<std::string>{"Body"},
+                cameraAt, light, pixelOf, 3.0f);
         // Thin parts (a post, the dart's faces) have no triangle that wide: the widest one seen.
         for (size_t i = 0; i < models.size(); ++i)
             for (float edge : {2.0f, 1.5f, 1.0f})
                 if (!models[i].hasProbe)
-                    FindProbe(models[i], i < towers ? std::vector<std::string>{"Body", "Turret", "Accent"} : std::vector<std::string>{"Body"},
+                    FindProbe(models[i],
+                              i < towers ? std::vector<std::string>{"Body", "Turret", "Accent"}
+                                         : std::vector<std::string>{"Body"},
                               cameraAt, light, pixelOf, edge);
         for (const Model& m : models) {
             if (!m.hasProbe) {
@@ -239,8 +248,8 @@ int Run(const std::string& screenshotPath) {
             }
             const unsigned char* pixel = image.At(x, y);
             if (!WindowCheck::Near(pixel, m.expected, Tolerance))
-                failures.push_back(m.name + " at (" + std::to_string(x) + ", " + std::to_string(y) + "): " + Hex(pixel) + " where " +
-                                   Hex(m.expected) + " was expected");
+                failures.push_back(m.name + " at (" + std::to_string(x) + ", " + std::to_string(y) +
+                                   "): " + Hex(pixel) + " where " + Hex(m.expected) + " was expected");
             else
                 std::printf("%s: %-16s %s at (%d, %d)\n", Tool, m.name.c_str(), Hex(pixel).c_str(), x, y);
         }

@@ -49,7 +49,8 @@ struct AreaProbe {
 
 // Lines "... RenderProbe NAME X Y #RRGGBB TOLERANCE" (and the area probes); the last probe of a
 // name wins, as the last frame is the one on the screenshot.
-bool ReadProbes(const std::string& path, std::vector<Probe>& probes, std::vector<AreaProbe>& areas, std::string& error) {
+bool ReadProbes(const std::string& path, std::vector<Probe>& probes, std::vector<AreaProbe>& areas,
+                std::string& error) {
     std::ifstream in(path);
     if (!in) {
         error = path + ": cannot read the log";
@@ -65,7 +66,8 @@ bool ReadProbes(const std::string& path, std::vector<Probe>& probes, std::vector
             std::string colour;
             if (!(words >> probe.name >> probe.x0 >> probe.y0 >> probe.x1 >> probe.y1 >> colour >> probe.tolerance >>
                   probe.fraction) ||
-                !Platform::Color::TryParseHex(colour.c_str(), probe.expected) || probe.x1 <= probe.x0 || probe.y1 <= probe.y0) {
+                !Platform::Color::TryParseHex(colour.c_str(), probe.expected) || probe.x1 <= probe.x0 ||
+                probe.y1 <= probe.y0) {
                 error = path + ":" + std::to_string(number) + ": a malformed area probe: " + line;
                 return false;
             }
@@ -141,7 +143,8 @@ int Run(int argc, char** argv) {
         const int left = std::max(0, int(v.x + area.x0 * v.width / float(Platform::ReferenceScreen::Width)));
         const int right = std::min(image.width, int(v.x + area.x1 * v.width / float(Platform::ReferenceScreen::Width)));
         const int upper = std::max(0, int(top + area.y0 * v.height / float(Platform::ReferenceScreen::Height)));
-        const int lower = std::min(image.height, int(top + area.y1 * v.height / float(Platform::ReferenceScreen::Height)));
+        const int lower =
+            std::min(image.height, int(top + area.y1 * v.height / float(Platform::ReferenceScreen::Height)));
         if (right <= left || lower <= upper) {
             failures.push_back(area.name + " lies off the screenshot");
             continue;
@@ -149,14 +152,16 @@ int Run(int argc, char** argv) {
         probedLooks.insert(Look(area.name));
         int matching = 0;
         for (int y = upper; y < lower; ++y)
-            for (int x = left; x < right; ++x) matching += Distance(image.At(x, y), area.expected) <= area.tolerance ? 1 : 0;
+            for (int x = left; x < right; ++x)
+                matching += Distance(image.At(x, y), area.expected) <= area.tolerance ? 1 : 0;
         const int pixels = (right - left) * (lower - upper);
         const int needed = std::max(1, int(std::ceil(area.fraction * float(pixels))));
-        const std::string where = "(" + std::to_string(left) + ", " + std::to_string(upper) + ")-(" + std::to_string(right) + ", " +
-                                  std::to_string(lower) + ")";
+        const std::string where = "(" + std::to_string(left) + ", " + std::to_string(upper) + ")-(" +
+                                  std::to_string(right) + ", " + std::to_string(lower) + ")";
         if (matching < needed)
-            failures.push_back(area.name + " in " + where + ": " + std::to_string(matching) + " of " + std::to_string(pixels) +
-                               " pixels near " + Hex(area.expected) + ", at least " + std::to_string(needed) + " expected");
+            failures.push_back(area.name + " in " + where + ": " + std::to_string(matching) + " of " +
+                               std::to_string(pixels) + " pixels near " + Hex(area.expected) + ", at least " +
+                               std::to_string(needed) + " expected");
         else
             std::printf("pixelcheck: %-24s %d of %d pixels near %s in %s\n", area.name.c_str(), matching, pixels,
                         Hex(area.expected).c_str(), where.c_str());
@@ -166,7 +171,8 @@ int Run(int argc, char** argv) {
     if (probes.empty() && areas.empty()) failures.push_back("the log holds no probes");
     for (const std::string& failure : failures) std::fprintf(stderr, "pixelcheck: FAILED: %s\n", failure.c_str());
     if (!failures.empty()) return 1;
-    std::printf("pixelcheck: ok: %zu probes on a %dx%d screenshot\n", probes.size() + areas.size(), image.width, image.height);
+    std::printf("pixelcheck: ok: %zu probes on a %dx%d screenshot\n", probes.size() + areas.size(), image.width,
+                image.height);
     return 0;
 }
 

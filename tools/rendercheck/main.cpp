@@ -86,9 +86,14 @@ Scene Build() {
         float y;
     };
     const Cell cells[] = {
-        {-1, 0, "Green", Palette::Owned, 0.0f},    {0, 0, "Green", Palette::Owned, 0.0f},  {1, 0, "Grey", Palette::Revealed, 0.0f},
-        {-1, 1, "Fog", Palette::Fog, -0.06f},      {0, 1, "Grey", Palette::Revealed, 0.0f}, {1, 1, "Fog", Palette::Fog, -0.06f},
-        {0, -1, "Highlighted", Palette::AcceptsTower, 0.0f}, {1, -1, "Green", Palette::Owned, 0.0f},
+        {-1, 0, "Green", Palette::Owned, 0.0f},
+        {0, 0, "Green", Palette::Owned, 0.0f},
+        {1, 0, "Grey", Palette::Revealed, 0.0f},
+        {-1, 1, "Fog", Palette::Fog, -0.06f},
+        {0, 1, "Grey", Palette::Revealed, 0.0f},
+        {1, 1, "Fog", Palette::Fog, -0.06f},
+        {0, -1, "Highlighted", Palette::AcceptsTower, 0.0f},
+        {1, -1, "Green", Palette::Owned, 0.0f},
     };
     for (const Cell& c : cells) {
         // The lattice: 0.9 between columns, 1.0 between rows, odd columns half a row up.
@@ -96,7 +101,8 @@ Scene Build() {
         auto* cell = Place(c.material, at)->AddComponent<MeshRenderer>(PrimitiveMesh::HexPrism, c.material);
         cell->circumradius = 0.5f;
         cell->height = CellHeight;
-        scene.probes.push_back({std::string(c.material) + " cell", at + Vector3(0, CellHeight * 0.5f, 0), light.Shade(c.color, up)});
+        scene.probes.push_back(
+            {std::string(c.material) + " cell", at + Vector3(0, CellHeight * 0.5f, 0), light.Shade(c.color, up)});
         ++scene.meshes;
     }
 
@@ -162,8 +168,8 @@ int Run(const std::string& screenshotPath) {
         }
         const unsigned char* pixel = image.At(x, y);
         if (!Near(pixel, probe.expected, Tolerance))
-            failures.push_back(probe.name + " at (" + std::to_string(x) + ", " + std::to_string(y) + "): " + Hex(pixel) + " where " +
-                               Hex(probe.expected) + " was expected");
+            failures.push_back(probe.name + " at (" + std::to_string(x) + ", " + std::to_string(y) +
+                               "): " + Hex(pixel) + " where " + Hex(probe.expected) + " was expected");
         else
             std::printf("rendercheck: %-18s %s at (%d, %d)\n", probe.name.c_str(), Hex(pixel).c_str(), x, y);
     }
@@ -173,35 +179,43 @@ int Run(const std::string& screenshotPath) {
         const auto [cx, cy] = pixelOf(scene.textAnchor);
         int inked = 0;
         for (int y = std::max(0, cy - 40); y < std::min(image.height, cy + 40); ++y)
-            for (int x = std::max(0, cx - 120); x < std::min(image.width, cx + 120); ++x) inked += Near(image.At(x, y), scene.textColor, 24) ? 1 : 0;
-        if (inked < 30) failures.push_back("the text shows " + std::to_string(inked) + " pixels of its colour near its anchor");
-        else std::printf("rendercheck: text               %d pixels of %s\n", inked, Hex(scene.textColor).c_str());
+            for (int x = std::max(0, cx - 120); x < std::min(image.width, cx + 120); ++x)
+                inked += Near(image.At(x, y), scene.textColor, 24) ? 1 : 0;
+        if (inked < 30)
+            failures.push_back("the text shows " + std::to_string(inked) + " pixels of its colour near its anchor");
+        else
+            std::printf("rendercheck: text               %d pixels of %s\n", inked, Hex(scene.textColor).c_str());
     }
     // The letterbox bar shows the background.
     {
         const Color middle = Lerp(GlPalette::BackgroundTop, GlPalette::BackgroundBottom, 0.5f);
         const unsigned char* bar = image.At(2, image.height / 2);
-        if (!Near(bar, middle, 3)) failures.push_back("the letterbox bar is " + Hex(bar) + ", not the background " + Hex(middle));
+        if (!Near(bar, middle, 3))
+            failures.push_back("the letterbox bar is " + Hex(bar) + ", not the background " + Hex(middle));
     }
 
     // One instanced draw per mesh and material: prisms in Green, Grey, Fog and Highlighted, a box, a sphere.
     const RenderStats& stats = video->LastFrameStats();
     const int expectedBatches = 6;
-    const int expectedDraws = 1 + expectedBatches + 1 /*lines*/ + 1 /*sprites*/ + 1 /*particles*/ + 2 /*text: regular and bold*/;
+    const int expectedDraws =
+        1 + expectedBatches + 1 /*lines*/ + 1 /*sprites*/ + 1 /*particles*/ + 2 /*text: regular and bold*/;
     const auto expect = [&](const char* what, int actual, int expected) {
-        if (actual != expected) failures.push_back(std::string(what) + ": " + std::to_string(actual) + ", expected " + std::to_string(expected));
+        if (actual != expected)
+            failures.push_back(std::string(what) + ": " + std::to_string(actual) + ", expected " +
+                               std::to_string(expected));
     };
     expect("mesh batches", stats.meshBatches, expectedBatches);
     expect("mesh instances", stats.meshInstances, scene.meshes);
     expect("draw calls", stats.drawCalls, expectedDraws);
     expect("text draw calls", stats.textDrawCalls, 2);
-    expect("glyphs", stats.glyphs, 4);  // "lvl" and "3"; spaces have none
+    expect("glyphs", stats.glyphs, 4);    // "lvl" and "3"; spaces have none
     expect("sprites", stats.sprites, 2);  // the coin and the text's sprite
     expect("line corners", stats.lineVertices, 12);
     if (stats.particles <= 0) failures.push_back("no particles were drawn");
-    if (RenderList::Current().stats.drawCalls != stats.drawCalls) failures.push_back("the world's render list holds other statistics");
-    std::printf("rendercheck: %d draw calls, %d mesh batches for %d meshes, %d glyphs, %d particles\n", stats.drawCalls, stats.meshBatches,
-                stats.meshInstances, stats.glyphs, stats.particles);
+    if (RenderList::Current().stats.drawCalls != stats.drawCalls)
+        failures.push_back("the world's render list holds other statistics");
+    std::printf("rendercheck: %d draw calls, %d mesh batches for %d meshes, %d glyphs, %d particles\n", stats.drawCalls,
+                stats.meshBatches, stats.meshInstances, stats.glyphs, stats.particles);
 
     return WindowCheck::Report(Tool, failures, image, screenshotPath);
 }

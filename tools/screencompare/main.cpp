@@ -31,7 +31,8 @@ bool ParseNumber(const char* text, double& out) {
 
 int Run(int argc, char** argv) {
     if (argc < 7) {
-        std::fprintf(stderr, "usage: %s SCREENSHOT.png REFERENCE.png X Y W H [--tolerance T] [--share S] [--update]\n", Tool);
+        std::fprintf(stderr, "usage: %s SCREENSHOT.png REFERENCE.png X Y W H [--tolerance T] [--share S] [--update]\n",
+                     Tool);
         return 2;
     }
     double region[4];
@@ -44,8 +45,11 @@ int Run(int argc, char** argv) {
     bool update = false;
     for (int i = 7; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--update") update = true;
-        else if ((arg == "--tolerance" || arg == "--share") && i + 1 < argc && ParseNumber(argv[i + 1], arg == "--share" ? share : tolerance)) ++i;
+        if (arg == "--update")
+            update = true;
+        else if ((arg == "--tolerance" || arg == "--share") && i + 1 < argc &&
+                 ParseNumber(argv[i + 1], arg == "--share" ? share : tolerance))
+            ++i;
         else {
             std::fprintf(stderr, "%s: unknown or incomplete option %s\n", Tool, arg.c_str());
             return 2;
@@ -54,7 +58,8 @@ int Run(int argc, char** argv) {
 
     Platform::PngImage shot;
     std::string error;
-    if (!Platform::PngFile::Read(argv[1], shot, &error)) return WindowCheck::Fail(Tool, std::string(argv[1]) + ": " + error);
+    if (!Platform::PngFile::Read(argv[1], shot, &error))
+        return WindowCheck::Fail(Tool, std::string(argv[1]) + ": " + error);
     // The part of the reference screen in the screenshot's pixels.
     const Platform::ReferenceScreen::Viewport v = Platform::ReferenceScreen::Fit(shot.width, shot.height);
     const double scale = v.width / Platform::ReferenceScreen::Width;
@@ -77,10 +82,12 @@ int Run(int argc, char** argv) {
     }
 
     Platform::PngImage reference;
-    if (!Platform::PngFile::Read(argv[2], reference, &error)) return WindowCheck::Fail(Tool, std::string(argv[2]) + ": " + error);
+    if (!Platform::PngFile::Read(argv[2], reference, &error))
+        return WindowCheck::Fail(Tool, std::string(argv[2]) + ": " + error);
     if (reference.width != w || reference.height != h)
-        return WindowCheck::Fail(Tool, "the reference is " + std::to_string(reference.width) + "x" + std::to_string(reference.height) +
-                                           ", the screenshot's part " + std::to_string(w) + "x" + std::to_string(h) +
+        return WindowCheck::Fail(Tool, "the reference is " + std::to_string(reference.width) + "x" +
+                                           std::to_string(reference.height) + ", the screenshot's part " +
+                                           std::to_string(w) + "x" + std::to_string(h) +
                                            " (a window of another size?)");
     int differing = 0;
     for (int y = 0; y < h; ++y)
@@ -94,8 +101,8 @@ int Run(int argc, char** argv) {
                 }
         }
     const double differs = double(differing) / double(w * h);
-    std::printf("%s: %d of %d pixels differ from %s (%.2f %%, at most %.2f %%)\n", Tool, differing, w * h, argv[2], differs * 100.0,
-                share * 100.0);
+    std::printf("%s: %d of %d pixels differ from %s (%.2f %%, at most %.2f %%)\n", Tool, differing, w * h, argv[2],
+                differs * 100.0, share * 100.0);
     if (differs > share) {
         const std::string failed = std::string(argv[1]) + ".part.png";
         Platform::PngFile::Write(failed, part, nullptr);

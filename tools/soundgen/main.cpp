@@ -144,7 +144,9 @@ std::vector<double> Clip(const nlohmann::json& recipe) {
 }
 
 void Put16(std::string& out, uint16_t v) { out += static_cast<char>(v & 0xff), out += static_cast<char>(v >> 8); }
-void Put32(std::string& out, uint32_t v) { Put16(out, static_cast<uint16_t>(v & 0xffff)), Put16(out, static_cast<uint16_t>(v >> 16)); }
+void Put32(std::string& out, uint32_t v) {
+    Put16(out, static_cast<uint16_t>(v & 0xffff)), Put16(out, static_cast<uint16_t>(v >> 16));
+}
 
 std::string Wav(const std::vector<double>& mix) {
     const uint32_t bytes = static_cast<uint32_t>(mix.size() * 2);
@@ -202,7 +204,8 @@ int main(int argc, char** argv) {
                 std::ostringstream read;
                 read << existing.rdbuf();
                 if (read.str() != bytes) {
-                    std::cerr << "soundgen: " << out << "/" << name << ".wav is not what its recipe makes; run soundgen\n";
+                    std::cerr << "soundgen: " << out << "/" << name
+                              << ".wav is not what its recipe makes; run soundgen\n";
                     return 1;
                 }
                 continue;

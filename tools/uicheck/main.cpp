@@ -25,7 +25,7 @@ using namespace Platform;
 using WindowCheck::Hex;
 using WindowCheck::Near;
 
-constexpr int Tolerance = 6;  // rasterisation and 8-bit rounding, per channel
+constexpr int Tolerance = 6;                          // rasterisation and 8-bit rounding, per channel
 constexpr int WindowWidth = 600, WindowHeight = 900;  // letterboxed: bars left and right
 
 constexpr Color Gold{1.0f, 0xC8 / 255.0f, 0x3D / 255.0f};
@@ -110,8 +110,8 @@ int Run(const std::string& screenshotPath) {
         const Color expected = probe.expected != nullptr ? *probe.expected : background(y);
         const unsigned char* pixel = image.At(x, y);
         if (!Near(pixel, expected, Tolerance))
-            failures.push_back(std::string(probe.name) + " at (" + std::to_string(x) + ", " + std::to_string(y) + "): " + Hex(pixel) +
-                               " where " + Hex(expected) + " was expected");
+            failures.push_back(std::string(probe.name) + " at (" + std::to_string(x) + ", " + std::to_string(y) +
+                               "): " + Hex(pixel) + " where " + Hex(expected) + " was expected");
         else
             std::printf("uicheck: %-28s %s at (%d, %d)\n", probe.name, Hex(pixel).c_str(), x, y);
     }
@@ -123,13 +123,18 @@ int Run(const std::string& screenshotPath) {
         for (int y = 0; y < image.height; ++y)
             for (int x = left; x < right; ++x)
                 if (Near(image.At(x, y), Ink, 40)) (y >= topRow && y <= bottom ? inside : outside) += 1;
-        if (inside < 300) failures.push_back("the text shows " + std::to_string(inside) + " pixels of its colour in its rectangle");
-        if (outside > 0) failures.push_back("the text's colour shows in " + std::to_string(outside) + " pixels outside its rectangle");
+        if (inside < 300)
+            failures.push_back("the text shows " + std::to_string(inside) + " pixels of its colour in its rectangle");
+        if (outside > 0)
+            failures.push_back("the text's colour shows in " + std::to_string(outside) +
+                               " pixels outside its rectangle");
         std::printf("uicheck: text                         %d pixels of %s\n", inside, Hex(Ink).c_str());
     }
     const RenderStats& stats = video->LastFrameStats();
-    if (stats.interfaceQuads != 3) failures.push_back("interface quads: " + std::to_string(stats.interfaceQuads) + ", expected 3");
-    if (stats.interfaceTexts != 1) failures.push_back("interface texts: " + std::to_string(stats.interfaceTexts) + ", expected 1");
+    if (stats.interfaceQuads != 3)
+        failures.push_back("interface quads: " + std::to_string(stats.interfaceQuads) + ", expected 3");
+    if (stats.interfaceTexts != 1)
+        failures.push_back("interface texts: " + std::to_string(stats.interfaceTexts) + ", expected 1");
     if (stats.glyphs != 7) failures.push_back("glyphs: " + std::to_string(stats.glyphs) + ", expected 7");
 
     return WindowCheck::Report(Tool, failures, image, screenshotPath);

@@ -61,7 +61,8 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(const std::string& bytes, std::str
             clip->channels = channels;
             clip->samples.resize(size / 2);
             // WAVE is little-endian, as every machine the game runs on.
-            if (!clip->samples.empty()) std::memcpy(clip->samples.data(), bytes.data() + body, clip->samples.size() * 2);
+            if (!clip->samples.empty())
+                std::memcpy(clip->samples.data(), bytes.data() + body, clip->samples.size() * 2);
             return clip;
         }
         at = body + size + (size & 1u);

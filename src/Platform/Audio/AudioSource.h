@@ -49,7 +49,7 @@ private:
     bool requested = false;
     bool started = false;
     bool paused = false;
-    double startAt = 0;      // real time the clip starts (or started)
+    double startAt = 0;  // real time the clip starts (or started)
     double pausedAt = 0;
     float requestedDelay = 0;
 };

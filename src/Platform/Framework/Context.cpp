@@ -37,8 +37,7 @@ void Context::ReportUnbound(const std::string& type, const std::type_info* asker
                (asker != nullptr ? ", which " + ClassNameOf(*asker) + " asks for" : std::string()));
 }
 
-void Context::Store(TypeKey type, void* instance, std::shared_ptr<void> owner,
-                    std::function<void(Context&)> inject) {
+void Context::Store(TypeKey type, void* instance, std::shared_ptr<void> owner, std::function<void(Context&)> inject) {
     if (bindings.count(type) == 0) bindingOrder.push_back(type);
     bindings[type] = Binding{instance, std::move(owner), std::move(inject)};
     if (launched && bindings[type].inject) bindings[type].inject(*this);

@@ -34,7 +34,9 @@ private:
 };
 
 template <class T>
-concept Injectable = requires(T& t, Injector& i) { t.Inject(i); };
+concept Injectable = requires(T& t, Injector& i) {
+    t.Inject(i);
+};
 
 // A key per type that needs no complete type, so an injection point can name a class it only
 // forward-declares.

@@ -2,8 +2,7 @@
 
 namespace Platform {
 
-ColliderShape BoxCollider::ShapeAt(const Vector3& position, const Quaternion& rotation,
-                                   const Vector3& scale) const {
+ColliderShape BoxCollider::ShapeAt(const Vector3& position, const Quaternion& rotation, const Vector3& scale) const {
     return ColliderShape::Box(WorldPoint(position, rotation, scale, center), rotation, glm::abs(size * scale) * 0.5f);
 }
 

@@ -36,8 +36,6 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
     return true;
 }
 
-float Collider::UniformScale(const Vector3& s) {
-    return std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
-}
+float Collider::UniformScale(const Vector3& s) { return std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)}); }
 
 }  // namespace Platform

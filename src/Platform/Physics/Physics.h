@@ -32,8 +32,7 @@ public:
     static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity, int layerMask = AllLayers);
     static bool Raycast(const Ray& ray, float maxDistance = Infinity, int layerMask = AllLayers);
     // Every hit, nearest first.
-    static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Infinity,
-                                              int layerMask = AllLayers);
+    static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Infinity, int layerMask = AllLayers);
     // Every hit into the caller's list (cleared first; no allocation once it is large enough).
     static int RaycastNonAlloc(const Ray& ray, std::vector<RaycastHit>& results, float maxDistance = Infinity,
                                int layerMask = AllLayers);

@@ -547,7 +547,8 @@ void PhysicsSystem::CompactMovers() {
 
 bool PhysicsSystem::AddTriggerMover(SphereCollider& trigger, TriggerListener& listener, int layerMask) {
     if (trigger.system != nullptr && trigger.system != this) {
-        Log::Error(fmt::format("Physics: trigger \"{}\" belongs to another world's physics.", trigger.gameObject()->name));
+        Log::Error(
+            fmt::format("Physics: trigger \"{}\" belongs to another world's physics.", trigger.gameObject()->name));
         return false;
     }
     trigger.system = this;
@@ -677,8 +678,7 @@ void PhysicsSystem::StepMover(size_t index) {
         if (std::find(previousTouching.begin(), previousTouching.end(), c.id) != previousTouching.end()) continue;
         // A callback may disable, destroy or re-register anything: check both sides every time.
         const Mover& now = movers[index];
-        if (now.removed || now.listener != listener || trigger->slot < 0 || trigger->gameObject()->IsDestroyed())
-            break;
+        if (now.removed || now.listener != listener || trigger->slot < 0 || trigger->gameObject()->IsDestroyed()) break;
         if (Collider* other = LiveCollider(c.slot, c.id)) listener->OnTriggerEnter(other);
     }
     previousTouching.clear();

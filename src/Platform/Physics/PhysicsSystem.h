@@ -79,11 +79,11 @@ private:
         int id = 0;
         int layer = 0;
         bool trigger = false;
-        bool pending = false;    // enabled since the last read of poses
-        bool binned = false;     // in the grid or in the oversized list
+        bool pending = false;  // enabled since the last read of poses
+        bool binned = false;   // in the grid or in the oversized list
         bool oversized = false;
-        int binnedLayer = 0;     // the layer its grid items carry
-        uint32_t stamp = 0;      // the last query that looked at it
+        int binnedLayer = 0;  // the layer its grid items carry
+        uint32_t stamp = 0;   // the last query that looked at it
         ColliderShape shape;
         SpatialGrid::CellRange cells;
     };
@@ -174,7 +174,7 @@ private:
     std::vector<Mover> movers;
     std::vector<Contact> contacts;
     std::vector<int> previousTouching;
-    size_t mostTouching = 0;  // the longest contact list a mover has had
+    size_t mostTouching = 0;                      // the longest contact list a mover has had
     std::vector<std::vector<int>> spareTouching;  // contact lists of dropped movers, kept for new ones
     int liveCount = 0;
     int syncedFrame = -1;

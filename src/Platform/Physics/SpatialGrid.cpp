@@ -11,7 +11,7 @@ constexpr float CellLimit = 1.0e7f;
 }  // namespace
 
 SpatialGrid::SpatialGrid(float size)
-    : cellSize(size > 0.0f ? size : 1.0f), inverseCellSize(1.0f / cellSize), buckets(BucketCount) {}
+        : cellSize(size > 0.0f ? size : 1.0f), inverseCellSize(1.0f / cellSize), buckets(BucketCount) {}
 
 void SpatialGrid::Reset(float newCellSize) {
     cellSize = newCellSize > 0.0f ? newCellSize : cellSize;

@@ -90,7 +90,8 @@ public:
     bool Tick(PlayScript& script, float) override {
         const bool found = script.FindLogLine(text, 0) >= 0;
         if (found != present)
-            script.Fail(std::string(present ? "expected" : "did not expect") + " a log line containing \"" + text + "\"");
+            script.Fail(std::string(present ? "expected" : "did not expect") + " a log line containing \"" + text +
+                        "\"");
         return true;
     }
 

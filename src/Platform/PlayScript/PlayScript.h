@@ -22,7 +22,8 @@ public:
 // the top-left corner as in a screenshot.
 class PlayScript {
 public:
-    using Factory = std::function<std::unique_ptr<ScriptCommand>(const std::vector<std::string>& args, std::string& error)>;
+    using Factory =
+        std::function<std::unique_ptr<ScriptCommand>(const std::vector<std::string>& args, std::string& error)>;
 
     PlayScript();
     ~PlayScript();

@@ -15,7 +15,8 @@ Vector3 Normalized(const Vector3& v, const Vector3& otherwise) {
 Vector3 Side(const LinePoint& point, const Vector3& tangent, const Vector3& cameraPosition) {
     const Vector3 towardsCamera = Normalized(cameraPosition - point.position, Vector3(0, 1, 0));
     Vector3 across = glm::cross(tangent, towardsCamera);
-    if (glm::dot(across, across) < 1e-10f) across = glm::cross(tangent, std::abs(tangent.y) < 0.9f ? Vector3(0, 1, 0) : Vector3(1, 0, 0));
+    if (glm::dot(across, across) < 1e-10f)
+        across = glm::cross(tangent, std::abs(tangent.y) < 0.9f ? Vector3(0, 1, 0) : Vector3(1, 0, 0));
     return glm::normalize(across) * (point.width * 0.5f);
 }
 
@@ -30,14 +31,16 @@ Station Between(const Station& a, const Station& b, float t) {
 }
 
 void Piece(const Station& a, const Station& b, std::vector<LineVertex>& out) {
-    const LineVertex corners[4] = {{a.position - a.side, a.color}, {a.position + a.side, a.color},
-                                   {b.position + b.side, b.color}, {b.position - b.side, b.color}};
+    const LineVertex corners[4] = {{a.position - a.side, a.color},
+                                   {a.position + a.side, a.color},
+                                   {b.position + b.side, b.color},
+                                   {b.position - b.side, b.color}};
     out.insert(out.end(), {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
 }
 }  // namespace
 
-void LineMesh::Append(const std::vector<LinePoint>& input, bool loop, const DashPattern* dashes, const Vector3& cameraPosition,
-                      std::vector<LineVertex>& out) {
+void LineMesh::Append(const std::vector<LinePoint>& input, bool loop, const DashPattern* dashes,
+                      const Vector3& cameraPosition, std::vector<LineVertex>& out) {
     if (input.size() < 2) return;
     const bool closed = loop && input.size() >= 3;
     // Built at its final size: growing a copy trips a false free-nonheap-object warning of g++ 12 at -O3.
@@ -57,8 +60,8 @@ void LineMesh::Append(const std::vector<LinePoint>& input, bool loop, const Dash
         Vector3 after = i + 1 < n ? points[i + 1].position - points[i].position : Vector3(0.0f);
         if (closed && i == 0) before = points[n - 1].position - points[n - 2].position;
         if (closed && i == n - 1) after = points[1].position - points[0].position;
-        const Vector3 tangent =
-            Normalized(Normalized(before, Vector3(0.0f)) + Normalized(after, Vector3(0.0f)), Normalized(after + before, Vector3(1, 0, 0)));
+        const Vector3 tangent = Normalized(Normalized(before, Vector3(0.0f)) + Normalized(after, Vector3(0.0f)),
+                                           Normalized(after + before, Vector3(1, 0, 0)));
         stations[i] = {points[i].position, Side(points[i], tangent, cameraPosition), points[i].color};
     }
 

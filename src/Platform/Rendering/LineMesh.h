@@ -29,8 +29,8 @@ class LineMesh {
 public:
     // Appends the ribbon as a triangle list (six corners a piece) to `out`. A loop joins the last
     // point back to the first. Fewer than two points, or a line of zero length, add nothing.
-    static void Append(const std::vector<LinePoint>& points, bool loop, const DashPattern* dashes, const Vector3& cameraPosition,
-                       std::vector<LineVertex>& out);
+    static void Append(const std::vector<LinePoint>& points, bool loop, const DashPattern* dashes,
+                       const Vector3& cameraPosition, std::vector<LineVertex>& out);
 };
 
 }  // namespace Platform

@@ -26,8 +26,8 @@ void LineRenderer::WorldPoints(std::vector<LinePoint>& out) const {
     for (size_t i = 0; i < positions.size(); ++i) {
         if (i > 0) along += glm::distance(positions[i - 1], positions[i]);
         const float f = total > 0.0f ? along / total : 0.0f;
-        out.push_back({useWorldSpace ? positions[i] : t->TransformPoint(positions[i]), startWidth + (endWidth - startWidth) * f,
-                       Lerp(startColor, endColor, f)});
+        out.push_back({useWorldSpace ? positions[i] : t->TransformPoint(positions[i]),
+                       startWidth + (endWidth - startWidth) * f, Lerp(startColor, endColor, f)});
     }
 }
 

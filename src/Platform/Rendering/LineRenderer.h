@@ -32,7 +32,7 @@ public:
     // New points are at the origin; extra ones are dropped.
     void SetPositionCount(int count);
     void SetPosition(int index, const Vector3& position);  // out-of-range indices are ignored
-    Vector3 GetPosition(int index) const;                   // the origin when out of range
+    Vector3 GetPosition(int index) const;                  // the origin when out of range
     void SetPositions(std::vector<Vector3> points) { positions = std::move(points); }
     const std::vector<Vector3>& Positions() const { return positions; }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <map>
-#include <string>
 #include <set>
+#include <string>
 
 #include "Platform/Rendering/Material.h"
 

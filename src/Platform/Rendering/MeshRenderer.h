@@ -14,7 +14,8 @@ public:
     static constexpr RenderKind Kind = RenderKind::Mesh;
 
     MeshRenderer() : Renderer(Kind) {}
-    MeshRenderer(PrimitiveMesh mesh, std::string material) : Renderer(Kind), mesh(mesh), material(std::move(material)) {}
+    MeshRenderer(PrimitiveMesh mesh, std::string material)
+            : Renderer(Kind), mesh(mesh), material(std::move(material)) {}
 
     PrimitiveMesh mesh = PrimitiveMesh::Box;
     std::string material = "Default";

@@ -46,12 +46,15 @@ public:
             for (int s = 0; s <= segments; ++s) {
                 const float angle = 2.0f * Pi * float(s) / float(segments);
                 const Vector3 radial(std::cos(angle), 0.0f, std::sin(angle));
-                Vertex(radial * ring.radius + Vector3(0, ring.y, 0), radial * ring.normalRadial + Vector3(0, ring.normalY, 0));
+                Vertex(radial * ring.radius + Vector3(0, ring.y, 0),
+                       radial * ring.normalRadial + Vector3(0, ring.normalY, 0));
             }
         const int stride = segments + 1;
         for (size_t r = 0; r + 1 < rings.size(); ++r)
             for (int s = 0; s < segments; ++s) {
-                const auto at = [&](size_t row, int column) { return uint16_t(base + row * size_t(stride) + size_t(column)); };
+                const auto at = [&](size_t row, int column) {
+                    return uint16_t(base + row * size_t(stride) + size_t(column));
+                };
                 Quad(at(r, s), at(r, s + 1), at(r + 1, s + 1), at(r + 1, s));
             }
     }
@@ -95,7 +98,8 @@ Registry& Models() {
 
 PrimitiveMesh Meshes::Register(const std::string& name, MeshData mesh) {
     Registry& r = Models();
-    if (const auto found = r.byName.find(name); found != r.byName.end()) return PrimitiveMesh(PrimitiveMeshCount + found->second);
+    if (const auto found = r.byName.find(name); found != r.byName.end())
+        return PrimitiveMesh(PrimitiveMeshCount + found->second);
     r.byName.emplace(name, r.models.size());
     r.models.emplace_back(name, std::move(mesh));
     return PrimitiveMesh(PrimitiveMeshCount + r.models.size() - 1);
@@ -118,8 +122,10 @@ void Meshes::Append(MeshData& into, const MeshData& part, const Matrix4& pose) {
     for (size_t i = 0; i + 2 < part.indices.size(); i += 3) {
         const uint16_t a = uint16_t(base + part.indices[i]), b = uint16_t(base + part.indices[i + 1]),
                        c = uint16_t(base + part.indices[i + 2]);
-        if (mirrored) into.indices.insert(into.indices.end(), {a, c, b});
-        else into.indices.insert(into.indices.end(), {a, b, c});
+        if (mirrored)
+            into.indices.insert(into.indices.end(), {a, c, b});
+        else
+            into.indices.insert(into.indices.end(), {a, b, c});
     }
 }
 
@@ -153,7 +159,8 @@ MeshData Meshes::HexPrism() {
     for (int i = 0; i < 6; ++i) {
         const int next = (i + 1) % 6;
         const float middle = Pi / 3.0f * (float(i) + 0.5f);
-        b.Polygon({top[size_t(i)], top[size_t(next)], bottom[size_t(next)], bottom[size_t(i)]}, {std::cos(middle), 0, std::sin(middle)});
+        b.Polygon({top[size_t(i)], top[size_t(next)], bottom[size_t(next)], bottom[size_t(i)]},
+                  {std::cos(middle), 0, std::sin(middle)});
     }
     return b.data;
 }
@@ -209,8 +216,10 @@ MeshData Meshes::Prism(int sides, float topScale) {
         const size_t a = size_t(i), next = size_t((i + 1) % sides);
         const float middle = 2.0f * Pi * (float(i) + 0.5f) / float(sides);
         const Vector3 normal(std::cos(middle), lean * std::cos(Pi / float(sides)), std::sin(middle));
-        if (topScale > 0.0f) b.Polygon({top[a], top[next], bottom[next], bottom[a]}, normal);
-        else b.Polygon({top[a], bottom[next], bottom[a]}, normal);
+        if (topScale > 0.0f)
+            b.Polygon({top[a], top[next], bottom[next], bottom[a]}, normal);
+        else
+            b.Polygon({top[a], bottom[next], bottom[a]}, normal);
     }
     return b.data;
 }

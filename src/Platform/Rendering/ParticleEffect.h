@@ -14,8 +14,8 @@ struct Particle {
     Vector3 velocity{0.0f};
     float age = 0.0f;
     float lifetime = 1.0f;
-    float size = 0.0f;                // now, world units across
-    Color color = Color::White();     // now
+    float size = 0.0f;             // now, world units across
+    Color color = Color::White();  // now
 };
 
 // A small burst or stream of particles, simulated on the CPU after the frame's updates, in world

@@ -42,7 +42,9 @@ void RenderFrame::Build(const RenderList& list, const Camera& camera, double tim
         for (const Particle& p : effect.Particles()) particles.push_back({p.position, p.size, p.color});
     });
 
-    background = list.Count(RenderKind::Background) > 0 ? static_cast<const ScreenBackground*>(list.Of(RenderKind::Background).front()) : nullptr;
+    background = list.Count(RenderKind::Background) > 0
+                     ? static_cast<const ScreenBackground*>(list.Of(RenderKind::Background).front())
+                     : nullptr;
 }
 
 Matrix4 RenderFrame::BillboardMatrix(const Vector3& position, const Vector3& scale) const {
@@ -78,7 +80,8 @@ void RenderFrame::BuildMeshes(const RenderList& list) {
         batch.instances.push_back({r.ModelMatrix(), Tinted(batch.material.color, r.color)});
         ++meshInstanceCount;
     });
-    const auto firstBlended = std::stable_partition(meshBatches.begin(), meshBatches.end(), [](const MeshBatch& b) { return !b.blended; });
+    const auto firstBlended =
+        std::stable_partition(meshBatches.begin(), meshBatches.end(), [](const MeshBatch& b) { return !b.blended; });
     opaqueBatchCount = int(firstBlended - meshBatches.begin());
 }
 

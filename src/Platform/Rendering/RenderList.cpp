@@ -15,7 +15,9 @@ RenderList& RenderList::Current() {
     return *list;
 }
 
-RenderList* RenderList::FindCurrent() { return World::HasCurrent() ? World::Current().FindSystem<RenderList>() : nullptr; }
+RenderList* RenderList::FindCurrent() {
+    return World::HasCurrent() ? World::Current().FindSystem<RenderList>() : nullptr;
+}
 
 RenderList::~RenderList() {
     // Renderers outliving their world's list (none should) must not reach back into it.

@@ -13,8 +13,14 @@ struct NamedColor {
 };
 // The colour names the engine's text understands.
 constexpr NamedColor NamedColors[] = {
-    {"black", {0, 0, 0}},        {"blue", {0, 0, 1}},         {"green", {0, 1, 0}},        {"orange", {1, 0.5f, 0}},
-    {"purple", {0.63f, 0.13f, 0.94f}}, {"red", {1, 0, 0}},    {"white", {1, 1, 1}},        {"yellow", {1, 1, 0}},
+    {"black", {0, 0, 0}},
+    {"blue", {0, 0, 1}},
+    {"green", {0, 1, 0}},
+    {"orange", {1, 0.5f, 0}},
+    {"purple", {0.63f, 0.13f, 0.94f}},
+    {"red", {1, 0, 0}},
+    {"white", {1, 1, 1}},
+    {"yellow", {1, 1, 0}},
 };
 
 std::string Lower(std::string_view text) {
@@ -67,7 +73,8 @@ public:
         const Color color = hasColor ? colors.back() : Color::White();
         if (!runs.empty()) {
             RichTextRun& last = runs.back();
-            if (last.kind == RichTextRun::Kind::Text && last.hasColor == hasColor && last.color == color && last.bold == (boldDepth > 0)) {
+            if (last.kind == RichTextRun::Kind::Text && last.hasColor == hasColor && last.color == color &&
+                last.bold == (boldDepth > 0)) {
                 last.text.append(text);
                 return;
             }
@@ -158,7 +165,8 @@ std::vector<RichTextRun> RichText::Parse(std::string_view text) {
             continue;
         }
         parser.Characters(text.substr(plainFrom, at - plainFrom));
-        if (!parser.Tag(text.substr(at + 1, close - at - 1))) parser.Characters(text.substr(at, close + 1 - at));  // as written
+        if (!parser.Tag(text.substr(at + 1, close - at - 1)))
+            parser.Characters(text.substr(at, close + 1 - at));  // as written
         plainFrom = close + 1;
         at = close + 1;
     }
@@ -200,8 +208,10 @@ std::u32string DecodeUtf8(std::string_view text) {
         bool valid = i + size_t(extra) < text.size();
         for (int k = 1; valid && k <= extra; ++k) {
             const unsigned char next = static_cast<unsigned char>(text[i + size_t(k)]);
-            if ((next & 0xC0) != 0x80) valid = false;
-            else code = (code << 6) | (next & 0x3F);
+            if ((next & 0xC0) != 0x80)
+                valid = false;
+            else
+                code = (code << 6) | (next & 0x3F);
         }
         // Overlong forms, surrogates and values past U+10FFFF are not characters.
         static constexpr char32_t Smallest[] = {0, 0x80, 0x800, 0x10000};

@@ -11,12 +11,12 @@ namespace Platform {
 struct RichTextRun {
     enum class Kind { Text, Sprite };
     Kind kind = Kind::Text;
-    std::string text;            // UTF-8, for Text runs
-    bool hasColor = false;       // false: the text's own colour
+    std::string text;       // UTF-8, for Text runs
+    bool hasColor = false;  // false: the text's own colour
     Color color = Color::White();
     bool bold = false;
-    int spriteIndex = -1;        // `<sprite=N>`, `<sprite index=N>`
-    std::string spriteName;      // `<sprite name="…">`
+    int spriteIndex = -1;    // `<sprite=N>`, `<sprite index=N>`
+    std::string spriteName;  // `<sprite name="…">`
 
     bool operator==(const RichTextRun&) const = default;
 };

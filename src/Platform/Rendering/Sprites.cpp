@@ -49,7 +49,8 @@ const Sprite* Sprites::Find(const std::string& name) const {
 
 const Sprite& Sprites::Resolve(const std::string& name) const {
     if (const Sprite* found = Find(name)) return *found;
-    if (reportedMissing.insert(name).second) Log::Warning("Sprites: no sprite named '" + name + "'; drawing a white square");
+    if (reportedMissing.insert(name).second)
+        Log::Warning("Sprites: no sprite named '" + name + "'; drawing a white square");
     return fallback;
 }
 
@@ -62,8 +63,8 @@ const Sprite& Sprites::ResolveTextSprite(const std::string& sheet, int index) co
     auto it = textSprites.find({sheet, index});
     if (it != textSprites.end()) return Resolve(it->second);
     if (reportedMissingIndex.insert({sheet, index}).second)
-        Log::Warning("Sprites: no text sprite number " + std::to_string(index) + (sheet.empty() ? "" : " in sheet '" + sheet + "'") +
-                     "; drawing a white square");
+        Log::Warning("Sprites: no text sprite number " + std::to_string(index) +
+                     (sheet.empty() ? "" : " in sheet '" + sheet + "'") + "; drawing a white square");
     return fallback;
 }
 

@@ -38,7 +38,9 @@ public:
     const Sprite& Resolve(const std::string& name) const;
 
     // Number `index` of `sheet` shows the sprite `name`.
-    void SetTextSprite(const std::string& sheet, int index, const std::string& name) { textSprites[{sheet, index}] = name; }
+    void SetTextSprite(const std::string& sheet, int index, const std::string& name) {
+        textSprites[{sheet, index}] = name;
+    }
     void SetTextSprite(int index, const std::string& name) { SetTextSprite(std::string(), index, name); }
     // The name behind `<sprite=N>` in a sheet; empty when N is not set.
     std::string TextSpriteName(const std::string& sheet, int index) const;

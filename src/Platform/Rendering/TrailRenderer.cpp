@@ -26,7 +26,8 @@ void TrailRenderer::Record(double now) {
     }
     if (!emitting) return;
     const Vector3 here = transform()->position();
-    if (points.empty() || glm::distance(points.back().position, here) >= minVertexDistance) points.push_back({here, now});
+    if (points.empty() || glm::distance(points.back().position, here) >= minVertexDistance)
+        points.push_back({here, now});
 }
 
 void TrailRenderer::WorldPoints(double now, std::vector<LinePoint>& out) const {

@@ -114,28 +114,44 @@ public:
     Self OnStepComplete(std::function<void()> f) const {
         return Set(&TweenDetail::TweenCallbacks::onStepComplete, std::move(f));
     }
-    Self OnComplete(std::function<void()> f) const { return Set(&TweenDetail::TweenCallbacks::onComplete, std::move(f)); }
+    Self OnComplete(std::function<void()> f) const {
+        return Set(&TweenDetail::TweenCallbacks::onComplete, std::move(f));
+    }
     Self OnKill(std::function<void()> f) const { return Set(&TweenDetail::TweenCallbacks::onKill, std::move(f)); }
     Self OnRewind(std::function<void()> f) const { return Set(&TweenDetail::TweenCallbacks::onRewind, std::move(f)); }
 
     // Controls.
-    Self Play() const { return Control([](auto& m, auto& c) { m.Play(c); }); }
-    Self Pause() const { return Control([](auto& m, auto& c) { m.Pause(c); }); }
+    Self Play() const {
+        return Control([](auto& m, auto& c) { m.Play(c); });
+    }
+    Self Pause() const {
+        return Control([](auto& m, auto& c) { m.Pause(c); });
+    }
     Self TogglePause() const {
         return Control([](auto& m, auto& c) { c.playing ? m.Pause(c) : m.Play(c); });
     }
-    Self PlayForward() const { return Control([](auto& m, auto& c) { m.PlayDirection(c, false); }); }
-    Self PlayBackwards() const { return Control([](auto& m, auto& c) { m.PlayDirection(c, true); }); }
+    Self PlayForward() const {
+        return Control([](auto& m, auto& c) { m.PlayDirection(c, false); });
+    }
+    Self PlayBackwards() const {
+        return Control([](auto& m, auto& c) { m.PlayDirection(c, true); });
+    }
     // Back to the start (and paused); the delay too unless told otherwise.
-    void Rewind(bool includeDelay = true) const { Control([=](auto& m, auto& c) { m.Rewind(c, includeDelay); }); }
-    void Restart(bool includeDelay = true) const { Control([=](auto& m, auto& c) { m.Restart(c, includeDelay); }); }
+    void Rewind(bool includeDelay = true) const {
+        Control([=](auto& m, auto& c) { m.Rewind(c, includeDelay); });
+    }
+    void Restart(bool includeDelay = true) const {
+        Control([=](auto& m, auto& c) { m.Restart(c, includeDelay); });
+    }
     // To the end at once, firing OnComplete (and, with `withCallbacks`, a sequence's own callbacks on
     // the way). Tweens that loop forever cannot complete.
     void Complete(bool withCallbacks = false) const {
         Control([=](auto& m, auto& c) { m.Complete(c, withCallbacks); });
     }
     // Harmless on a tween that is already gone.
-    void Kill(bool complete = false) const { Control([=](auto& m, auto& c) { m.Kill(c, complete); }); }
+    void Kill(bool complete = false) const {
+        Control([=](auto& m, auto& c) { m.Kill(c, complete); });
+    }
     // To `seconds` into the tween (loops included, delay excluded), then playing or paused.
     void Goto(float seconds, bool andPlay = false) const {
         Control([=](auto& m, auto& c) { m.Goto(c, seconds, andPlay); });
@@ -221,7 +237,8 @@ private:
     TweenDetail::TweenCore* Timing() const {
         auto* c = Core();
         if (c != nullptr && c->nested) {
-            Log::Warning("Tween: a nested tween's loops, delay and speed belong to its sequence; set them before adding it.");
+            Log::Warning(
+                "Tween: a nested tween's loops, delay and speed belong to its sequence; set them before adding it.");
             return nullptr;
         }
         return c;

@@ -11,7 +11,7 @@ namespace Platform::TweenDetail {
 class PathPlugin final : public TweenPlugin {
 public:
     PathPlugin(Transform* target, std::vector<Vector3> waypoints, PathType type, int resolution, bool local)
-        : target(target), waypoints(std::move(waypoints)), type(type), resolution(resolution), local(local) {}
+            : target(target), waypoints(std::move(waypoints)), type(type), resolution(resolution), local(local) {}
 
     void Startup() override;
     void Apply(float t, int loopOffset) override;

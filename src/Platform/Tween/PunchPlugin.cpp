@@ -6,13 +6,13 @@
 
 namespace Platform::TweenDetail {
 
-PunchPlugin::PunchPlugin(Transform* target, TransformChannel channel, const Vector3& punch, float duration,
-                         int vibrato, float elasticity)
-    : target(target),
-      channel(channel),
-      punch(punch),
-      swings(std::max(2, static_cast<int>(static_cast<float>(vibrato) * duration))),
-      elasticity(std::clamp(elasticity, 0.0f, 1.0f)) {}
+PunchPlugin::PunchPlugin(Transform* target, TransformChannel channel, const Vector3& punch, float duration, int vibrato,
+                         float elasticity)
+        : target(target),
+          channel(channel),
+          punch(punch),
+          swings(std::max(2, static_cast<int>(static_cast<float>(vibrato) * duration))),
+          elasticity(std::clamp(elasticity, 0.0f, 1.0f)) {}
 
 float PunchPlugin::Envelope(float t, int swings, float elasticity) {
     t = std::clamp(t, 0.0f, 1.0f);

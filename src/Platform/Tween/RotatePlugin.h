@@ -9,7 +9,7 @@ namespace Platform::TweenDetail {
 class RotatePlugin final : public TweenPlugin {
 public:
     RotatePlugin(Transform* target, const Vector3& endEuler, bool local, RotateMode mode)
-        : target(target), endValue(endEuler), local(local), mode(mode) {}
+            : target(target), endValue(endEuler), local(local), mode(mode) {}
 
     void Startup() override;
     void Apply(float t, int loopOffset) override;

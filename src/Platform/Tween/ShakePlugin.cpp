@@ -22,7 +22,7 @@ Vector3 RandomDirection(const std::function<uint32_t()>& random) {
 
 ShakePlugin::ShakePlugin(Transform* target, TransformChannel channel, const Vector3& strength, float duration,
                          int vibrato, float randomness, bool fadeOut, const std::function<uint32_t()>& random)
-    : target(target), channel(channel) {
+        : target(target), channel(channel) {
     const int jolts = std::max(2, static_cast<int>(static_cast<float>(vibrato) * duration));
     const float spread = glm::radians(std::clamp(randomness, 0.0f, 180.0f));
     offsets.reserve(static_cast<size_t>(jolts) + 1);
@@ -35,8 +35,9 @@ ShakePlugin::ShakePlugin(Transform* target, TransformChannel channel, const Vect
         across -= back * glm::dot(across, back);
         const float acrossLength = glm::length(across);
         const float turn = Unit(random) * spread;
-        direction = acrossLength > 1e-4f ? glm::normalize(back * std::cos(turn) + (across / acrossLength) * std::sin(turn))
-                                         : back;
+        direction = acrossLength > 1e-4f
+                        ? glm::normalize(back * std::cos(turn) + (across / acrossLength) * std::sin(turn))
+                        : back;
         const float fade = fadeOut ? 1.0f - static_cast<float>(i) / static_cast<float>(jolts) : 1.0f;
         offsets.push_back(direction * strength * fade);
     }

@@ -74,7 +74,6 @@ bool TweenCore::Goto(double to, const MoveContext& ctx) {
     return kind == TweenKind::Sequence ? SequenceGoto(to, ctx) : TweenerGoto(to, ctx);
 }
 
-
 bool TweenCore::Startup(const MoveContext& ctx) {
     startupDone = true;
     if (kind == TweenKind::Tweener) {

@@ -58,10 +58,10 @@ void TweenManager::CountNew(TweenKind kind) {
     const int oldSequences = sequenceCapacity;
     capacity = std::max(capacity * 2, live);
     active.reserve(static_cast<size_t>(tweenerCapacity + sequenceCapacity));
-    Log::Warning(fmt::format(
-        "Tweens: more tweens than the capacity of {}/{} (tweens/sequences); it has been raised to {}/{}. "
-        "Set it at start-up with Tweens::SetCapacity.",
-        oldTweeners, oldSequences, tweenerCapacity, sequenceCapacity));
+    Log::Warning(
+        fmt::format("Tweens: more tweens than the capacity of {}/{} (tweens/sequences); it has been raised to {}/{}. "
+                    "Set it at start-up with Tweens::SetCapacity.",
+                    oldTweeners, oldSequences, tweenerCapacity, sequenceCapacity));
 }
 
 void TweenManager::SetCapacity(int tweeners, int sequences) {
@@ -313,7 +313,8 @@ bool TweenManager::Insert(TweenCore& sequence, double atTime, TweenCore& tween, 
     if (!CanBuild(sequence)) return false;
     if (&tween == &sequence || !tween.alive || tween.nested || tween.startupDone || tween.elapsedDelay > 0.0 ||
         tween.owner != this) {
-        Log::Warning("Tween sequence: a tween joins a sequence once, before it starts, and while alive; this one was left out.");
+        Log::Warning(
+            "Tween sequence: a tween joins a sequence once, before it starts, and while alive; this one was left out.");
         return false;
     }
     if (tween.Infinite()) {

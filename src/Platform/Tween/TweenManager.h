@@ -67,8 +67,19 @@ public:
     // Links a record to an object: destroying the object kills the record's root tween.
     void Link(TweenCore& core, int gameObjectInstanceId);
 
-    enum class Operation { Kill, KillAndComplete, Complete, CompleteWithCallbacks, Rewind, Restart, Pause, Play,
-                           TogglePause, Count, CountPlaying };
+    enum class Operation {
+        Kill,
+        KillAndComplete,
+        Complete,
+        CompleteWithCallbacks,
+        Rewind,
+        Restart,
+        Pause,
+        Play,
+        TogglePause,
+        Count,
+        CountPlaying
+    };
     // Applies the operation to every live root tween with this target (or id, or to all) and
     // returns how many it applied to.
     int ApplyByTarget(const void* target, Operation operation);
@@ -104,8 +115,8 @@ private:
     std::vector<std::unique_ptr<TweenCore[]>> blocks;
     uint32_t recordCount = 0;
     std::vector<uint32_t> freeRecords;  // popped from the back: lowest slot first
-    std::vector<TweenCore*> active;  // root tweens in creation order (nested and dead ones leave on compaction)
-    IdCounts linkCounts;  // object id -> live records linked to it
+    std::vector<TweenCore*> active;     // root tweens in creation order (nested and dead ones leave on compaction)
+    IdCounts linkCounts;                // object id -> live records linked to it
     int liveTweeners = 0;
     int liveSequences = 0;
     int tweenerCapacity = DefaultTweenerCapacity;

@@ -5,7 +5,7 @@
 namespace Platform {
 
 TweenPath::TweenPath(std::vector<Vector3> waypoints, PathType pathType, int samplesPerSegment)
-    : points(std::move(waypoints)), type(pathType), resolution(std::max(1, samplesPerSegment)) {
+        : points(std::move(waypoints)), type(pathType), resolution(std::max(1, samplesPerSegment)) {
     if (points.size() < 2) return;
     const size_t segments = points.size() - 1;
     lengths.reserve(segments * static_cast<size_t>(resolution) + 1);
@@ -39,7 +39,8 @@ Vector3 TweenPath::Evaluate(float t) const {
     if (t >= 1.0f) return points.back();
     const float walked = t * Length();
     // The first sample at or past the distance walked.
-    const size_t j = static_cast<size_t>(std::lower_bound(lengths.begin() + 1, lengths.end(), walked) - lengths.begin());
+    const size_t j =
+        static_cast<size_t>(std::lower_bound(lengths.begin() + 1, lengths.end(), walked) - lengths.begin());
     const float before = lengths[j - 1];
     const float span = lengths[j] - before;
     const float within = span > 0.0f ? (walked - before) / span : 0.0f;

@@ -12,10 +12,12 @@ template <class T>
 concept ColorTweenable = requires(T& t) {
     { t.color } -> std::convertible_to<Color>;
     t.color = Color{};
-} || requires(T& t, const Color& c) {
+}
+|| requires(T& t, const Color& c) {
     { t.color() } -> std::convertible_to<Color>;
     t.SetColor(c);
-} || requires(T& t, const Color& c) {
+}
+|| requires(T& t, const Color& c) {
     { t.GetColor() } -> std::convertible_to<Color>;
     t.SetColor(c);
 };
@@ -26,10 +28,12 @@ template <class T>
 concept AlphaTweenable = requires(T& t) {
     { t.alpha } -> std::convertible_to<float>;
     t.alpha = 0.0f;
-} || requires(T& t, float a) {
+}
+|| requires(T& t, float a) {
     { t.alpha() } -> std::convertible_to<float>;
     t.SetAlpha(a);
-} || requires(T& t, float a) {
+}
+|| requires(T& t, float a) {
     { t.GetAlpha() } -> std::convertible_to<float>;
     t.SetAlpha(a);
 };
@@ -40,10 +44,12 @@ template <class T>
 concept FillTweenable = requires(T& t) {
     { t.fillAmount } -> std::convertible_to<float>;
     t.fillAmount = 0.0f;
-} || requires(T& t, float f) {
+}
+|| requires(T& t, float f) {
     { t.fillAmount() } -> std::convertible_to<float>;
     t.SetFillAmount(f);
-} || requires(T& t, float f) {
+}
+|| requires(T& t, float f) {
     { t.GetFillAmount() } -> std::convertible_to<float>;
     t.SetFillAmount(f);
 };
@@ -74,38 +80,53 @@ int TargetObjectId(const T* target) {
 
 template <ColorTweenable T>
 Color ReadColor(T& t) {
-    if constexpr (requires { t.color = Color{}; }) return t.color;
-    else if constexpr (requires { t.color(); }) return t.color();
-    else return t.GetColor();
+    if constexpr (requires { t.color = Color{}; })
+        return t.color;
+    else if constexpr (requires { t.color(); })
+        return t.color();
+    else
+        return t.GetColor();
 }
 template <ColorTweenable T>
 void WriteColor(T& t, const Color& c) {
-    if constexpr (requires { t.color = Color{}; }) t.color = c;
-    else t.SetColor(c);
+    if constexpr (requires { t.color = Color{}; })
+        t.color = c;
+    else
+        t.SetColor(c);
 }
 
 template <AlphaTweenable T>
 float ReadAlpha(T& t) {
-    if constexpr (requires { t.alpha = 0.0f; }) return t.alpha;
-    else if constexpr (requires { t.alpha(); }) return t.alpha();
-    else return t.GetAlpha();
+    if constexpr (requires { t.alpha = 0.0f; })
+        return t.alpha;
+    else if constexpr (requires { t.alpha(); })
+        return t.alpha();
+    else
+        return t.GetAlpha();
 }
 template <AlphaTweenable T>
 void WriteAlpha(T& t, float a) {
-    if constexpr (requires { t.alpha = 0.0f; }) t.alpha = a;
-    else t.SetAlpha(a);
+    if constexpr (requires { t.alpha = 0.0f; })
+        t.alpha = a;
+    else
+        t.SetAlpha(a);
 }
 
 template <FillTweenable T>
 float ReadFill(T& t) {
-    if constexpr (requires { t.fillAmount = 0.0f; }) return t.fillAmount;
-    else if constexpr (requires { t.fillAmount(); }) return t.fillAmount();
-    else return t.GetFillAmount();
+    if constexpr (requires { t.fillAmount = 0.0f; })
+        return t.fillAmount;
+    else if constexpr (requires { t.fillAmount(); })
+        return t.fillAmount();
+    else
+        return t.GetFillAmount();
 }
 template <FillTweenable T>
 void WriteFill(T& t, float f) {
-    if constexpr (requires { t.fillAmount = 0.0f; }) t.fillAmount = f;
-    else t.SetFillAmount(f);
+    if constexpr (requires { t.fillAmount = 0.0f; })
+        t.fillAmount = f;
+    else
+        t.SetFillAmount(f);
 }
 
 }  // namespace TweenDetail

@@ -24,27 +24,31 @@ Tween MakeTransformTween(Transform* t, float duration, const Emplace& emplace) {
     return Tween(m.RefOf(core)).SetTarget(t);
 }
 
-Tween Punch(Transform* t, TransformChannel channel, const Vector3& punch, float duration, int vibrato, float elasticity) {
-    return MakeTransformTween(t, duration, [&](TweenCore& core) {
-               core.plugin.Emplace<TweenDetail::PunchPlugin>(t, channel, punch, duration, vibrato, elasticity);
-           })
+Tween Punch(Transform* t, TransformChannel channel, const Vector3& punch, float duration, int vibrato,
+            float elasticity) {
+    return MakeTransformTween(t, duration,
+                              [&](TweenCore& core) {
+                                  core.plugin.Emplace<TweenDetail::PunchPlugin>(t, channel, punch, duration, vibrato,
+                                                                                elasticity);
+                              })
         .SetEase(Ease::Linear);
 }
 
 Tween Shake(Transform* t, TransformChannel channel, const Vector3& strength, float duration, int vibrato,
             float randomness, bool fadeOut) {
-    return MakeTransformTween(t, duration, [&](TweenCore& core) {
-               TweenManager* m = core.owner;
-               core.plugin.Emplace<TweenDetail::ShakePlugin>(t, channel, strength, duration, vibrato, randomness,
-                                                             fadeOut, [m] { return m->NextRandom(); });
-           })
+    return MakeTransformTween(t, duration,
+                              [&](TweenCore& core) {
+                                  TweenManager* m = core.owner;
+                                  core.plugin.Emplace<TweenDetail::ShakePlugin>(t, channel, strength, duration, vibrato,
+                                                                                randomness, fadeOut,
+                                                                                [m] { return m->NextRandom(); });
+                              })
         .SetEase(Ease::Linear);
 }
 
 Tween Rotate(Transform* t, const Vector3& end, float duration, bool local, RotateMode mode) {
-    return MakeTransformTween(t, duration, [&](TweenCore& core) {
-        core.plugin.Emplace<TweenDetail::RotatePlugin>(t, end, local, mode);
-    });
+    return MakeTransformTween(
+        t, duration, [&](TweenCore& core) { core.plugin.Emplace<TweenDetail::RotatePlugin>(t, end, local, mode); });
 }
 
 Tween Path(Transform* t, std::vector<Vector3>& waypoints, float duration, PathType type, int resolution, bool local) {
@@ -182,7 +186,8 @@ Tween Tweens::DOPunchRotation(Transform* t, const Vector3& punch, float duration
     return Punch(t, TransformChannel::LocalEuler, punch, duration, vibrato, elasticity);
 }
 
-Tween Tweens::DOShakePosition(Transform* t, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
+Tween Tweens::DOShakePosition(Transform* t, float duration, float strength, int vibrato, float randomness,
+                              bool fadeOut) {
     return Shake(t, TransformChannel::LocalPosition, Vector3(strength), duration, vibrato, randomness, fadeOut);
 }
 Tween Tweens::DOShakePosition(Transform* t, float duration, const Vector3& strength, int vibrato, float randomness,
@@ -196,7 +201,8 @@ Tween Tweens::DOShakeScale(Transform* t, float duration, const Vector3& strength
                            bool fadeOut) {
     return Shake(t, TransformChannel::LocalScale, strength, duration, vibrato, randomness, fadeOut);
 }
-Tween Tweens::DOShakeRotation(Transform* t, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
+Tween Tweens::DOShakeRotation(Transform* t, float duration, float strength, int vibrato, float randomness,
+                              bool fadeOut) {
     return Shake(t, TransformChannel::LocalEuler, Vector3(strength), duration, vibrato, randomness, fadeOut);
 }
 Tween Tweens::DOShakeRotation(Transform* t, float duration, const Vector3& strength, int vibrato, float randomness,

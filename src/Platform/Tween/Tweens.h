@@ -26,9 +26,11 @@ public:
     template <class Getter, class Setter, class End>
     static Tween To(Getter&& getter, Setter&& setter, const End& endValue, float duration) {
         using T = std::decay_t<std::invoke_result_t<Getter&>>;
-        static_assert(TweenDetail::TweenableValue<T>, "Tweens::To tweens float, double, int, vectors, Color or Quaternion");
+        static_assert(TweenDetail::TweenableValue<T>,
+                      "Tweens::To tweens float, double, int, vectors, Color or Quaternion");
         static_assert(std::is_invocable_v<Setter&, const T&>, "the setter must take the getter's value type");
-        return MakeValue<T>(std::forward<Getter>(getter), std::forward<Setter>(setter), static_cast<T>(endValue), duration);
+        return MakeValue<T>(std::forward<Getter>(getter), std::forward<Setter>(setter), static_cast<T>(endValue),
+                            duration);
     }
     // A number going from `from` to `to`, handed to `onValue` on every update.
     static Tween Virtual(float from, float to, float duration, std::function<void(float)> onValue);
@@ -52,13 +54,17 @@ public:
     static Tween DOScaleY(Transform* t, float end, float duration);
     static Tween DOScaleZ(Transform* t, float end, float duration);
     static Tween DORotate(Transform* t, const Vector3& endEuler, float duration, RotateMode mode = RotateMode::Fast);
-    static Tween DOLocalRotate(Transform* t, const Vector3& endEuler, float duration, RotateMode mode = RotateMode::Fast);
+    static Tween DOLocalRotate(Transform* t, const Vector3& endEuler, float duration,
+                               RotateMode mode = RotateMode::Fast);
     static Tween DORotateQuaternion(Transform* t, const Quaternion& end, float duration);
     static Tween DOLocalRotateQuaternion(Transform* t, const Quaternion& end, float duration);
     // Punches: out by `punch` (local position, local scale, or local angles in degrees) and back.
-    static Tween DOPunchPosition(Transform* t, const Vector3& punch, float duration, int vibrato = 10, float elasticity = 1.0f);
-    static Tween DOPunchScale(Transform* t, const Vector3& punch, float duration, int vibrato = 10, float elasticity = 1.0f);
-    static Tween DOPunchRotation(Transform* t, const Vector3& punch, float duration, int vibrato = 10, float elasticity = 1.0f);
+    static Tween DOPunchPosition(Transform* t, const Vector3& punch, float duration, int vibrato = 10,
+                                 float elasticity = 1.0f);
+    static Tween DOPunchScale(Transform* t, const Vector3& punch, float duration, int vibrato = 10,
+                              float elasticity = 1.0f);
+    static Tween DOPunchRotation(Transform* t, const Vector3& punch, float duration, int vibrato = 10,
+                                 float elasticity = 1.0f);
     // Shakes of the local position, local scale or local angles, ending where they began.
     static Tween DOShakePosition(Transform* t, float duration, float strength = 1.0f, int vibrato = 10,
                                  float randomness = 90.0f, bool fadeOut = true);
@@ -88,7 +94,7 @@ public:
     }
     // An opacity of its own when the object has one, else its colour's alpha.
     template <class T>
-        requires AlphaTweenable<T> || ColorTweenable<T>
+    requires AlphaTweenable<T> || ColorTweenable<T>
     static Tween DOFade(T* target, float endAlpha, float duration) {
         if constexpr (AlphaTweenable<T>) {
             return MakeValue<float>([target] { return TweenDetail::ReadAlpha(*target); },
@@ -124,15 +130,25 @@ public:
         return ByTarget(target, withCallbacks ? Op::CompleteWithCallbacks : Op::Complete);
     }
     template <class T>
-    static int Rewind(const T* target) { return ByTarget(target, Op::Rewind); }
+    static int Rewind(const T* target) {
+        return ByTarget(target, Op::Rewind);
+    }
     template <class T>
-    static int Restart(const T* target) { return ByTarget(target, Op::Restart); }
+    static int Restart(const T* target) {
+        return ByTarget(target, Op::Restart);
+    }
     template <class T>
-    static int Pause(const T* target) { return ByTarget(target, Op::Pause); }
+    static int Pause(const T* target) {
+        return ByTarget(target, Op::Pause);
+    }
     template <class T>
-    static int Play(const T* target) { return ByTarget(target, Op::Play); }
+    static int Play(const T* target) {
+        return ByTarget(target, Op::Play);
+    }
     template <class T>
-    static int TogglePause(const T* target) { return ByTarget(target, Op::TogglePause); }
+    static int TogglePause(const T* target) {
+        return ByTarget(target, Op::TogglePause);
+    }
     template <class T>
     static bool IsTweening(const T* target, bool alsoCheckIfPlaying = false) {
         return ByTarget(target, alsoCheckIfPlaying ? Op::CountPlaying : Op::Count) > 0;

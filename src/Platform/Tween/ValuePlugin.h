@@ -137,7 +137,8 @@ protected:
 template <class T, class Getter, class Setter>
 class ValuePlugin final : public ValuePluginBase<T> {
 public:
-    ValuePlugin(Getter g, Setter s, const T& end) : ValuePluginBase<T>(end), getter(std::move(g)), setter(std::move(s)) {}
+    ValuePlugin(Getter g, Setter s, const T& end)
+            : ValuePluginBase<T>(end), getter(std::move(g)), setter(std::move(s)) {}
 
     void Apply(float t, int loopOffset) override { setter(this->ValueAt(t, loopOffset)); }
 

@@ -154,8 +154,9 @@ void GridLayoutGroup::ComputeCells(int& cellsX, int& cellsY) const {
         countX = fit(own.x - padding.left - padding.right, cellSize.x, spacing.x);
         countY = fit(own.y - padding.top - padding.bottom, cellSize.y, spacing.y);
     }
-    const int lines = [&](int perLine) { return std::max(1, (n + perLine - 1) / std::max(1, perLine)); }(
-        startAxis == Axis::Horizontal ? countX : countY);
+    const int lines = [&](int perLine) {
+        return std::max(1, (n + perLine - 1) / std::max(1, perLine));
+    }(startAxis == Axis::Horizontal ? countX : countY);
     if (startAxis == Axis::Horizontal) {
         cellsX = std::clamp(countX, 1, std::max(1, n));
         cellsY = std::clamp(countY, 1, lines);
@@ -178,7 +179,7 @@ Vector2 GridLayoutGroup::StartOffset(int cellsX, int cellsY) const {
 Vector2Int GridLayoutGroup::CellOf(int index, int cellsX, int cellsY) const {
     const int perLine = CellsPerLine(cellsX, cellsY);
     Vector2Int cell = startAxis == Axis::Horizontal ? Vector2Int(index % perLine, index / perLine)
-                                                     : Vector2Int(index / perLine, index % perLine);
+                                                    : Vector2Int(index / perLine, index % perLine);
     const int corner = static_cast<int>(startCorner);
     if (corner % 2 == 1) cell.x = cellsX - 1 - cell.x;
     if (corner / 2 == 1) cell.y = cellsY - 1 - cell.y;

@@ -13,8 +13,8 @@ struct PointerEventData {
     Vector2 delta{0.0f};
     Vector2 pressPosition{0.0f};
     bool dragging = false;
-    GameObject* pointerPress = nullptr;  // the object whose handler took the pointer-down
-    GameObject* pointerDrag = nullptr;   // the object whose handler takes the drag
+    GameObject* pointerPress = nullptr;           // the object whose handler took the pointer-down
+    GameObject* pointerDrag = nullptr;            // the object whose handler takes the drag
     GameObject* pointerCurrentRaycast = nullptr;  // the top-most graphic's object under the pointer
 };
 

@@ -43,9 +43,7 @@ void RectTransform::Stretch() {
     sizeDelta = Vector2(0.0f);
 }
 
-void RectTransform::SetAnchorPoint(Vector2 point) {
-    anchorMin = anchorMax = pivot = point;
-}
+void RectTransform::SetAnchorPoint(Vector2 point) { anchorMin = anchorMax = pivot = point; }
 
 RectTransform* RectTransform::ParentRect() const {
     if (IsCanvasRoot(gameObject())) return nullptr;
@@ -79,7 +77,8 @@ RectTransform::Frame RectTransform::WorldFrame() const {
     const RectTransform* parent = ParentRect();
     const Frame parentFrame = parent != nullptr ? parent->WorldFrame() : Frame{};
     const Rect parentRect = ParentLocalRect();
-    const Vector2 anchorReference = parentRect.min() + parentRect.size() * (anchorMin + (anchorMax - anchorMin) * pivot);
+    const Vector2 anchorReference =
+        parentRect.min() + parentRect.size() * (anchorMin + (anchorMax - anchorMin) * pivot);
     const Vector3& local = transform()->localPosition;
     const Vector2 pivotInParent = anchorReference + anchoredPosition + Vector2(local.x, local.y);
     const Vector3& scale = transform()->localScale;

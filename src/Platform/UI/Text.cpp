@@ -24,8 +24,8 @@ float Text::WrapWidth() const {
 
 const std::vector<float>& Text::EstimatedLineWidths() const {
     const float wrapWidth = WrapWidth();
-    if (estimatedText != text || estimatedSize != fontSize || estimatedBold != bold || estimatedWrapWidth != wrapWidth ||
-        lineWidths.empty()) {
+    if (estimatedText != text || estimatedSize != fontSize || estimatedBold != bold ||
+        estimatedWrapWidth != wrapWidth || lineWidths.empty()) {
         lineWidths = TextWrap::EstimateLineWidths(Runs(), fontSize, bold, wrapWidth);
         estimatedText = text;
         estimatedSize = fontSize;

@@ -49,7 +49,8 @@ std::vector<TextWrap::Line> TextWrap::Break(const std::vector<Piece>& pieces, fl
         size_t j = i;
         for (; j < n && pieces[j].space; ++j) extent += (j > line.begin ? pieces[j].kerning : 0.0f) + pieces[j].advance;
         const size_t wordBegin = j;
-        for (; j < n && !pieces[j].space; ++j) extent += (j > line.begin ? pieces[j].kerning : 0.0f) + pieces[j].advance;
+        for (; j < n && !pieces[j].space; ++j)
+            extent += (j > line.begin ? pieces[j].kerning : 0.0f) + pieces[j].advance;
         if (wordBegin == j) {
             // Only spaces are left: they run on, but a line that has words does not count them.
             if (!lineHasWord) {
@@ -62,7 +63,8 @@ std::vector<TextWrap::Line> TextWrap::Break(const std::vector<Piece>& pieces, fl
             lines.push_back(line);
             line = Line{wordBegin, wordBegin, 0.0f};
             extent = 0.0f;
-            for (size_t k = wordBegin; k < j; ++k) extent += (k > wordBegin ? pieces[k].kerning : 0.0f) + pieces[k].advance;
+            for (size_t k = wordBegin; k < j; ++k)
+                extent += (k > wordBegin ? pieces[k].kerning : 0.0f) + pieces[k].advance;
         }
         line.end = j;
         line.width += extent;

@@ -28,14 +28,14 @@ struct UiDrawItem {
     SpriteShape shape = SpriteShape::Square;
     float cornerRadius = 0.0f;  // screen pixels
     Color borderColor = Color::Clear();
-    float borderWidth = 0.0f;   // screen pixels
+    float borderWidth = 0.0f;  // screen pixels
     Image::FillMethod fillMethod = Image::FillMethod::None;
     float fillAmount = 1.0f;
     bool fillFromEnd = false;
 
     // Texts.
     std::vector<RichTextRun> runs;
-    float fontSize = 0.0f;      // screen pixels per line
+    float fontSize = 0.0f;  // screen pixels per line
     float lineSpacing = 1.15f;
     bool bold = false;
     TextAnchor alignment = TextAnchor::MiddleCenter;

@@ -17,7 +17,8 @@ bool Pressable(const GameObject* go) {
     bool handler = false;
     for (const auto& c : go->Components()) {
         if (!c->isActiveAndEnabled()) continue;
-        if (const auto* selectable = dynamic_cast<const Selectable*>(c.get()); selectable != nullptr && !selectable->IsInteractable())
+        if (const auto* selectable = dynamic_cast<const Selectable*>(c.get());
+            selectable != nullptr && !selectable->IsInteractable())
             return false;
         handler = handler || dynamic_cast<const IPointerClickHandler*>(c.get()) != nullptr ||
                   dynamic_cast<const IPointerDownHandler*>(c.get()) != nullptr;

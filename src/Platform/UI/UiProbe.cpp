@@ -52,13 +52,13 @@ void Over(UiProbe::Prediction& p, const Color& c) {
     p.high = {blend(p.high.r, c.r), blend(p.high.g, c.g), blend(p.high.b, c.b), 1.0f};
 }
 
-std::string NameOf(const UiDrawItem& item) { return item.source != nullptr ? item.source->name : std::string("an item"); }
+std::string NameOf(const UiDrawItem& item) {
+    return item.source != nullptr ? item.source->name : std::string("an item");
+}
 
 }  // namespace
 
-float UiProbe::Prediction::Spread() const {
-    return std::max({high.r - low.r, high.g - low.g, high.b - low.b}) * 0.5f;
-}
+float UiProbe::Prediction::Spread() const { return std::max({high.r - low.r, high.g - low.g, high.b - low.b}) * 0.5f; }
 
 bool UiProbe::Predict(const UiFrame& frame, Vector2 point, Prediction& out, std::string& why, bool ignoreTexts) {
     out = Prediction{};

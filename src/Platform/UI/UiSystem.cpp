@@ -63,8 +63,8 @@ void Walk(const GameObject* go, const Canvas* canvas, GroupState state, bool lay
         for (LayoutGroup* group : go->GetComponents<LayoutGroup>())
             if (group->isActiveAndEnabled()) group->SetLayout();
     for (const auto& c : go->Components())
-        if (auto* graphic = dynamic_cast<Graphic*>(c.get()); graphic != nullptr && graphic->isActiveAndEnabled() &&
-                                                            !go->IsDestroyed())
+        if (auto* graphic = dynamic_cast<Graphic*>(c.get());
+            graphic != nullptr && graphic->isActiveAndEnabled() && !go->IsDestroyed())
             visit({graphic, canvas, state.alpha, state.interactable, state.blocksRaycasts});
     // A copy: a visitor may reorder or add children.
     const std::vector<Transform*> children = go->transform()->Children();

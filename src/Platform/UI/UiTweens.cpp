@@ -8,14 +8,22 @@
 
 namespace Platform {
 
-Tween UiTweens::DOFade(CanvasGroup* group, float endAlpha, float duration) { return Tweens::DOFade(group, endAlpha, duration); }
-Tween UiTweens::DOFade(Graphic* graphic, float endAlpha, float duration) { return Tweens::DOFade(graphic, endAlpha, duration); }
-Tween UiTweens::DOColor(Graphic* graphic, const Color& end, float duration) { return Tweens::DOColor(graphic, end, duration); }
-Tween UiTweens::DOFillAmount(Image* image, float end, float duration) { return Tweens::DOFillAmount(image, end, duration); }
+Tween UiTweens::DOFade(CanvasGroup* group, float endAlpha, float duration) {
+    return Tweens::DOFade(group, endAlpha, duration);
+}
+Tween UiTweens::DOFade(Graphic* graphic, float endAlpha, float duration) {
+    return Tweens::DOFade(graphic, endAlpha, duration);
+}
+Tween UiTweens::DOColor(Graphic* graphic, const Color& end, float duration) {
+    return Tweens::DOColor(graphic, end, duration);
+}
+Tween UiTweens::DOFillAmount(Image* image, float end, float duration) {
+    return Tweens::DOFillAmount(image, end, duration);
+}
 
 Tween UiTweens::DOAnchorPos(RectTransform* rect, Vector2 end, float duration) {
-    return Tweens::To([rect] { return rect->anchoredPosition; }, [rect](const Vector2& v) { rect->anchoredPosition = v; },
-                      end, duration)
+    return Tweens::To([rect] { return rect->anchoredPosition; },
+                      [rect](const Vector2& v) { rect->anchoredPosition = v; }, end, duration)
         .SetTarget(rect);
 }
 

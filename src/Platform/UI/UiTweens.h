@@ -26,10 +26,20 @@ public:
 };
 
 // The same as free functions, as scene code tends to write them.
-inline Tween DOFade(CanvasGroup* group, float endAlpha, float duration) { return UiTweens::DOFade(group, endAlpha, duration); }
-inline Tween DOFade(Graphic* graphic, float endAlpha, float duration) { return UiTweens::DOFade(graphic, endAlpha, duration); }
-inline Tween DOColor(Graphic* graphic, const Color& end, float duration) { return UiTweens::DOColor(graphic, end, duration); }
-inline Tween DOAnchorPos(RectTransform* rect, Vector2 end, float duration) { return UiTweens::DOAnchorPos(rect, end, duration); }
-inline Tween DOFillAmount(Image* image, float end, float duration) { return UiTweens::DOFillAmount(image, end, duration); }
+inline Tween DOFade(CanvasGroup* group, float endAlpha, float duration) {
+    return UiTweens::DOFade(group, endAlpha, duration);
+}
+inline Tween DOFade(Graphic* graphic, float endAlpha, float duration) {
+    return UiTweens::DOFade(graphic, endAlpha, duration);
+}
+inline Tween DOColor(Graphic* graphic, const Color& end, float duration) {
+    return UiTweens::DOColor(graphic, end, duration);
+}
+inline Tween DOAnchorPos(RectTransform* rect, Vector2 end, float duration) {
+    return UiTweens::DOAnchorPos(rect, end, duration);
+}
+inline Tween DOFillAmount(Image* image, float end, float duration) {
+    return UiTweens::DOFillAmount(image, end, duration);
+}
 
 }  // namespace Platform

@@ -35,9 +35,7 @@ void HomeLobbyPageView::Start() {
 
 void HomeLobbyPageView::OnDestroy() { SubscribeToCallbacks(false); }
 
-void HomeLobbyPageView::OnEnable() {
-    SetUpChests();
-}
+void HomeLobbyPageView::OnEnable() { SetUpChests(); }
 
 void HomeLobbyPageView::SubscribeToCallbacks(bool subscribe) {
     if (subscribe == subscribed) return;

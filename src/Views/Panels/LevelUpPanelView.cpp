@@ -56,8 +56,8 @@ void LevelUpPanelView::Start() {
 void LevelUpPanelView::OnUpgradeButtonClicked(int index, std::shared_ptr<BasicSkillInfo> basicSkillInfo) {
     if (skillSelected) return;
     skillSelected = true;
-    Debugger::Log(fmt::format("Level-up panel: card {0} chosen after {1:.1f} s, {2:.1f} s of game time passed", index + 1,
-                              Platform::Time::realtimeSinceStartupAsDouble() - shownAtRealTime,
+    Debugger::Log(fmt::format("Level-up panel: card {0} chosen after {1:.1f} s, {2:.1f} s of game time passed",
+                              index + 1, Platform::Time::realtimeSinceStartupAsDouble() - shownAtRealTime,
                               Platform::Time::timeAsDouble() - shownAtGameTime),
                   LogsCategory::Log);
     if (basicSkillInfo != nullptr) skillsManager->AcquireSkill(basicSkillInfo);

@@ -17,9 +17,9 @@
 #include "Platform/UI/Button.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/RectTransform.h"
-#include "Views/ScenesLoaderCover.h"
 #include "Utils/Constants.h"
 #include "Utils/Debugger/Debugger.h"
+#include "Views/ScenesLoaderCover.h"
 #include "Views/UI/LobbyHomeButton.h"
 
 namespace Hexhold {
@@ -66,7 +66,8 @@ void LobbyPanelView::SubscribeToCallbacks(bool subscribe) {
     subscribed = subscribe;
     Platform::SceneManager& scenes = Platform::SceneManager::Instance();
     if (subscribe) {
-        if (upgradeButton != nullptr) upgradeClick = upgradeButton->onClick.AddListener([this] { SetPage(LobbyPage::Upgrade); });
+        if (upgradeButton != nullptr)
+            upgradeClick = upgradeButton->onClick.AddListener([this] { SetPage(LobbyPage::Upgrade); });
         if (shopButton != nullptr) shopClick = shopButton->onClick.AddListener([this] { SetPage(LobbyPage::Shop); });
         if (homeButton != nullptr) {
             homeButton->HomeButtonPressedSignal.AddListener(this, &LobbyPanelView::ProcessHomeButtonPressed);
@@ -146,8 +147,7 @@ void LobbyPanelView::SetSelected(Platform::Component* button, bool selected) {
 }
 
 void LobbyPanelView::RefreshRedDots() {
-    if (UpgradeLobbyButtonRedDot != nullptr)
-        UpgradeLobbyButtonRedDot->SetActive(itemsManager->HasUpgradesAvailable());
+    if (UpgradeLobbyButtonRedDot != nullptr) UpgradeLobbyButtonRedDot->SetActive(itemsManager->HasUpgradesAvailable());
 }
 
 void LobbyPanelView::ProcessHomeButtonPressed() {

@@ -43,9 +43,9 @@ void LosePanelView::Start() {
     }
     soundManager->PlaySound(SoundType::Lose);
     soundManager->ApplyLowPass(true);
-    Debugger::Log(tutorial ? std::string("Lose panel shown: tutorial level")
-                           : "Lose panel shown: Stage " + std::to_string(stage),
-                  LogsCategory::Log);
+    Debugger::Log(
+        tutorial ? std::string("Lose panel shown: tutorial level") : "Lose panel shown: Stage " + std::to_string(stage),
+        LogsCategory::Log);
     SetUpItems();
 }
 

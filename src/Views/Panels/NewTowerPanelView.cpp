@@ -8,8 +8,8 @@
 #include "Platform/UI/Text.h"
 #include "Utils/Debugger/Debugger.h"
 #include "Utils/HapticFeedback.h"
-#include "Views/UI/ReceiveItemView.h"
 #include "Views/UI/Icons.h"
+#include "Views/UI/ReceiveItemView.h"
 
 namespace Hexhold {
 
@@ -22,8 +22,8 @@ void NewTowerPanelView::SetUp(TowerType towerType) {
     const TowerVisualInfo* visual = commonOptions->GetTowerVisulaInfo(towerType);
     const bool known = towerType != TowerType::BaseNOTUSETHIS;
     const std::string name = visual != nullptr && !visual->Name.empty() ? visual->Name
-                             : known                                  ? std::string(ToString(towerType))
-                                                                      : std::string();
+                             : known                                    ? std::string(ToString(towerType))
+                                                                        : std::string();
     if (towerNameText != nullptr) towerNameText->text = name;
     if (towerImage != nullptr) {
         towerImage->gameObject()->SetActive(known);

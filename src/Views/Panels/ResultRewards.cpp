@@ -20,9 +20,9 @@ ItemData ResultRewards::ToItem(const ItemsManager& itemsManager, const Serializa
     switch (entry.itemType) {
         case ItemType::Chest: item = itemsManager.CreateItem(ItemType::Chest, entry.ChestId, false, false); break;
         case ItemType::TowerParts:
-            item = itemsManager.CreateItem(
-                ItemType::TowerParts, itemsManager.CheckAndChangeTowerPartTypeIfNeeded(entry.GetTowerType()), false,
-                false);
+            item = itemsManager.CreateItem(ItemType::TowerParts,
+                                           itemsManager.CheckAndChangeTowerPartTypeIfNeeded(entry.GetTowerType()),
+                                           false, false);
             break;
         default: item = itemsManager.CreateItem(entry.itemType, entry.Info, false, true); break;
     }
@@ -39,8 +39,7 @@ std::vector<ItemData> ResultRewards::WinItems(const ItemsManager& itemsManager,
 }
 
 std::vector<ItemData> ResultRewards::LoseItems(const ItemsManager& itemsManager,
-                                               const std::vector<SerializableItemData>& entries,
-                                               float loseMultiplier) {
+                                               const std::vector<SerializableItemData>& entries, float loseMultiplier) {
     std::vector<ItemData> items;
     for (const SerializableItemData& entry : entries) {
         if (entry.IsChest()) continue;  // a lost level never gives a chest

@@ -44,8 +44,9 @@ void WinPanelView::Start() {
     } else if (levelText != nullptr) {
         levelText->text = "Stage " + std::to_string(stage);
     }
-    Debugger::Log(tutorial ? std::string("Win panel shown: tutorial level") : "Win panel shown: Stage " + std::to_string(stage),
-                  LogsCategory::Log);
+    Debugger::Log(
+        tutorial ? std::string("Win panel shown: tutorial level") : "Win panel shown: Stage " + std::to_string(stage),
+        LogsCategory::Log);
     progressManager->LevelPassed();
     progressManager->SaveAll();
     Debugger::Log("Progress saved: Stage " + std::to_string(progressManager->ChosenLevelNumToPlay) + " is next",

@@ -8,8 +8,8 @@
 #include "ScriptableObjects/TowerShotModel.h"
 #include "SimplePool.h"
 #include "Types/BulletType.h"
-#include "Views/TowersAndBullets/BulletPrefab.h"
 #include "Utils/Signals.h"
+#include "Views/TowersAndBullets/BulletPrefab.h"
 #include "Views/TowersAndBullets/BulletView.h"
 
 namespace Hexhold {

@@ -12,7 +12,8 @@ void StartTip::Start() {
     if (canvasGroup == nullptr) canvasGroup = GetComponent<Platform::CanvasGroup>();
     isMessageShown = true;
     if (canvasGroup != nullptr) fade = Platform::DOFade(canvasGroup, 1.0f, FadeDuration);
-    autoHide = Platform::Tweens::DelayedCall(AutoHideDelay, [this] { Hide(); }, false);
+    autoHide = Platform::Tweens::DelayedCall(
+        AutoHideDelay, [this] { Hide(); }, false);
 }
 
 void StartTip::Update() {

@@ -22,8 +22,6 @@ void TutorStepCompleterView::OnDestroy() {
     listenedButton = nullptr;
 }
 
-void TutorStepCompleterView::CompleteStage() {
-    tutorManager->CompleteStage(stageToComplete);
-}
+void TutorStepCompleterView::CompleteStage() { tutorManager->CompleteStage(stageToComplete); }
 
 }  // namespace Hexhold

@@ -71,8 +71,7 @@ void TutorTipsView::Start() {
         }
     }
     // The main tutorial's hints belong to the tutorial level alone.
-    const bool active = tutorType != TutorStageInfo::Type::Main ||
-                        (progressManager->IsTutorLevel());
+    const bool active = tutorType != TutorStageInfo::Type::Main || (progressManager->IsTutorLevel());
     if (!active) {
         if (stageCard != nullptr) stageCard->SetActive(false);
         return;
@@ -252,7 +251,8 @@ GameObject* TutorTipsView::FindTarget(const std::string& name) {
     Platform::World& world = Platform::World::Current();
     if (targetObjectId != 0) {
         GameObject* known = world.FindObject(targetObjectId);
-        if (known != nullptr && !known->IsDestroyed() && known->activeInHierarchy() && known->name == name) return known;
+        if (known != nullptr && !known->IsDestroyed() && known->activeInHierarchy() && known->name == name)
+            return known;
     }
     GameObject* found = world.Find(name);
     targetObjectId = found != nullptr ? found->GetInstanceID() : 0;
@@ -260,7 +260,8 @@ GameObject* TutorTipsView::FindTarget(const std::string& name) {
 }
 
 int TutorTipsView::CardLines(const std::string& text) {
-    const auto widths = Platform::TextWrap::EstimateLineWidths(Platform::RichText::Parse(text), UiStyle::LabelSize, false, CardTextWidth);
+    const auto widths = Platform::TextWrap::EstimateLineWidths(Platform::RichText::Parse(text), UiStyle::LabelSize,
+                                                               false, CardTextWidth);
     return static_cast<int>(widths.size());
 }
 

@@ -11,8 +11,8 @@ namespace Hexhold {
 
 bool TutorialStages::ReadStages(JsonReader& reader, const nlohmann::json& root, const char* name,
                                 std::vector<TutorStageTip>& out) {
-    static const std::vector<std::string> known = {"stage", "text", "pointer", "target", "required_coins",
-                                                   "hide_after_sec"};
+    static const std::vector<std::string> known = {"stage",  "text",           "pointer",
+                                                   "target", "required_coins", "hide_after_sec"};
     std::vector<TutorStageTip> tips;
     std::set<int> seen;
     const bool read = reader.ReadList(

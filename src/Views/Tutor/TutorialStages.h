@@ -14,9 +14,9 @@ struct TutorStageTip {
     int Stage = -1;
     std::string Text;
     TutorPointerKind Pointer = TutorPointerKind::None;
-    std::string Target;     // Object pointers only
-    int RequiredCoins = 0;  // below this the coin hint shows during the stage
-    float HideAfter = 0.0f; // seconds of real time the card stays; 0 keeps it for the whole stage
+    std::string Target;      // Object pointers only
+    int RequiredCoins = 0;   // below this the coin hint shows during the stage
+    float HideAfter = 0.0f;  // seconds of real time the card stays; 0 keeps it for the whole stage
 };
 
 // The tutorials' hints, designer data of assets/Config/TutorialStages.json:

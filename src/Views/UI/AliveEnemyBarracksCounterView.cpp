@@ -48,8 +48,7 @@ void AliveEnemyBarracksCounterView::SubscribeToCallbacks(bool subscribe) {
     const bool tutor = progressManager->IsTutorLevel();
     if (subscribe) {
         enemyBarrackDiedSignal->AddListener(this, &AliveEnemyBarracksCounterView::UpdateBarracksCounter);
-        if (tutor)
-            onTutorStageChangeSignal->AddListener(this, &AliveEnemyBarracksCounterView::ProcessTutorStageChange);
+        if (tutor) onTutorStageChangeSignal->AddListener(this, &AliveEnemyBarracksCounterView::ProcessTutorStageChange);
     } else {
         enemyBarrackDiedSignal->RemoveListener(this, &AliveEnemyBarracksCounterView::UpdateBarracksCounter);
         onTutorStageChangeSignal->RemoveListener(this, &AliveEnemyBarracksCounterView::ProcessTutorStageChange);

@@ -79,10 +79,11 @@ void BaseOffscreenIndicatorView::Hide() {
     }
     hideAfterAnimation = true;
     Platform::GameObject* shown = indicator;
-    animationTween = Platform::Tweens::DOScale(indicator->transform(), 0.0f, disappearanceEffectTime).OnComplete([this, shown] {
-        if (hideAfterAnimation) shown->SetActive(false);
-        hideAfterAnimation = false;
-    });
+    animationTween =
+        Platform::Tweens::DOScale(indicator->transform(), 0.0f, disappearanceEffectTime).OnComplete([this, shown] {
+            if (hideAfterAnimation) shown->SetActive(false);
+            hideAfterAnimation = false;
+        });
 }
 
 void BaseOffscreenIndicatorView::LateUpdate() { Track(); }
@@ -96,7 +97,8 @@ void BaseOffscreenIndicatorView::Track() {
     if (cam == nullptr) cam = Platform::Camera::main();
     if (cam == nullptr) return;
     CalcScreenLimits();
-    const Platform::Vector3 p = cam->WorldToScreenPoint(targetTrans->position() + Platform::Vector3(0.0f, 0.0f, targetZOffset));
+    const Platform::Vector3 p =
+        cam->WorldToScreenPoint(targetTrans->position() + Platform::Vector3(0.0f, 0.0f, targetZOffset));
     const Platform::Transform* camTrans = cam->transform();
     const Platform::Vector3 c = cam->WorldToScreenPoint(camTrans->position() + camTrans->forward() * 15.0f);
     const Placement placement = Place(p, left, right, bottom, top);

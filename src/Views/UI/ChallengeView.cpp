@@ -2,8 +2,8 @@
 
 #include "Managers/PlayerXPManager.h"
 #include "Managers/ProgressManager.h"
-#include "Platform/Framework/Context.h"
 #include "Managers/SoundManager.h"
+#include "Platform/Framework/Context.h"
 #include "Platform/GameObject.h"
 #include "Platform/Tween/Tweens.h"
 #include "Platform/UI/CanvasGroup.h"
@@ -74,7 +74,8 @@ void ChallengeView::Show(bool complete) {
     if (completeObject != nullptr) completeObject->SetActive(complete);
     levelOwed = complete;
     sequence = Platform::Tweens::Sequence();
-    if (!complete) sequence.AppendInterval(0.01f).AppendCallback([] { HapticFeedback::Play(HapticFeedback::ChallengeStarted); });
+    if (!complete)
+        sequence.AppendInterval(0.01f).AppendCallback([] { HapticFeedback::Play(HapticFeedback::ChallengeStarted); });
     sequence.Append(Platform::DOFade(canvasGroup, 1.0f, fadeDuration).SetEase(Platform::Ease::Linear))
         .AppendInterval(showTime)
         .Append(Platform::DOFade(canvasGroup, 0.0f, fadeDuration).SetEase(Platform::Ease::Linear))

@@ -48,7 +48,8 @@ ChestLook::Picture ChestLook::Build(Platform::GameObject* parent, const std::str
                                 {0.0f, -size.y * (1.0f - BoxHeight) * 0.5f}, Palette::ChestWooden, corner);
     Platform::Image* lid = Part(picture.root, "Lid", {size.x * LidWidth, size.y * LidHeight},
                                 {0.0f, seam + size.y * LidHeight * 0.5f}, Palette::ChestWooden, corner);
-    Platform::Image* band = Part(picture.root, "Band", {size.x, size.y * BandHeight}, {0.0f, seam}, Palette::ChestLid, 0.0f);
+    Platform::Image* band =
+        Part(picture.root, "Band", {size.x, size.y * BandHeight}, {0.0f, seam}, Palette::ChestLid, 0.0f);
     band->borderWidth = 0.0f;
     Platform::Image* lock = Part(lid->gameObject(), "Lock", {size.x * LockSize, size.x * LockSize},
                                  {0.0f, -size.y * LidHeight * 0.5f}, Palette::PrimaryButtonText, size.x * 0.04f);

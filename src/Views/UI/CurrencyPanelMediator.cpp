@@ -18,8 +18,7 @@ void CurrencyPanelMediator::OnRegister() {
 }
 
 void CurrencyPanelMediator::OnRemove() {
-    if (listening)
-        onCurrencyAmountUpdatedSignal->RemoveListener(this, &CurrencyPanelMediator::UpdateCurrency);
+    if (listening) onCurrencyAmountUpdatedSignal->RemoveListener(this, &CurrencyPanelMediator::UpdateCurrency);
     listening = false;
 }
 

@@ -42,8 +42,8 @@ void CurrencyPanelView::SetCurrencyText(int amount, bool noAnim) {
     realMoney = targetMoney = amount;
     if (currentShowingMoney == float(amount)) return;
     StopCount();
-    animateTextRoutine = Platform::World::Current().PersistentRunner().Start(
-        CountTo(currentShowingMoney, amount, CountSeconds));
+    animateTextRoutine =
+        Platform::World::Current().PersistentRunner().Start(CountTo(currentShowingMoney, amount, CountSeconds));
 }
 
 Platform::Routine CurrencyPanelView::CountTo(float from, int to, float duration) {
@@ -80,9 +80,9 @@ void CurrencyPanelView::OnDestroy() {
     StopCount();
     // Rewards must not fly to a counter that is gone. The options may have gone first when the
     // whole world is torn down.
-    const bool optionsAlive = commonOptionsObjectId == 0 ||
-                              (Platform::World::HasCurrent() &&
-                               Platform::World::Current().FindObject(commonOptionsObjectId) != nullptr);
+    const bool optionsAlive =
+        commonOptionsObjectId == 0 ||
+        (Platform::World::HasCurrent() && Platform::World::Current().FindObject(commonOptionsObjectId) != nullptr);
     if (optionsAlive) {
         if (commonOptions->CoinCounter == transform()) commonOptions->CoinCounter = nullptr;
         if (commonOptions->MetaCounter == transform()) commonOptions->MetaCounter = nullptr;

@@ -226,13 +226,16 @@ const Icon& Icons::Item(ItemType type, const ItemDataValue& data) {
         case ItemType::BaseParts: return BaseParts();
         case ItemType::TowerParts: {
             TowerType tower = TowerType::MachineGun;
-            if (!TryParseNameOrNumber(ToText(data), tower) || tower == TowerType::BaseNOTUSETHIS) tower = TowerType::MachineGun;
+            if (!TryParseNameOrNumber(ToText(data), tower) || tower == TowerType::BaseNOTUSETHIS)
+                tower = TowerType::MachineGun;
             return TowerParts(tower);
         }
         case ItemType::Chest: {
             const std::string text = ToText(data);
             int id = 1;
-            if (!text.empty() && std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; }) && text.size() < 6)
+            if (!text.empty() &&
+                std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; }) &&
+                text.size() < 6)
                 id = std::stoi(text);
             return Chest(id);
         }

@@ -6,6 +6,7 @@
 #include "Platform/Animator.h"
 #include "Platform/GameObject.h"
 #include "Platform/Input.h"
+#include "Platform/Resources.h"
 #include "Platform/Tween/Tweens.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/CanvasGroup.h"
@@ -13,7 +14,6 @@
 #include "Platform/UI/UiTweens.h"
 #include "Utils/Debugger/Debugger.h"
 #include "Views/AnimationEventsCaller.h"
-#include "Platform/Resources.h"
 #include "Views/UI/MapMiniatureView.h"
 
 namespace Hexhold {
@@ -47,8 +47,10 @@ void LevelChooserView::SubscribeToCallbacks(bool subscribe) {
         if (leftButton != nullptr) leftClick = leftButton->onClick.AddListener([this] { OnLeftButtonClicked(); });
         if (rightButton != nullptr) rightClick = rightButton->onClick.AddListener([this] { OnRightButtonClicked(); });
         if (animationEventsCaller != nullptr) {
-            animationEventsCaller->OnFirstAnimationEventCalledSignal.AddListener(this, &LevelChooserView::OnAnimationEnded);
-            animationEventsCaller->OnMiddleOfAnimationEventCalledSignal.AddListener(this, &LevelChooserView::ChangeTexts);
+            animationEventsCaller->OnFirstAnimationEventCalledSignal.AddListener(this,
+                                                                                 &LevelChooserView::OnAnimationEnded);
+            animationEventsCaller->OnMiddleOfAnimationEventCalledSignal.AddListener(this,
+                                                                                    &LevelChooserView::ChangeTexts);
         }
         updateLevelChooserButtonsSignal->AddListener(this, &LevelChooserView::SetInteractableStateOfButtons);
         // A swipe to the left brings the next level in from the right: it is the right arrow.
@@ -86,8 +88,10 @@ void LevelChooserView::SetLevelText() {
     if (mapMiniature != nullptr && progressManager->GetLevelsConfig() != nullptr) {
         const std::string path = "Levels/" + progressManager->CurrentLevel().MapName + ".json";
         std::string text;
-        if (Platform::Resources::ReadText(path, text)) mapMiniature->Show(path, text);
-        else mapMiniature->Show(path, "");
+        if (Platform::Resources::ReadText(path, text))
+            mapMiniature->Show(path, text);
+        else
+            mapMiniature->Show(path, "");
     }
 }
 
@@ -97,15 +101,15 @@ void LevelChooserView::SetInteractableStateOfButtons() {
         if (button == nullptr) return;
         button->interactable = interactable;
         // An arrow that leads nowhere looks it.
-        if (auto* group = button->GetComponent<Platform::CanvasGroup>()) group->alpha = interactable ? 1.0f : DisabledArrowAlpha;
+        if (auto* group = button->GetComponent<Platform::CanvasGroup>())
+            group->alpha = interactable ? 1.0f : DisabledArrowAlpha;
     };
     set(leftButton, chosen != 1);
     set(rightButton, chosen != progressManager->MaxPassedActualLevelNum);
 }
 
 void LevelChooserView::UpdateTipButton() {
-    if (showNotifButton != nullptr)
-        showNotifButton->gameObject()->SetActive(treasureManager->HasLevelTreasures());
+    if (showNotifButton != nullptr) showNotifButton->gameObject()->SetActive(treasureManager->HasLevelTreasures());
 }
 
 void LevelChooserView::OnLeftButtonClicked() {

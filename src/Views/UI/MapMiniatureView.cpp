@@ -48,10 +48,11 @@ void MapMiniatureView::Show(const std::string& fileName, const std::string& mapT
             baseRow = base->value("row", -1);
         }
         for (const nlohmann::json& cell : root["cells"]) {
-            if (!cell.is_object() || !cell.contains("col") || !cell.contains("row") || !cell["col"].is_number_integer() ||
-                !cell["row"].is_number_integer())
+            if (!cell.is_object() || !cell.contains("col") || !cell.contains("row") ||
+                !cell["col"].is_number_integer() || !cell["row"].is_number_integer())
                 continue;
-            const std::string kind = cell.contains("kind") && cell["kind"].is_string() ? cell["kind"].get<std::string>() : "";
+            const std::string kind =
+                cell.contains("kind") && cell["kind"].is_string() ? cell["kind"].get<std::string>() : "";
             if (kind == "Hole") continue;
             const int column = cell["col"].get<int>(), row = cell["row"].get<int>();
             const bool base = column == baseColumn && row == baseRow;

@@ -5,13 +5,13 @@
 
 #include "Managers/EnemiesManager.h"
 #include "Managers/ProgressManager.h"
-#include "Platform/Framework/Context.h"
 #include "Managers/TutorManager.h"
+#include "Platform/Framework/Context.h"
 #include "Platform/GameObject.h"
 #include "Platform/Transform.h"
 #include "Types/HexVisibilityState.h"
-#include "Utils/Debugger/Debugger.h"
 #include "Types/TutorStageInfo.h"
+#include "Utils/Debugger/Debugger.h"
 #include "Views/EnemyBarracksView.h"
 #include "Views/FieldHex.h"
 

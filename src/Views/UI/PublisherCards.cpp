@@ -6,8 +6,8 @@
 #include "Platform/GameObject.h"
 #include "Platform/KeyValueStore.h"
 #include "Platform/Log.h"
-#include "Platform/Time.h"
 #include "Platform/Rendering/Sprites.h"
+#include "Platform/Time.h"
 #include "Platform/UI/Button.h"
 #include "Platform/UI/RectTransform.h"
 #include "Platform/UI/Text.h"
@@ -67,7 +67,10 @@ void PublisherCards::ShowRatePrompt() {
     PublisherCards* cards = Create("RatePrompt");
     GameObject* root = cards->gameObject();
     GameObject* card = UiStyle::Card(root, "Card", RateCardSize);
-    UiStyle::Place(UiStyle::Label(card, "Title", std::string("Enjoying ") + Platform::Application::ProductName() + "?", UiStyle::TitleSize)->gameObject(), {0.0f, 170.0f});
+    UiStyle::Place(UiStyle::Label(card, "Title", std::string("Enjoying ") + Platform::Application::ProductName() + "?",
+                                  UiStyle::TitleSize)
+                       ->gameObject(),
+                   {0.0f, 170.0f});
     const float firstX = -(StarSize + StarGap) * (Stars - 1) / 2.0f;
     for (int star = 1; star <= Stars; ++star) {
         const std::string name = "RateStar" + std::to_string(star);

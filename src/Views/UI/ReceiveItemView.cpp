@@ -17,8 +17,8 @@
 #include "Platform/UI/Text.h"
 #include "Platform/World.h"
 #include "Utils/Palette.h"
-#include "Views/UI/Icons.h"
 #include "Views/UI/ChestLook.h"
+#include "Views/UI/Icons.h"
 
 namespace Hexhold {
 
@@ -189,12 +189,12 @@ void ReceiveItemView::FlyIcon(Platform::Vector2 start, Platform::Vector2 end, fl
     const float side = Platform::Random::Range(-randomXRange, randomXRange);
     const Platform::Vector3 middle{(start.x + end.x) * 0.5f + side, (start.y + end.y) * 0.5f, 0.0f};
     const Platform::Vector3 last{end.x, end.y, 0.0f};
-    tweens.push_back(Platform::Tweens::DOLocalPath(copy->transform(), {middle, last}, duration,
-                                                   Platform::PathType::CatmullRom, 10)
-                         .SetEase(Platform::Ease::InOutQuad)
-                         .SetDelay(delay)
-                         .SetUpdate(true)
-                         .OnComplete([copy] { Platform::Destroy(copy); }));
+    tweens.push_back(
+        Platform::Tweens::DOLocalPath(copy->transform(), {middle, last}, duration, Platform::PathType::CatmullRom, 10)
+            .SetEase(Platform::Ease::InOutQuad)
+            .SetDelay(delay)
+            .SetUpdate(true)
+            .OnComplete([copy] { Platform::Destroy(copy); }));
 }
 
 void ReceiveItemView::OnDestroy() {

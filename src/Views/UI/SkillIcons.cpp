@@ -35,14 +35,18 @@ const std::map<std::string, Composition>& Table() {
         {"DamageBoostInfo", {{SpriteShape::Star, -8, -8, 70, 70}, UpSign}},
         {"DamageDeBoostInfo", {{SpriteShape::Star, -8, -8, 70, 70}, MinusSign}},
         {"FireRateBoostInfo",
-         {{SpriteShape::Triangle, -30, 0, 34, 56}, {SpriteShape::Triangle, 0, 0, 34, 56}, {SpriteShape::Triangle, 30, 0, 34, 56}}},
+         {{SpriteShape::Triangle, -30, 0, 34, 56},
+          {SpriteShape::Triangle, 0, 0, 34, 56},
+          {SpriteShape::Triangle, 30, 0, 34, 56}}},
         {"RangeBoostInfo", {{SpriteShape::Ring, 0, 0, 86, 86}, {SpriteShape::Disc, 0, 0, 22, 22}}},
         {"CritEveryNthShotInfo", {{SpriteShape::Ring, 0, 0, 80, 80}, {SpriteShape::Cross, 0, 0, 56, 56}}},
         {"AoEOnNthShotInfo",
          {{SpriteShape::Disc, 0, 0, 36, 36}, {SpriteShape::Ring, 0, 0, 64, 64}, {SpriteShape::Ring, 0, 0, 92, 92}}},
         {"BonusDamageToFullHPEnemiesInfo", {{SpriteShape::Square, 0, -26, 84, 20}, {SpriteShape::Star, 0, 16, 52, 52}}},
         {"StunChanceInfo",
-         {{SpriteShape::Star, -28, 10, 32, 32}, {SpriteShape::Star, 0, 26, 32, 32}, {SpriteShape::Star, 28, 10, 32, 32},
+         {{SpriteShape::Star, -28, 10, 32, 32},
+          {SpriteShape::Star, 0, 26, 32, 32},
+          {SpriteShape::Star, 28, 10, 32, 32},
           {SpriteShape::Disc, 0, -26, 40, 40}}},
         {"LightningStrikeInfo", {{SpriteShape::Diamond, -10, 18, 26, 62}, {SpriteShape::Diamond, 10, -18, 26, 62}}},
         // Economy and experience
@@ -57,25 +61,31 @@ const std::map<std::string, Composition>& Table() {
          {{SpriteShape::Ring, 0, 0, 90, 90}, {SpriteShape::Ring, 0, 0, 56, 56}, {SpriteShape::Disc, 0, 0, 20, 20}}},
         {"InfiniteGainCoinsInfo",
          {{SpriteShape::Disc, 0, -24, 70, 26}, {SpriteShape::Disc, 0, 0, 70, 26}, {SpriteShape::Disc, 0, 24, 70, 26}}},
-        {"InfiniteLoseCoinInfo", {{SpriteShape::Disc, -8, -8, 64, 64}, {SpriteShape::Cross, -8, -8, 40, 40, true}, MinusSign}},
+        {"InfiniteLoseCoinInfo",
+         {{SpriteShape::Disc, -8, -8, 64, 64}, {SpriteShape::Cross, -8, -8, 40, 40, true}, MinusSign}},
         {"InfinitePassiveIncomeBoostInfo",
          {{SpriteShape::Disc, -14, -20, 44, 44}, {SpriteShape::Disc, 14, -20, 44, 44}, UpSign}},
         {"InfiniteReceiveExpInfo", {{SpriteShape::Star, 0, 0, 88, 88}}},
         // The base
-        {"ChanceToRestoreBaseHpOnKillInfo", {{SpriteShape::Cross, -8, -8, 62, 62}, {SpriteShape::Diamond, 30, 30, 26, 26}}},
+        {"ChanceToRestoreBaseHpOnKillInfo",
+         {{SpriteShape::Cross, -8, -8, 62, 62}, {SpriteShape::Diamond, 30, 30, 26, 26}}},
         {"InfiniteRestoreBaseHpInfo", {{SpriteShape::Cross, 0, 0, 84, 84}}},
         {"BaseAutoHealInfo", {{SpriteShape::Ring, 0, 0, 92, 92}, {SpriteShape::Cross, 0, 0, 50, 50}}},
         {"BaseAutoShootInfo", {{SpriteShape::Square, 0, -22, 64, 40}, {SpriteShape::Square, 0, 18, 16, 46}}},
         {"BaseShieldInfo", {{SpriteShape::Diamond, 0, 0, 80, 92}, {SpriteShape::Diamond, 0, 0, 44, 54, true}}},
         {"BaseFreeTilesOpenInfo",
-         {{SpriteShape::Diamond, 0, 22, 38, 38}, {SpriteShape::Diamond, -22, -14, 38, 38},
+         {{SpriteShape::Diamond, 0, 22, 38, 38},
+          {SpriteShape::Diamond, -22, -14, 38, 38},
           {SpriteShape::Diamond, 22, -14, 38, 38}}},
         // Cells
         {"FreeHexesOpen",
-         {{SpriteShape::Diamond, -12, -12, 56, 56}, {SpriteShape::Diamond, 26, 10, 26, 26}, {SpriteShape::Diamond, 10, 34, 20, 20}}},
+         {{SpriteShape::Diamond, -12, -12, 56, 56},
+          {SpriteShape::Diamond, 26, 10, 26, 26},
+          {SpriteShape::Diamond, 10, 34, 20, 20}}},
         {"BlockedForBuildingInfo", {{SpriteShape::Square, 0, 0, 74, 74}, {SpriteShape::Cross, 0, 0, 58, 58, true}}},
         {"SpawnEnemiesInfo",
-         {{SpriteShape::Triangle, 0, 22, 32, 36}, {SpriteShape::Triangle, -26, -16, 32, 36},
+         {{SpriteShape::Triangle, 0, 22, 32, 36},
+          {SpriteShape::Triangle, -26, -16, 32, 36},
           {SpriteShape::Triangle, 26, -16, 32, 36}}},
         {"IncreasedPriceForHexes", {{SpriteShape::Diamond, -8, -8, 66, 66}, UpSign}},
     };
@@ -96,14 +106,17 @@ std::vector<std::string> SkillIcons::Names() {
 
 bool SkillIcons::Has(const std::string& name) { return Table().contains(name); }
 
-std::string SkillIcons::NameOf(const BasicSkillInfo& skill) { return skill.Icon.empty() ? skill.TypeName() : skill.Icon; }
+std::string SkillIcons::NameOf(const BasicSkillInfo& skill) {
+    return skill.Icon.empty() ? skill.TypeName() : skill.Icon;
+}
 
 std::vector<IconLayer> SkillIcons::Layers(const std::string& name) {
     const auto it = Table().find(name);
     const Composition& icon = it != Table().end() ? it->second : Fallback();
     std::vector<IconLayer> layers;
     for (const Layer& layer : icon)
-        layers.push_back({layer.shape, layer.x, layer.y, layer.w, layer.h, layer.cut ? Palette::SkillIconBadge : Palette::SkillIconMark});
+        layers.push_back({layer.shape, layer.x, layer.y, layer.w, layer.h,
+                          layer.cut ? Palette::SkillIconBadge : Palette::SkillIconMark});
     return layers;
 }
 

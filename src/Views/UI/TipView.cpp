@@ -58,9 +58,10 @@ void TipView::ShowTip(bool show) {
         if (body != nullptr) body->SetActive(true);
         StartCoroutine(AllowCloseLater());
     }
-    fade = Platform::Tweens::To([this] { return alpha; }, [this](float a) { SetAlpha(a); }, show ? 1.0f : 0.0f, FadeTime)
-               .SetUpdate(true)
-               .SetLink(gameObject());
+    fade =
+        Platform::Tweens::To([this] { return alpha; }, [this](float a) { SetAlpha(a); }, show ? 1.0f : 0.0f, FadeTime)
+            .SetUpdate(true)
+            .SetLink(gameObject());
 }
 
 Platform::Routine TipView::AllowCloseLater() {
@@ -73,7 +74,8 @@ void TipView::ProcessTap() {
 }
 
 TipView* TipView::Create(Platform::Transform* parent, TipType type, float height) {
-    Platform::GameObject* go = Platform::GameObject::Create(type == TipType::Challenge ? "ChallengeTip" : "TreasureTip", parent);
+    Platform::GameObject* go =
+        Platform::GameObject::Create(type == TipType::Challenge ? "ChallengeTip" : "TreasureTip", parent);
     go->transform()->localPosition = Platform::Vector3(0.0f, height, 0.0f);
     Platform::GameObject* body = Platform::GameObject::Create("Body", go->transform());
     auto* back = body->AddComponent<Platform::SpriteRenderer>("RoundedSquare");

@@ -51,7 +51,8 @@ void TowerDestroyingOffscreenIndicatorView::StopTracking() {
     Freeze();
     originTrans = nullptr;
     pendingHide.Kill();
-    pendingHide = Platform::Tweens::Sequence().AppendInterval(towerDestroyingTime).AppendCallback([this] { ReturnToPool(); });
+    pendingHide =
+        Platform::Tweens::Sequence().AppendInterval(towerDestroyingTime).AppendCallback([this] { ReturnToPool(); });
 }
 
 void TowerDestroyingOffscreenIndicatorView::ForceStopTracking() {
@@ -61,7 +62,8 @@ void TowerDestroyingOffscreenIndicatorView::ForceStopTracking() {
     Freeze();
     originTrans = nullptr;
     Hide();
-    pendingHide = Platform::Tweens::Sequence().AppendInterval(waitBeforeHide).AppendCallback([this] { ReturnToPool(); });
+    pendingHide =
+        Platform::Tweens::Sequence().AppendInterval(waitBeforeHide).AppendCallback([this] { ReturnToPool(); });
 }
 
 void TowerDestroyingOffscreenIndicatorView::ReturnToPool() {

@@ -47,7 +47,7 @@ private:
 };
 
 class TowerDestroyingOffscreenIndicatorMediator
-    : public Platform::Framework::MediatorOf<TowerDestroyingOffscreenIndicatorView> {
+        : public Platform::Framework::MediatorOf<TowerDestroyingOffscreenIndicatorView> {
 public:
     void OnRegister() override { view->Prepare(nullptr); }
 };

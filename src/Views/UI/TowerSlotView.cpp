@@ -81,8 +81,7 @@ void TowerSlotView::SubscribeToCallbacks(bool subscribe) {
         onTouchEndSignal->AddListener(this, &TowerSlotView::ProcessTouchEnd);
         onTouchMovedSignal->AddListener(this, &TowerSlotView::CancelBuilding);
         onCurrencyAmountUpdatedSignal->AddListener(this, &TowerSlotView::UpdatePriceColor);
-        if (listensToTutor)
-            onTutorStageChangeSignal->AddListener(this, &TowerSlotView::ProcessTutorStageChange);
+        if (listensToTutor) onTutorStageChangeSignal->AddListener(this, &TowerSlotView::ProcessTutorStageChange);
         return;
     }
     onPlayerSkillAcquiredSignal->RemoveListener(this, &TowerSlotView::ProcessSkillAcquired);
@@ -106,7 +105,8 @@ void TowerSlotView::Setup(const TowerSlotUIData& data) {
     if (isLocked) {
         const TowerConfig* tower = config->BalanceConfig().GetTowerConfig(towerType);
         const int winLevel = tower != nullptr ? tower->WinLevelToUnlock : 0;
-        if (levelToUnlockText != nullptr) levelToUnlockText->text = "Win stage " + std::to_string(winLevel) + " to unlock";
+        if (levelToUnlockText != nullptr)
+            levelToUnlockText->text = "Win stage " + std::to_string(winLevel) + " to unlock";
         SetActive(levelParent, false);
         if (costText != nullptr) SetActive(costText->gameObject(), false);
     }

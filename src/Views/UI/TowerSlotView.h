@@ -1,6 +1,6 @@
 #pragma once
-#include <vector>
 #include <typeindex>
+#include <vector>
 
 #include "Platform/Framework/Context.h"
 #include "Platform/Framework/Mediator.h"

@@ -87,9 +87,10 @@ void TowersPanelView::SetShowingTipState(bool show) {
     showingTipTween.Kill();
     Platform::CanvasGroup* group = showingTipcanvasGroup;
     group->gameObject()->SetActive(true);
-    showingTipTween = Platform::DOFade(group, show ? 1.0f : 0.0f, TipFadeDuration)
-                          .SetUpdate(true)
-                          .OnComplete([group, show] { group->gameObject()->SetActive(show); });
+    showingTipTween =
+        Platform::DOFade(group, show ? 1.0f : 0.0f, TipFadeDuration).SetUpdate(true).OnComplete([group, show] {
+            group->gameObject()->SetActive(show);
+        });
 }
 
 }  // namespace Hexhold

@@ -111,8 +111,8 @@ Platform::Image* UiStyle::IconImage(GameObject* parent, const std::string& name,
     return image;
 }
 
-Platform::Image* UiStyle::AddImage(GameObject* go, Platform::SpriteShape shape, Platform::Color color, bool raycastTarget,
-                                   float corner) {
+Platform::Image* UiStyle::AddImage(GameObject* go, Platform::SpriteShape shape, Platform::Color color,
+                                   bool raycastTarget, float corner) {
     auto* image = go->AddComponent<Platform::Image>();
     image->shape = shape;
     image->color = color;

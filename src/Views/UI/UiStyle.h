@@ -39,8 +39,8 @@ struct UiStyle {
     static constexpr float CornerRadius = 32.0f;
     static constexpr float BorderWidth = 2.0f;
     static constexpr float MinTouchTarget = 120.0f;  // no button is smaller either way
-    static constexpr float PressedOffset = 2.0f;      // the pressed look (the darkening is in Palette)
-    static constexpr float CardPadding = 48.0f;       // from a card's edge to its contents
+    static constexpr float PressedOffset = 2.0f;     // the pressed look (the darkening is in Palette)
+    static constexpr float CardPadding = 48.0f;      // from a card's edge to its contents
 
     // ---- Canvas orders: which panel draws over which ----
     static constexpr int HudOrder = 0;

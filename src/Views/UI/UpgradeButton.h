@@ -25,8 +25,8 @@ public:
 
     // ---- Template fields ----
     Platform::Button* button = nullptr;
-    Platform::Image* icon = nullptr;                 // the badge behind the icon's shapes
-    std::vector<Platform::Image*> iconLayers;        // SkillIcons::MaxLayers shapes over the badge
+    Platform::Image* icon = nullptr;           // the badge behind the icon's shapes
+    std::vector<Platform::Image*> iconLayers;  // SkillIcons::MaxLayers shapes over the badge
     float iconSize = 0.0f;
     Platform::Text* nameText = nullptr;
     Platform::Text* descriptionText = nullptr;

@@ -51,8 +51,7 @@ void WaveTimerView::SubscribeToCallbacks(bool subscribe) {
     if (subscribe) {
         onWaveEndedSignal->AddListener(this, &WaveTimerView::StartWaveTimer);
         enemyBarrackDiedSignal->AddListener(this, &WaveTimerView::HideTimer);
-        if (tutor)
-            onTutorStageChangeSignal->AddListener(this, &WaveTimerView::ProcessTutorStageChange);
+        if (tutor) onTutorStageChangeSignal->AddListener(this, &WaveTimerView::ProcessTutorStageChange);
     } else {
         onWaveEndedSignal->RemoveListener(this, &WaveTimerView::StartWaveTimer);
         enemyBarrackDiedSignal->RemoveListener(this, &WaveTimerView::HideTimer);

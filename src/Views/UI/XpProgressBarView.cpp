@@ -37,13 +37,11 @@ void XpProgressBarView::Start() {
 }
 
 void XpProgressBarView::Update() {
-    if (Platform::Input::GetKeyDown(Platform::KeyCode::Space))
-        playerXPManager->AddXp(ShortcutXp);
+    if (Platform::Input::GetKeyDown(Platform::KeyCode::Space)) playerXPManager->AddXp(ShortcutXp);
 }
 
 void XpProgressBarView::OnDestroy() {
-    if (listening)
-        onPlayerXPUpdatedSignal->RemoveListener(this, &XpProgressBarView::SetPlayerXpProgressBar);
+    if (listening) onPlayerXPUpdatedSignal->RemoveListener(this, &XpProgressBarView::SetPlayerXpProgressBar);
     listening = false;
     StopAnimation();
 }
@@ -105,8 +103,7 @@ Platform::Routine XpProgressBarView::AnimateBar(float from, float to) {
 }
 
 void XpProgressBarView::ShowLevel() {
-    if (levelText != nullptr)
-        levelText->text = "Player lvl " + std::to_string(progressManager->PlayerLevel + 1);
+    if (levelText != nullptr) levelText->text = "Player lvl " + std::to_string(progressManager->PlayerLevel + 1);
 }
 
 float XpProgressBarView::Value() const { return slider != nullptr ? slider->value() : 0.0f; }

@@ -61,8 +61,8 @@ std::string BaseUpgradeWindowView::StatText(Field field) const {
     const int diff = levels[static_cast<size_t>(level) + 1].*field - cur;
     if (diff == 0 || cur == 0) return std::to_string(cur);
     const long percent = std::lround(std::fabs(static_cast<float>(diff) / static_cast<float>(cur) * 100.0f));
-    return fmt::format("{0} <color={1}>{2}{3}%</color>", cur, diff > 0 ? GreenColor : RedColor,
-                       diff > 0 ? "+" : "-", percent);
+    return fmt::format("{0} <color={1}>{2}{3}%</color>", cur, diff > 0 ? GreenColor : RedColor, diff > 0 ? "+" : "-",
+                       percent);
 }
 
 std::string BaseUpgradeWindowView::GetHpStatText() const { return StatText(&BaseUpgradeLevelInfo::LevelHp); }

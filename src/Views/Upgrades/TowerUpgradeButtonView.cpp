@@ -16,8 +16,8 @@
 #include "Platform/UI/Slider.h"
 #include "Platform/UI/Text.h"
 #include "Utils/Debugger/Debugger.h"
-#include "Views/UI/ShowObject.h"
 #include "Views/UI/Icons.h"
+#include "Views/UI/ShowObject.h"
 
 namespace Hexhold {
 
@@ -128,7 +128,8 @@ void TowerUpgradeButtonView::UpdatePricesColor() {
         const int needed = towerPartsPrice->ItemPriceData.Amount;
         const int owned = itemsManager->GetItemAmount(ItemType::TowerParts, towerType);
         if (towerPartsCounterSlider != nullptr)
-            towerPartsCounterSlider->SetValue(needed > 0 ? static_cast<float>(owned) / static_cast<float>(needed) : 1.0f);
+            towerPartsCounterSlider->SetValue(needed > 0 ? static_cast<float>(owned) / static_cast<float>(needed)
+                                                         : 1.0f);
         towerPartsPrice->UpdateTexts();
         if (towerPartsPriceText != nullptr) towerPartsPriceText->text = towerPartsPrice->priceText;
     }

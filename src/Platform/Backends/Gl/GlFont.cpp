@@ -41,8 +41,8 @@ const GlFont::Glyph* GlFont::Band::Find(char32_t code) const {
 std::string GlFont::Locate(const std::string& fileName) {
     std::vector<std::string> folders;
     if (const char* custom = std::getenv("HEXHOLD_FONT_DIR")) folders.push_back(custom);
-    folders.insert(folders.end(), {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu", "/usr/share/fonts/TTF",
-                                   "/usr/local/share/fonts", "/usr/share/fonts/truetype"});
+    folders.insert(folders.end(), {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu",
+                                   "/usr/share/fonts/TTF", "/usr/local/share/fonts", "/usr/share/fonts/truetype"});
     for (const std::string& folder : folders) {
         const std::string candidate = folder + "/" + fileName;
         if (std::ifstream(candidate, std::ios::binary).good()) return candidate;
@@ -112,8 +112,15 @@ const GlFont::Band* GlFont::GetBand(int pixelHeight) {
     band.height = height;
     const auto keep = [&](char32_t code, const stbtt_packedchar& c) {
         if (stbtt_FindGlyphIndex(&face->info, int(code)) == 0) return;  // not in the font: shown as '?'
-        band.glyphs[code] = {c.xoff,       c.yoff,       c.xoff2,      c.yoff2, float(c.x0) / float(width), float(c.y0) / float(height),
-                             float(c.x1) / float(width), float(c.y1) / float(height), c.xadvance};
+        band.glyphs[code] = {c.xoff,
+                             c.yoff,
+                             c.xoff2,
+                             c.yoff2,
+                             float(c.x0) / float(width),
+                             float(c.y0) / float(height),
+                             float(c.x1) / float(width),
+                             float(c.y1) / float(height),
+                             c.xadvance};
     };
     for (size_t i = 0; i < latin.size(); ++i) keep(char32_t(32 + i), latin[i]);
     for (size_t i = 0; i < latin1.size(); ++i) keep(char32_t(160 + i), latin1[i]);

@@ -19,9 +19,9 @@ public:
         float advance = 0;
     };
     struct Band {
-        float pixelHeight = 0;  // ascent to descent
+        float pixelHeight = 0;                       // ascent to descent
         float ascent = 0, descent = 0, lineGap = 0;  // descent is negative
-        float scale = 0;        // font units to pixels
+        float scale = 0;                             // font units to pixels
         unsigned texture = 0;
         int width = 0, height = 0;
         std::unordered_map<char32_t, Glyph> glyphs;

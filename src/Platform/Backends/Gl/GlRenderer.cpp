@@ -16,9 +16,9 @@
 namespace Platform {
 
 namespace {
-constexpr int MeshInstanceFloats = 20;    // model matrix, colour
-constexpr int SpriteInstanceFloats = 21;  // model matrix, colour, shape
-constexpr int ParticleInstanceFloats = 8; // centre and size, colour
+constexpr int MeshInstanceFloats = 20;     // model matrix, colour
+constexpr int SpriteInstanceFloats = 21;   // model matrix, colour, shape
+constexpr int ParticleInstanceFloats = 8;  // centre and size, colour
 
 void* Offset(size_t bytes) { return reinterpret_cast<void*>(bytes); }
 
@@ -26,7 +26,8 @@ void* Offset(size_t bytes) { return reinterpret_cast<void*>(bytes); }
 void InstanceMatrixAndColour(int first, int strideFloats, size_t byteOffset) {
     const GLsizei stride = GLsizei(strideFloats * sizeof(float));
     for (int column = 0; column < 4; ++column)
-        glVertexAttribPointer(GLuint(first + column), 4, GL_FLOAT, GL_FALSE, stride, Offset(byteOffset + size_t(column) * 4 * sizeof(float)));
+        glVertexAttribPointer(GLuint(first + column), 4, GL_FLOAT, GL_FALSE, stride,
+                              Offset(byteOffset + size_t(column) * 4 * sizeof(float)));
     glVertexAttribPointer(GLuint(first + 4), 4, GL_FLOAT, GL_FALSE, stride, Offset(byteOffset + 16 * sizeof(float)));
 }
 
@@ -157,13 +158,15 @@ void GlRenderer::UploadMeshes() {
         glGenBuffers(1, &m.indexBuffer);
         glBindVertexArray(m.vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, m.vertexBuffer);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(MeshVertex)), data.vertices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(MeshVertex)), data.vertices.data(),
+                     GL_STATIC_DRAW);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, position)));
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, normal)));
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indexBuffer);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(uint16_t)), data.indices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(uint16_t)), data.indices.data(),
+                     GL_STATIC_DRAW);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         EnableInstanced(2, 5);
         InstanceMatrixAndColour(2, MeshInstanceFloats, 0);
@@ -174,12 +177,13 @@ void GlRenderer::UploadMeshes() {
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
-void GlRenderer::Render(const RenderList& list, const Camera& camera, const ReferenceScreen::Viewport& viewport, double time,
-                        RenderStats& stats) {
+void GlRenderer::Render(const RenderList& list, const Camera& camera, const ReferenceScreen::Viewport& viewport,
+                        double time, RenderStats& stats) {
     if (viewport.width <= 0.0f || viewport.height <= 0.0f) return;
     frame.Build(list, camera, time);
     text.Begin();
-    list.ForEach<TextMesh>([&](const TextMesh& t) { text.Add(t, frame, list.sprites, viewport.height, frame.sprites); });
+    list.ForEach<TextMesh>(
+        [&](const TextMesh& t) { text.Add(t, frame, list.sprites, viewport.height, frame.sprites); });
     glViewport(GLint(std::lround(viewport.x)), GLint(std::lround(viewport.y)), GLsizei(std::lround(viewport.width)),
                GLsizei(std::lround(viewport.height)));
     Draw(frame, list.lighting, stats);
@@ -264,7 +268,8 @@ void GlRenderer::DrawMeshes(const RenderFrame& f, const Lighting& lighting, Rend
         InstanceMatrixAndColour(2, MeshInstanceFloats, first * MeshInstanceFloats * sizeof(float));
         glUniform3f(mesh.emission, batch.material.emission.r, batch.material.emission.g, batch.material.emission.b);
         glUniform1f(mesh.unlit, batch.material.unlit ? 1.0f : 0.0f);
-        glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_SHORT, nullptr, GLsizei(batch.instances.size()));
+        glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_SHORT, nullptr,
+                                GLsizei(batch.instances.size()));
         ++stats.drawCalls;
         ++stats.meshBatches;
         stats.meshInstances += int(batch.instances.size());
@@ -279,7 +284,8 @@ void GlRenderer::DrawMeshes(const RenderFrame& f, const Lighting& lighting, Rend
 void GlRenderer::DrawLines(const RenderFrame& f, RenderStats& stats) {
     if (f.lineVertices.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, lineBuffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(f.lineVertices.size() * sizeof(LineVertex)), f.lineVertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(f.lineVertices.size() * sizeof(LineVertex)), f.lineVertices.data(),
+                 GL_STREAM_DRAW);
     glUseProgram(lineProgram);
     glUniformMatrix4fv(lineViewProjection, 1, GL_FALSE, glm::value_ptr(f.viewProjection));
     glBindVertexArray(lineArray);

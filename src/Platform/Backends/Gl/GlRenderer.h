@@ -34,9 +34,11 @@ public:
     // the driver compiles every program and state it will need now rather than mid-game.
     void WarmUp();
     // Adds the frame's draw calls and counts to `stats` (which the caller has reset).
-    void Render(const RenderList& list, const Camera& camera, const ReferenceScreen::Viewport& viewport, double time, RenderStats& stats);
+    void Render(const RenderList& list, const Camera& camera, const ReferenceScreen::Viewport& viewport, double time,
+                RenderStats& stats);
     // The interface over whatever was drawn (see GlUiRenderer).
-    void RenderInterface(const UiFrame& ui, const RenderList& list, const ReferenceScreen::Viewport& viewport, RenderStats& stats);
+    void RenderInterface(const UiFrame& ui, const RenderList& list, const ReferenceScreen::Viewport& viewport,
+                         RenderStats& stats);
 
 private:
     struct MeshBuffers {

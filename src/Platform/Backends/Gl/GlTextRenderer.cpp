@@ -27,7 +27,8 @@ bool LoadFace(GlFont& font, const char* fileName) {
     const std::string path = GlFont::Locate(fileName);
     std::string error;
     if (path.empty()) {
-        Log::Error(std::string("Text: no font file ") + fileName + " (Debian's fonts-dejavu-core installs it); texts are not drawn");
+        Log::Error(std::string("Text: no font file ") + fileName +
+                   " (Debian's fonts-dejavu-core installs it); texts are not drawn");
         return false;
     }
     if (!font.Load(path, &error)) {
@@ -55,7 +56,8 @@ bool GlTextRenderer::Init(std::string* error) {
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, position)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
     glEnableVertexAttribArray(2);
@@ -79,13 +81,14 @@ std::vector<GlTextRenderer::Vertex>& GlTextRenderer::VerticesFor(const GlFont::B
     return batches.back().vertices;
 }
 
-void GlTextRenderer::Glyph(const GlFont::Band& band, const GlFont::Glyph& glyph, float x, float baseline, const Matrix4& toWorld,
-                           const Color& color) {
+void GlTextRenderer::Glyph(const GlFont::Band& band, const GlFont::Glyph& glyph, float x, float baseline,
+                           const Matrix4& toWorld, const Color& color) {
     if (glyph.x1 <= glyph.x0 || glyph.y1 <= glyph.y0) return;  // a space
     // Band pixels have y down from the baseline; the text's plane has y up.
-    const Vector4 corners[4] = {
-        toWorld * Vector4(x + glyph.x0, baseline - glyph.y0, 0, 1), toWorld * Vector4(x + glyph.x1, baseline - glyph.y0, 0, 1),
-        toWorld * Vector4(x + glyph.x1, baseline - glyph.y1, 0, 1), toWorld * Vector4(x + glyph.x0, baseline - glyph.y1, 0, 1)};
+    const Vector4 corners[4] = {toWorld * Vector4(x + glyph.x0, baseline - glyph.y0, 0, 1),
+                                toWorld * Vector4(x + glyph.x1, baseline - glyph.y0, 0, 1),
+                                toWorld * Vector4(x + glyph.x1, baseline - glyph.y1, 0, 1),
+                                toWorld * Vector4(x + glyph.x0, baseline - glyph.y1, 0, 1)};
     const float uvs[4][2] = {{glyph.u0, glyph.v0}, {glyph.u1, glyph.v0}, {glyph.u1, glyph.v1}, {glyph.u0, glyph.v1}};
     std::vector<Vertex>& out = VerticesFor(band);
     for (int corner : {0, 1, 2, 0, 2, 3}) {
@@ -101,16 +104,19 @@ int GlTextRenderer::BandFor(float pixels) {
     return Bands[std::size(Bands) - 1];
 }
 
-GlTextRenderer::LaidOut GlTextRenderer::LayOut(const std::vector<RichTextRun>& runs, bool allBold, const std::string& spriteSheet,
-                                               const Color& textColor, const GlFont::Band& regularBand, const GlFont::Band& boldBand,
+GlTextRenderer::LaidOut GlTextRenderer::LayOut(const std::vector<RichTextRun>& runs, bool allBold,
+                                               const std::string& spriteSheet, const Color& textColor,
+                                               const GlFont::Band& regularBand, const GlFont::Band& boldBand,
                                                const Sprites& sprites, float wrapWidth) {
     LaidOut out;
     out.spriteSize = (regularBand.ascent - regularBand.descent) * 0.8f;
     char32_t previous = 0;
     for (const RichTextRun& run : runs) {
-        const Color color = run.hasColor ? Color(run.color.r, run.color.g, run.color.b, run.color.a * textColor.a) : textColor;
+        const Color color =
+            run.hasColor ? Color(run.color.r, run.color.g, run.color.b, run.color.a * textColor.a) : textColor;
         if (run.kind == RichTextRun::Kind::Sprite) {
-            const Sprite& sprite = run.spriteName.empty() ? sprites.ResolveTextSprite(spriteSheet, run.spriteIndex) : sprites.Resolve(run.spriteName);
+            const Sprite& sprite = run.spriteName.empty() ? sprites.ResolveTextSprite(spriteSheet, run.spriteIndex)
+                                                          : sprites.Resolve(run.spriteName);
             const float advance = out.spriteSize * 1.1f;
             out.lines.back().push_back({nullptr, nullptr, &sprite, out.widths.back(), color, advance, 0.0f, false});
             out.widths.back() += advance;
@@ -131,8 +137,8 @@ GlTextRenderer::LaidOut GlTextRenderer::LayOut(const std::vector<RichTextRun>& r
             if (glyph == nullptr) continue;
             const float kerning = previous != 0 ? font.Kerning(*band, previous, code) : 0.0f;
             out.widths.back() += kerning;
-            out.lines.back().push_back(
-                {band, glyph, nullptr, out.widths.back(), color, glyph->advance, kerning, TextWrap::IsBreakingSpace(code)});
+            out.lines.back().push_back({band, glyph, nullptr, out.widths.back(), color, glyph->advance, kerning,
+                                        TextWrap::IsBreakingSpace(code)});
             out.widths.back() += glyph->advance;
             previous = code;
         }
@@ -162,13 +168,15 @@ GlTextRenderer::LaidOut GlTextRenderer::Wrap(const LaidOut& laid, float wrapWidt
 }
 
 void GlTextRenderer::EmitLine(const std::vector<LaidOut::Item>& line, float x, float baseline, float spriteSize,
-                              const GlFont::Band& regularBand, const Matrix4& toWorld, std::vector<SpriteInstance>& spritesOut) {
+                              const GlFont::Band& regularBand, const Matrix4& toWorld,
+                              std::vector<SpriteInstance>& spritesOut) {
     for (const LaidOut::Item& item : line) {
         if (item.glyph != nullptr) {
             Glyph(*item.band, *item.glyph, x + item.x, baseline, toWorld, item.color);
             continue;
         }
-        const Vector3 centre(x + item.x + spriteSize * 0.55f, baseline + (regularBand.ascent + regularBand.descent) * 0.5f, 0.0f);
+        const Vector3 centre(x + item.x + spriteSize * 0.55f,
+                             baseline + (regularBand.ascent + regularBand.descent) * 0.5f, 0.0f);
         const Matrix4 model = glm::scale(glm::translate(toWorld, centre), Vector3(spriteSize, spriteSize, 1.0f));
         const Color tint = item.sprite->color;
         spritesOut.push_back({model, Color(tint.r, tint.g, tint.b, tint.a * item.color.a), item.sprite->shape});
@@ -179,7 +187,8 @@ void GlTextRenderer::Add(const TextMesh& text, const RenderFrame& frame, const S
                          std::vector<SpriteInstance>& spritesOut) {
     if (!regular.IsLoaded() || text.text.empty() || text.fontSize <= 0.0f) return;
     const Transform* t = text.transform();
-    const Matrix4 placement = text.billboard ? frame.BillboardMatrix(t->position(), t->lossyScale()) : t->localToWorldMatrix();
+    const Matrix4 placement =
+        text.billboard ? frame.BillboardMatrix(t->position(), t->lossyScale()) : t->localToWorldMatrix();
     const float lineHeight = text.LineHeight();
 
     // The band: the line's height on screen, rounded up to the next band.
@@ -200,13 +209,16 @@ void GlTextRenderer::Add(const TextMesh& text, const RenderFrame& frame, const S
     const float blockTop = float(laid.lines.size()) * linePixels * 0.5f;
     for (size_t i = 0; i < laid.lines.size(); ++i) {
         const float w = laid.widths[i];
-        const float offset = text.alignment == TextAlignment::Left ? 0.0f : text.alignment == TextAlignment::Center ? -w * 0.5f : -w;
+        const float offset = text.alignment == TextAlignment::Left     ? 0.0f
+                             : text.alignment == TextAlignment::Center ? -w * 0.5f
+                                                                       : -w;
         const float baseline = blockTop - regularBand->ascent - float(i) * linePixels;
         EmitLine(laid.lines[i], offset, baseline, laid.spriteSize, *regularBand, toWorld, spritesOut);
     }
 }
 
-void GlTextRenderer::AddScreen(const UiDrawItem& item, const Sprites& sprites, float pixelScale, std::vector<SpriteInstance>& spritesOut) {
+void GlTextRenderer::AddScreen(const UiDrawItem& item, const Sprites& sprites, float pixelScale,
+                               std::vector<SpriteInstance>& spritesOut) {
     if (!regular.IsLoaded() || item.runs.empty() || item.fontSize <= 0.0f) return;
     const int bandPixels = BandFor(item.fontSize * pixelScale);
     const GlFont::Band* regularBand = regular.GetBand(bandPixels);
@@ -218,9 +230,10 @@ void GlTextRenderer::AddScreen(const UiDrawItem& item, const Sprites& sprites, f
     const float k = item.fontSize / glyphHeight;  // screen pixels per band pixel
     const bool wraps = item.horizontalOverflow == HorizontalWrapMode::Wrap;
     const float wrapWidth = wraps ? std::max(item.screenRect.width / k, 1e-3f) : 0.0f;
-    const LaidOut laid = LayOut(item.runs, item.bold, item.spriteSheet, item.color, *regularBand, *boldBand, sprites, wrapWidth);
-    const Matrix4 toScreen = glm::scale(glm::translate(Matrix4(1.0f), Vector3(item.screenRect.x, item.screenRect.y, 0.0f)),
-                                        Vector3(k, k, 1.0f));
+    const LaidOut laid =
+        LayOut(item.runs, item.bold, item.spriteSheet, item.color, *regularBand, *boldBand, sprites, wrapWidth);
+    const Matrix4 toScreen = glm::scale(
+        glm::translate(Matrix4(1.0f), Vector3(item.screenRect.x, item.screenRect.y, 0.0f)), Vector3(k, k, 1.0f));
     const float width = item.screenRect.width / k, height = item.screenRect.height / k;
     const float lineStep = glyphHeight * item.lineSpacing;
     const float blockHeight = float(laid.lines.size() - 1) * lineStep + glyphHeight;
@@ -233,10 +246,12 @@ void GlTextRenderer::AddScreen(const UiDrawItem& item, const Sprites& sprites, f
     }
 }
 
-void GlTextRenderer::AddPlain(const std::u32string& text, const Matrix4& placement, float lineHeight, const Color& color) {
+void GlTextRenderer::AddPlain(const std::u32string& text, const Matrix4& placement, float lineHeight,
+                              const Color& color) {
     const GlFont::Band* band = regular.GetBand(Bands[0]);
     if (band == nullptr) return;
-    const Matrix4 toWorld = glm::scale(placement, Vector3(lineHeight / band->LineHeight(), lineHeight / band->LineHeight(), 1.0f));
+    const Matrix4 toWorld =
+        glm::scale(placement, Vector3(lineHeight / band->LineHeight(), lineHeight / band->LineHeight(), 1.0f));
     float x = 0.0f;
     for (char32_t code : text)
         if (const GlFont::Glyph* glyph = band->Find(code)) {
@@ -257,7 +272,8 @@ int GlTextRenderer::Draw(const Matrix4& viewProjection) {
             glBindVertexArray(vertexArray);
             glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
         }
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch.vertices.size() * sizeof(Vertex)), batch.vertices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batch.vertices.size() * sizeof(Vertex)), batch.vertices.data(),
+                     GL_STREAM_DRAW);
         glBindTexture(GL_TEXTURE_2D, batch.band->texture);
         glDrawArrays(GL_TRIANGLES, 0, GLsizei(batch.vertices.size()));
         ++calls;

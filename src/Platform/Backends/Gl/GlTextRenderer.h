@@ -39,7 +39,8 @@ public:
     // An interface text (screen pixels, origin bottom-left) placed in its rectangle by its
     // alignment; `pixelScale` is window pixels per screen pixel, for the band. Draw it with a
     // projection of screen pixels.
-    void AddScreen(const UiDrawItem& item, const Sprites& sprites, float pixelScale, std::vector<SpriteInstance>& spritesOut);
+    void AddScreen(const UiDrawItem& item, const Sprites& sprites, float pixelScale,
+                   std::vector<SpriteInstance>& spritesOut);
     // Text with no tags, in plain colour, at the smallest band: what the warm-up draws.
     void AddPlain(const std::u32string& text, const Matrix4& toWorld, float lineHeight, const Color& color);
     // Returns the draw calls made.
@@ -75,17 +76,19 @@ private:
     };
     // `wrapWidth` in band pixels: lines break between words to keep within it (TextWrap's rule);
     // zero keeps each line whole.
-    LaidOut LayOut(const std::vector<RichTextRun>& runs, bool allBold, const std::string& spriteSheet, const Color& textColor,
-                   const GlFont::Band& regularBand, const GlFont::Band& boldBand, const Sprites& sprites, float wrapWidth = 0.0f);
+    LaidOut LayOut(const std::vector<RichTextRun>& runs, bool allBold, const std::string& spriteSheet,
+                   const Color& textColor, const GlFont::Band& regularBand, const GlFont::Band& boldBand,
+                   const Sprites& sprites, float wrapWidth = 0.0f);
     static LaidOut Wrap(const LaidOut& laid, float wrapWidth);
     // Glyphs of one laid-out line (and its sprites to `spritesOut`) from (x, baseline) in band pixels.
-    void EmitLine(const std::vector<LaidOut::Item>& line, float x, float baseline, float spriteSize, const GlFont::Band& regularBand,
-                  const Matrix4& toWorld, std::vector<SpriteInstance>& spritesOut);
+    void EmitLine(const std::vector<LaidOut::Item>& line, float x, float baseline, float spriteSize,
+                  const GlFont::Band& regularBand, const Matrix4& toWorld, std::vector<SpriteInstance>& spritesOut);
     // The atlas band for text `pixels` tall on the window.
     static int BandFor(float pixels);
     // Glyphs from `band` laid along the baseline: `x` and `baseline` in band pixels, converted
     // by `toWorld` (which takes band pixels to world units).
-    void Glyph(const GlFont::Band& band, const GlFont::Glyph& glyph, float x, float baseline, const Matrix4& toWorld, const Color& color);
+    void Glyph(const GlFont::Band& band, const GlFont::Glyph& glyph, float x, float baseline, const Matrix4& toWorld,
+               const Color& color);
     std::vector<Vertex>& VerticesFor(const GlFont::Band& band);
 
     GlFont regular, bold;

@@ -130,8 +130,8 @@ bool GlUiRenderer::Init(std::string* error) {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    const size_t offsets[] = {offsetof(Quad, rect), offsetof(Quad, color), offsetof(Quad, borderColor), offsetof(Quad, params),
-                              offsetof(Quad, fill)};
+    const size_t offsets[] = {offsetof(Quad, rect), offsetof(Quad, color), offsetof(Quad, borderColor),
+                              offsetof(Quad, params), offsetof(Quad, fill)};
     for (GLuint i = 0; i < 5; ++i) {
         glEnableVertexAttribArray(i + 1);
         glVertexAttribPointer(i + 1, 4, GL_FLOAT, GL_FALSE, sizeof(Quad), reinterpret_cast<void*>(offsets[i]));

@@ -30,8 +30,8 @@ public:
     void WarmUp();
     // Into the reference screen's viewport; `text` is the scene's text renderer (its batches are
     // reused, so call this after the scene is drawn).
-    void Render(const UiFrame& frame, GlTextRenderer& text, const Sprites& sprites, const ReferenceScreen::Viewport& viewport,
-                RenderStats& stats);
+    void Render(const UiFrame& frame, GlTextRenderer& text, const Sprites& sprites,
+                const ReferenceScreen::Viewport& viewport, RenderStats& stats);
 
 private:
     struct Quad {

@@ -92,7 +92,8 @@ std::unique_ptr<GlVideoBackend> GlVideoBackend::Create(int width, int height, st
 bool GlVideoBackend::Open(int width, int height, std::string* error) {
     const bool fitScreen = width == 0 && height == 0;
     if (!fitScreen && (width <= 0 || height <= 0))
-        return Fail(error, "GlVideoBackend: window size " + std::to_string(width) + "x" + std::to_string(height) + " is not positive");
+        return Fail(error, "GlVideoBackend: window size " + std::to_string(width) + "x" + std::to_string(height) +
+                               " is not positive");
     [[maybe_unused]] const DriverSetUp driverSetUp;
     lastGlfwError.clear();
     glfwSetErrorCallback(OnGlfwError);
@@ -104,10 +105,12 @@ bool GlVideoBackend::Open(int width, int height, std::string* error) {
         int areaWidth = 0, areaHeight = 0;
 #ifndef __EMSCRIPTEN__  // the browser's GLFW knows no work area; the page sizes its canvas itself
         int x = 0, y = 0;
-        if (GLFWmonitor* monitor = glfwGetPrimaryMonitor()) glfwGetMonitorWorkarea(monitor, &x, &y, &areaWidth, &areaHeight);
+        if (GLFWmonitor* monitor = glfwGetPrimaryMonitor())
+            glfwGetMonitorWorkarea(monitor, &x, &y, &areaWidth, &areaHeight);
 #endif
-        const ReferenceScreen::Size size = areaWidth > 0 && areaHeight > 0 ? ReferenceScreen::PortraitWindow(areaWidth, areaHeight)
-                                                                           : ReferenceScreen::Size{540, 960};
+        const ReferenceScreen::Size size = areaWidth > 0 && areaHeight > 0
+                                               ? ReferenceScreen::PortraitWindow(areaWidth, areaHeight)
+                                               : ReferenceScreen::Size{540, 960};
         width = size.width;
         height = size.height;
     }
@@ -124,9 +127,9 @@ bool GlVideoBackend::Open(int width, int height, std::string* error) {
     glewExperimental = GL_TRUE;  // core contexts do not list their extensions the old way GLEW expects
     const GLenum glewStatus = glewInit();
     if (glewStatus != GLEW_OK)
-        return Fail(error, std::string("GlVideoBackend: GLEW failed: ") + reinterpret_cast<const char*>(glewGetErrorString(glewStatus)));
-    while (glGetError() != GL_NO_ERROR) {
-    }  // glewInit leaves GL_INVALID_ENUM behind on core contexts
+        return Fail(error, std::string("GlVideoBackend: GLEW failed: ") +
+                               reinterpret_cast<const char*>(glewGetErrorString(glewStatus)));
+    while (glGetError() != GL_NO_ERROR) {}  // glewInit leaves GL_INVALID_ENUM behind on core contexts
     glfwSwapInterval(1);
 
     std::string shaderError;
@@ -218,11 +221,13 @@ void GlVideoBackend::DrawFrame() {
 
     if (renderer && list != nullptr) {
         if (const Camera* camera = Camera::main())
-            renderer->Render(*list, *camera, ReferenceScreen::Fit(width, height), World::Current().GetClock().time, lastStats);
+            renderer->Render(*list, *camera, ReferenceScreen::Fit(width, height), World::Current().GetClock().time,
+                             lastStats);
     }
     if (renderer && World::HasCurrent()) {
         const UiFrame ui = UiFrame::Build();
-        if (!ui.items.empty()) renderer->RenderInterface(ui, RenderList::Current(), ReferenceScreen::Fit(width, height), lastStats);
+        if (!ui.items.empty())
+            renderer->RenderInterface(ui, RenderList::Current(), ReferenceScreen::Fit(width, height), lastStats);
     }
     if (list != nullptr) list->stats = lastStats;
 }
@@ -250,7 +255,8 @@ bool GlVideoBackend::SaveScreenshot(const std::string& path) {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     if (const GLenum status = glGetError(); status != GL_NO_ERROR) {
-        Log::Error("GlVideoBackend: reading the frame for '" + path + "' failed with GL error " + std::to_string(status));
+        Log::Error("GlVideoBackend: reading the frame for '" + path + "' failed with GL error " +
+                   std::to_string(status));
         return false;
     }
     const std::size_t rowBytes = std::size_t(width) * 4;

@@ -13,7 +13,8 @@ bool Fail(std::string* error, std::string message) {
 }  // namespace
 
 bool PngFile::Write(const std::string& path, const PngImage& image, std::string* error) {
-    if (image.width <= 0 || image.height <= 0 || image.rgba.size() != std::size_t(image.width) * std::size_t(image.height) * 4)
+    if (image.width <= 0 || image.height <= 0 ||
+        image.rgba.size() != std::size_t(image.width) * std::size_t(image.height) * 4)
         return Fail(error, "PngFile: no pixels to write to '" + path + "'");
     if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4))
         return Fail(error, "PngFile: could not write '" + path + "'");

@@ -11,7 +11,9 @@ struct PngImage {
     std::vector<unsigned char> rgba;
 
     // The pixel at column x, row y from the top; four bytes.
-    const unsigned char* At(int x, int y) const { return rgba.data() + (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4; }
+    const unsigned char* At(int x, int y) const {
+        return rgba.data() + (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4;
+    }
 };
 
 // PNG files through stb, so that nothing outside this folder includes it.

@@ -25,21 +25,21 @@ EM_JS(void, hexhold_resume_audio_on_gesture, (), {
     var resume = function() {
         if (document.hidden) return;
         each(function(audio) {
-            if (audio.state === 'suspended') audio.resume();
+            if (audio.state == = 'suspended') audio.resume();
         });
     };
-    ['touchend', 'pointerup', 'mousedown', 'keydown'].forEach(function(type) {
-        document.addEventListener(type, resume, true);
-    });
-    document.addEventListener('visibilitychange', function() {
-        if (document.hidden) {
-            each(function(audio) {
-                if (audio.state === 'running') audio.suspend();
-            });
-        } else {
-            resume();
-        }
-    });
+    [ 'touchend', 'pointerup', 'mousedown', 'keydown' ].forEach(
+        function(type) { document.addEventListener(type, resume, true); });
+    document.addEventListener(
+        'visibilitychange', function() {
+            if (document.hidden) {
+                each(function(audio) {
+                    if (audio.state == = 'running') audio.suspend();
+                });
+            } else {
+                resume();
+            }
+        });
 });
 
 // Without a canvas to draw on the page would stay blank: it says why instead (index.html).

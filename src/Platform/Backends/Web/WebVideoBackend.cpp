@@ -45,7 +45,10 @@ EM_JS(void, hexhold_size_canvas, (int width, int height), {
 EM_JS(void, hexhold_safe_area_insets, (float* top, float* right, float* bottom, float* left), {
     var probe = document.getElementById('safe-area');
     var style = probe ? getComputedStyle(probe) : null;
-    var px = function(value) { var n = parseFloat(value); return isFinite(n) ? n : 0; };
+    var px = function(value) {
+        var n = parseFloat(value);
+        return isFinite(n) ? n : 0;
+    };
     HEAPF32[top >> 2] = style ? px(style.paddingTop) : 0;
     HEAPF32[right >> 2] = style ? px(style.paddingRight) : 0;
     HEAPF32[bottom >> 2] = style ? px(style.paddingBottom) : 0;
@@ -68,8 +71,8 @@ EM_JS(void, hexhold_vibrate, (const char* pattern), {
 // sharpness, so the impacts differ in length and the outcomes in rhythm.
 const char* VibrationOf(const std::string& preset) {
     static const std::map<std::string, const char*> patterns = {
-        {"LightImpact", "[10]"},       {"MediumImpact", "[20]"},        {"HeavyImpact", "[40]"},
-        {"Success", "[15,60,15]"},     {"Failure", "[40,60,40,60,40]"}, {"LevelUp", "[20,40,20,40,60]"},
+        {"LightImpact", "[10]"},    {"MediumImpact", "[20]"},        {"HeavyImpact", "[40]"},
+        {"Success", "[15,60,15]"},  {"Failure", "[40,60,40,60,40]"}, {"LevelUp", "[20,40,20,40,60]"},
         {"TowerPlacement", "[15]"},
     };
     const auto it = patterns.find(preset);
@@ -144,8 +147,8 @@ void WebVideoBackend::FollowSafeArea() {
     float top = 0.0f, right = 0.0f, bottom = 0.0f, left = 0.0f;
     hexhold_safe_area_insets(&top, &right, &bottom, &left);
     const float ratio = float(emscripten_get_device_pixel_ratio());
-    const Rect area =
-        ReferenceScreen::SafeArea(canvasWidth, canvasHeight, {top * ratio, right * ratio, bottom * ratio, left * ratio});
+    const Rect area = ReferenceScreen::SafeArea(canvasWidth, canvasHeight,
+                                                {top * ratio, right * ratio, bottom * ratio, left * ratio});
     if (!(area == Screen::SafeArea())) Screen::SetSafeArea(area);
 }
 
