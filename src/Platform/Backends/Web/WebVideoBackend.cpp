@@ -21,6 +21,8 @@ constexpr const char* Canvas = "#canvas";
 
 // GLFW listens to the canvas's touches as if they were the mouse: it keeps the position of the
 // previous touch and reports a tap both as a touch and as the mouse events the browser makes of it.
+// JavaScript inside: the C++ layout would break it (=== into == =).
+// clang-format off
 EM_JS(void, hexhold_remove_glfw_touch_listeners, (), {
     var canvas = Module['canvas'];
     canvas.removeEventListener('touchmove', GLFW.onMousemove, true);
@@ -28,10 +30,13 @@ EM_JS(void, hexhold_remove_glfw_touch_listeners, (), {
     canvas.removeEventListener('touchcancel', GLFW.onMouseButtonUp, true);
     canvas.removeEventListener('touchend', GLFW.onMouseButtonUp, true);
 });
+// clang-format on
 
 // The canvas's pixels, and GLFW's idea of the window's size with them. Not glfwSetWindowSize: it
 // takes a size equal to the screen's for a request to go fullscreen, which a page may not make
 // outside a gesture. The page's style keeps the canvas's size on the page.
+// JavaScript inside: the C++ layout would break it (=== into == =).
+// clang-format off
 EM_JS(void, hexhold_size_canvas, (int width, int height), {
     Browser.setCanvasSize(width, height);
     if (GLFW.active) {
@@ -39,24 +44,27 @@ EM_JS(void, hexhold_size_canvas, (int width, int height), {
         GLFW.active.height = height;
     }
 });
+// clang-format on
 
 // The page's safe-area insets in CSS pixels, read off an element whose padding is
 // env(safe-area-inset-*) (index.html): env() has no script interface of its own.
+// JavaScript inside: the C++ layout would break it (=== into == =).
+// clang-format off
 EM_JS(void, hexhold_safe_area_insets, (float* top, float* right, float* bottom, float* left), {
     var probe = document.getElementById('safe-area');
     var style = probe ? getComputedStyle(probe) : null;
-    var px = function(value) {
-        var n = parseFloat(value);
-        return isFinite(n) ? n : 0;
-    };
+    var px = function(value) { var n = parseFloat(value); return isFinite(n) ? n : 0; };
     HEAPF32[top >> 2] = style ? px(style.paddingTop) : 0;
     HEAPF32[right >> 2] = style ? px(style.paddingRight) : 0;
     HEAPF32[bottom >> 2] = style ? px(style.paddingBottom) : 0;
     HEAPF32[left >> 2] = style ? px(style.paddingLeft) : 0;
 });
+// clang-format on
 
 // Browsers refuse to vibrate before the page was first touched, and say so on the console; a
 // desktop's may throw instead. A phone without a vibrator just does nothing.
+// JavaScript inside: the C++ layout would break it (=== into == =).
+// clang-format off
 EM_JS(void, hexhold_vibrate, (const char* pattern), {
     if (!navigator.vibrate) return;
     if (navigator.userActivation && !navigator.userActivation.hasBeenActive) return;
@@ -66,6 +74,7 @@ EM_JS(void, hexhold_vibrate, (const char* pattern), {
         // no haptics here
     }
 });
+// clang-format on
 
 // Each preset as a vibration pattern (milliseconds on, off, on…): a phone's vibrator has no
 // sharpness, so the impacts differ in length and the outcomes in rhythm.
