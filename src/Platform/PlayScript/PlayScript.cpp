@@ -103,9 +103,13 @@ private:
 // One finger: down at the start, moved linearly over `seconds`, up at the end (a tap has no move).
 class PointerCommand : public ScriptCommand {
 public:
+    // Points in script pixels: they become screen points when the command runs, in the world that
+    // runs it (a script is read before any world exists).
     PointerCommand(Vector2 from, Vector2 to, float seconds) : from(from), to(to), seconds(seconds) {}
     bool Tick(PlayScript&, float dt) override {
         if (!down) {
+            from = PlayScript::ToScreen(from.x, from.y);
+            to = PlayScript::ToScreen(to.x, to.y);
             Input::FeedPointerDown(from);
             down = true;
             return false;
@@ -230,14 +234,12 @@ std::map<std::string, PlayScript::Factory>& Factories() {
         f["tap"] = [](const std::vector<std::string>& a, std::string& e) -> std::unique_ptr<ScriptCommand> {
             float p[2];
             if (!ParseFloats(a, 1, 2, p, e)) return nullptr;
-            const Vector2 at = PlayScript::ToScreen(p[0], p[1]);
-            return std::make_unique<PointerCommand>(at, at, 0.0f);
+            return std::make_unique<PointerCommand>(Vector2(p[0], p[1]), Vector2(p[0], p[1]), 0.0f);
         };
         f["drag"] = [](const std::vector<std::string>& a, std::string& e) -> std::unique_ptr<ScriptCommand> {
             float p[5] = {0, 0, 0, 0, 0.3f};
             if (!ParseFloats(a, 1, 4, p, e) || (a.size() > 5 && !ParseSeconds(a, 5, p[4], e))) return nullptr;
-            return std::make_unique<PointerCommand>(PlayScript::ToScreen(p[0], p[1]), PlayScript::ToScreen(p[2], p[3]),
-                                                    p[4]);
+            return std::make_unique<PointerCommand>(Vector2(p[0], p[1]), Vector2(p[2], p[3]), p[4]);
         };
         f["press"] = [](const std::vector<std::string>& a, std::string& e) -> std::unique_ptr<ScriptCommand> {
             if (a.size() != 2 || a[1].empty()) {
