@@ -40,10 +40,7 @@ void DefineMaterials() {
 
 Platform::MeshRenderer* Part(const char* name, Platform::Transform* parent, Platform::PrimitiveMesh mesh,
                              const char* material, Platform::Vector3 position, Platform::Vector3 scale) {
-    Platform::GameObject* go = Platform::GameObject::Create(name, parent);
-    go->transform()->localPosition = position;
-    go->transform()->localScale = scale;
-    return go->AddComponent<Platform::MeshRenderer>(ModelBuilder::LowPoly(mesh), material);
+    return ModelBuilder::AddPiece(name, parent, ModelBuilder::LowPoly(mesh), material, position, scale);
 }
 }  // namespace Look
 }  // namespace

@@ -50,13 +50,10 @@ std::shared_ptr<Platform::TextAsset> LoadScript(const std::string& path, const s
 Platform::MeshRenderer* BuildPart(const std::string& name, Platform::Transform* parent, Platform::PrimitiveMesh mesh,
                                   const Platform::Color& color, const Platform::Vector3& localPosition,
                                   const Platform::Vector3& scale) {
-    Platform::GameObject* go = Platform::GameObject::Create(name, parent);
-    go->transform()->localPosition = localPosition;
-    go->transform()->localScale = scale;
-    auto* renderer =
-        go->AddComponent<Platform::MeshRenderer>(ModelBuilder::LowPoly(mesh), Platform::Materials::DefaultName);
+    auto* renderer = ModelBuilder::AddPiece(name, parent, ModelBuilder::LowPoly(mesh), Platform::Materials::DefaultName,
+                                            localPosition, scale);
     renderer->color = color;
-    go->SetActive(false);
+    renderer->gameObject()->SetActive(false);
     return renderer;
 }
 

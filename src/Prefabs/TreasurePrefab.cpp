@@ -7,6 +7,7 @@
 #include "Platform/Rendering/TextMesh.h"
 #include "Platform/Resources.h"
 #include "Platform/Transform.h"
+#include "Utils/ModelBuilder.h"
 #include "Utils/Palette.h"
 #include "Views/TreasureView.h"
 #include "Views/UI/ReceiveItemView.h"
@@ -43,10 +44,7 @@ void DefineMaterials() {
 
 Platform::MeshRenderer* Part(const char* name, Platform::Transform* parent, const char* material,
                              Platform::Vector3 position, Platform::Vector3 scale) {
-    Platform::GameObject* go = Platform::GameObject::Create(name, parent);
-    go->transform()->localPosition = position;
-    go->transform()->localScale = scale;
-    return go->AddComponent<Platform::MeshRenderer>(Platform::PrimitiveMesh::Box, material);
+    return ModelBuilder::AddPiece(name, parent, Platform::PrimitiveMesh::Box, material, position, scale);
 }
 
 // A reward line: the icon of its kind to the left of its "+amount".

@@ -51,6 +51,15 @@ Platform::MeshRenderer* ModelBuilder::AddRenderer(Platform::GameObject* go, Plat
     return renderer;
 }
 
+Platform::MeshRenderer* ModelBuilder::AddPiece(const std::string& name, Platform::Transform* parent,
+                                               Platform::PrimitiveMesh mesh, const std::string& material,
+                                               const Platform::Vector3& position, const Platform::Vector3& scale) {
+    Platform::GameObject* go = Platform::GameObject::Create(name, parent);
+    go->transform()->localPosition = position;
+    go->transform()->localScale = scale;
+    return go->AddComponent<Platform::MeshRenderer>(mesh, material);
+}
+
 Platform::PrimitiveMesh ModelBuilder::ShadowDisc() {
     return Platform::Meshes::Register("Shadow disc", Platform::Meshes::Disc(10));
 }

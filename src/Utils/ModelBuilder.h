@@ -7,6 +7,7 @@
 namespace Platform {
 class GameObject;
 class MeshRenderer;
+class Transform;
 }  // namespace Platform
 
 namespace Hexhold {
@@ -34,6 +35,11 @@ public:
     // A renderer of a registered mesh on `go`, in `material` tinted by `color`.
     static Platform::MeshRenderer* AddRenderer(Platform::GameObject* go, Platform::PrimitiveMesh mesh,
                                                const std::string& material, const Platform::Color& color);
+    // A child `name` of `parent` at `position` scaled by `scale`, drawing `mesh` in `material`: one
+    // piece of a model made of several objects (a gold mine's rocks, a treasure's lid).
+    static Platform::MeshRenderer* AddPiece(const std::string& name, Platform::Transform* parent,
+                                            Platform::PrimitiveMesh mesh, const std::string& material,
+                                            const Platform::Vector3& position, const Platform::Vector3& scale);
     // The flat polygon every blob shadow is drawn with (diameter 1, facing up).
     static Platform::PrimitiveMesh ShadowDisc();
     // The round primitive's faceted stand-in of the same size (a cylinder of 8 flat sides, a ball
