@@ -162,7 +162,12 @@ void BuildWaveAlert(GameObject* area) {
     tipRect->sizeDelta = TipSize;
     AddPill(tip, UiStyle::CornerRadius);
     GameObject* tipLabel = StretchedChild(tip, "Label");
+    auto* tipLabelRect = tipLabel->GetComponent<RectTransform>();
+    tipLabelRect->SetOffsetMin({Margin, Margin * 0.5f});
+    tipLabelRect->SetOffsetMax({-Margin, -Margin * 0.5f});
     Platform::Text* tipText = AddText(tipLabel, "", UiStyle::LabelSize, Platform::TextAnchor::MiddleCenter);
+    // A tip is a sentence or two: the card breaks it into lines.
+    tipText->horizontalOverflow = Platform::HorizontalWrapMode::Wrap;
     tip->SetActive(false);
 
     auto* alert = go->AddComponent<WaveAlertView>();

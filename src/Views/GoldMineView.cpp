@@ -12,6 +12,7 @@
 #include "Platform/Rendering/MeshRenderer.h"
 #include "Platform/Transform.h"
 #include "Platform/Tween/Tweens.h"
+#include "Utils/Debugger/Debugger.h"
 #include "Utils/Palette.h"
 #include "Views/FieldHex.h"
 
@@ -79,6 +80,14 @@ Platform::Routine GoldMineView::Mining() {
         if (amount < 1) continue;
         currencyManager->AddCurrency(CurrencyType::Coin, amount);
         countedCoinsToAdd -= static_cast<float>(amount);
+        // Once: a payment every period would bury the log.
+        if (!firstPaymentLogged) {
+            firstPaymentLogged = true;
+            Debugger::Log("Gold mine on (" + std::to_string(fieldHex->CoordinatesX) + ", " +
+                              std::to_string(fieldHex->CoordinatesY) +
+                              ") pays its first coins: " + std::to_string(amount),
+                          LogsCategory::Log);
+        }
         if (floatingCoinsText != nullptr) floatingCoinsText->Play(amount, false);
         SoundManager::Play(SoundType::Coins);
         Pulse();

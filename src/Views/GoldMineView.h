@@ -21,6 +21,7 @@ class FloatingCoinsTextView;
 
 // A gold mine on a gold-mine cell. It shows once its cell is revealed and, once the player has
 // bought the cell, pays its income every period; fractions of a coin are carried to later periods.
+// Its first payment is logged.
 class GoldMineView : public Platform::Framework::View {
 public:
     // A payment pulses the mine's gold to this colour and this scale and back.
@@ -67,6 +68,7 @@ private:
     float countedCoinsToAdd = 0.0f;
     Platform::Vector3 startScale{1.0f};
     bool miningStarted = false;
+    bool firstPaymentLogged = false;
 };
 
 // Adds nothing: the mine does its work itself.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Options/Config.h"
 #include "Platform/EventSystem.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/CanvasGroup.h"
@@ -76,6 +77,36 @@ TEST(HudReadouts, TheCountdownAndTheAlertAreDrawn) {
     f.Seconds(2.0);
     EXPECT_FLOAT_EQ(alert->uiGroup->alpha, 0.0f);
     EXPECT_EQ(Drawn(alertText), "(not drawn)");
+}
+
+// Each campaign level's tip, under the first wave's alert, breaks into lines that stay inside its
+// card (a tip runs to a hundred letters, far wider than the screen on one line).
+TEST(HudReadouts, EveryLevelsTipFitsItsCard) {
+    ReadoutFixture f(false, {5});
+    BuildHud();
+    f.Frames(1);
+    auto* alert = Find<WaveAlertView>();
+    ASSERT_NE(alert, nullptr);
+    ASSERT_NE(alert->tipText, nullptr);
+    LevelsConfig levels;
+    std::string error;
+    ASSERT_TRUE(Config::ReadAssetFile("LevelsConfig", levels, error)) << error;
+    const Platform::Rect card = RectOf(alert->tipObject->GetComponent<Platform::RectTransform>());
+    const Platform::Rect label = RectOf(alert->tipText);
+    EXPECT_GT(label.xMin(), card.xMin()) << "the text keeps off the card's border";
+    EXPECT_LT(label.xMax(), card.xMax());
+    EXPECT_EQ(alert->tipText->horizontalOverflow, Platform::HorizontalWrapMode::Wrap);
+    const Platform::Rect inside = alert->tipText->rectTransform()->rect();
+    int tips = 0;
+    for (const LevelInfo& level : levels.Levels) {
+        if (level.Tip.empty()) continue;
+        SCOPED_TRACE(level.MapName);
+        ++tips;
+        alert->tipText->text = level.Tip;
+        EXPECT_LE(alert->tipText->EstimatedWidth(), inside.width);
+        EXPECT_LE(alert->tipText->EstimatedHeight(), inside.height);
+    }
+    EXPECT_GE(tips, 14) << "levels 7 to 20 each have a tip";
 }
 
 // Coins left, the XP bar in the centre, the barracks counter right of it and clear of the pause
