@@ -285,6 +285,11 @@ bool TowersManager::DestroyClaimedTower(int towerInstanceId) {
     TowerView* tower = FindLiveTower(towerInstanceId);
     if (tower == nullptr) return false;
     std::erase(TowersTargettedForDestroy, tower);
+    if (const FieldHex* hex = tower->fieldHex)
+        Debugger::Log(std::string("Tower ") + ToString(tower->TowerType()) + " on (" +
+                          std::to_string(hex->CoordinatesX) + ", " + std::to_string(hex->CoordinatesY) +
+                          ") blown up by a sapper",
+                      LogsCategory::Log);
     tower->Die();
     RemoveTower(tower);
     return true;

@@ -89,9 +89,9 @@ public:
     bool ClaimTowerForDestroy(TowerView* tower);
     // The unit gives its target up (it died or turned away).
     void ReleaseTowerClaim(int towerInstanceId);
-    // The unit has done its work: the claimed tower dies if it still stands. False, and nothing
-    // happens, when it is already gone (merged away or destroyed): the merge product standing on
-    // its hex is another tower and stays.
+    // The unit has done its work: the claimed tower dies, and the log says so, if it still stands.
+    // False, and nothing happens, when it is already gone (merged away or destroyed): the merge
+    // product standing on its hex is another tower and stays.
     bool DestroyClaimedTower(int towerInstanceId);
 
 private:
