@@ -46,7 +46,7 @@ struct RenderWorld {
     std::unique_ptr<Platform::World> world;
     std::unique_ptr<MainContext> context;
     int meshRenderers = 0;
-    double triangles = 0;  // of the meshes, per frame
+    double triangles = 0;  // of the meshes and the blob shadows' quads, per frame
     bool ok = false;
 
     explicit RenderWorld(const Setup& setup) {
@@ -110,6 +110,7 @@ struct RenderWorld {
             trianglesOf.push_back(Platform::Meshes::Build(static_cast<Platform::PrimitiveMesh>(m)).TriangleCount());
         list.ForEach<Platform::MeshRenderer>(
             [&](Platform::MeshRenderer& r) { triangles += trianglesOf[static_cast<size_t>(r.mesh)]; });
+        triangles += 2.0 * list.Count(Platform::RenderKind::BlobShadow);
         if (setup.perObject) {
             // Each renderer its own copy of its material: the same picture, no batching.
             int n = 0;

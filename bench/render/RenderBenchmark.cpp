@@ -72,12 +72,22 @@ Setup SetupOf(const benchmark::State& state) {
             state.range(3) != 0};
 }
 
+// HEXHOLD_BENCH_SCREENSHOT=DIR writes each scene as BM_DrawFrame drew it to
+// DIR/<level>_<units>_<towers>[_per_object].png, to see what a change to the renderer did to it.
+void Screenshot(const Setup& setup, Platform::GlVideoBackend& window) {
+    const char* dir = std::getenv("HEXHOLD_BENCH_SCREENSHOT");
+    if (dir == nullptr) return;
+    window.SaveScreenshot(std::string(dir) + "/" + setup.level + "_" + std::to_string(setup.units) + "_" +
+                          std::to_string(setup.towers) + (setup.perObject ? "_per_object" : "") + ".png");
+}
+
 void Report(benchmark::State& state, RenderWorld& w, Platform::GlVideoBackend& window) {
     const Platform::RenderStats& stats = window.LastFrameStats();
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["mesh_batches"] = stats.meshBatches;
     state.counters["mesh_instances"] = stats.meshInstances;
     state.counters["mesh_renderers"] = w.meshRenderers;
+    state.counters["shadows"] = stats.shadows;
     state.counters["glyphs"] = stats.glyphs;
     state.counters["triangles"] = w.triangles;
 }
@@ -100,6 +110,7 @@ void BM_DrawFrame(benchmark::State& state) {
         window->Present();
     }
     Report(state, *w, *window);
+    Screenshot(SetupOf(state), *window);
 }
 
 void BM_WholeFrame(benchmark::State& state) {

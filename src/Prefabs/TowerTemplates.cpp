@@ -6,6 +6,7 @@
 
 #include "Platform/Animator.h"
 #include "Platform/GameObject.h"
+#include "Platform/Rendering/BlobShadowRenderer.h"
 #include "Platform/Rendering/Material.h"
 #include "Platform/Rendering/Materials.h"
 #include "Platform/Rendering/MeshRenderer.h"
@@ -28,6 +29,8 @@ using Platform::Vector3;
 
 // ---- Style table (world units; a cell is about 1 across) ----
 constexpr float ShadowDiameter = 0.82f;
+// Lighter than a unit's: the shadow's colour over the shadow's colour, as the towers have always shown it.
+constexpr Color ShadowColor = {0.0f, 0.0f, 0.0f, Palette::BlobShadow.a * Palette::BlobShadow.a};
 constexpr float ShadowHeight = 0.005f;
 constexpr float PlinthDiameter = 0.66f;  // the hexagonal foot every tower stands on
 constexpr float PlinthHeight = 0.12f;
@@ -40,7 +43,6 @@ constexpr float GradeBodyGrowth = 0.3f;  // each grade above the first makes the
 constexpr float BaseShade = 0.7f;        // the plinth is the kind's colour, darker
 constexpr float BarrelShade = 0.55f;
 constexpr const char* GlowMaterial = "TowerGlow";
-constexpr const char* ShadowMaterial = "TowerShadow";
 constexpr const char* BodyMaterial = "Default";
 
 Color Shade(const Color& c, float factor) { return {c.r * factor, c.g * factor, c.b * factor, c.a}; }
@@ -51,12 +53,6 @@ void DefineMaterials() {
         Platform::Material glow{Color::White()};
         glow.emission = Color(0.6f, 0.6f, 0.6f);
         materials.Define(GlowMaterial, glow);
-    }
-    if (!materials.Has(ShadowMaterial)) {
-        Platform::Material shadow{Palette::BlobShadow};
-        shadow.unlit = true;
-        shadow.transparent = true;
-        materials.Define(ShadowMaterial, shadow);
     }
 }
 
@@ -259,8 +255,7 @@ GameObject* BuildTower(TowerType kind, Transform* parent) {
 
     GameObject* shadow = GameObject::Create("BlobShadow", t);
     shadow->transform()->localPosition = {0.0f, ShadowHeight, 0.0f};
-    shadow->transform()->localScale = {ShadowDiameter, 1.0f, ShadowDiameter};
-    ModelBuilder::AddRenderer(shadow, ModelBuilder::ShadowDisc(), ShadowMaterial, Palette::BlobShadow);
+    shadow->AddComponent<Platform::BlobShadowRenderer>(ShadowDiameter, ShadowColor);
     Part("Base", t, meshes.plinth, Shade(color, BaseShade));
     Part("Body", t, meshes.body, color);
     Part("Band", t, meshes.band, grade == 3 ? Palette::Level3Band : Palette::Level2Band);

@@ -7,6 +7,7 @@
 #include "Platform/GameObject.h"
 #include "Platform/Physics/LayerMask.h"
 #include "Platform/Physics/SphereCollider.h"
+#include "Platform/Rendering/BlobShadowRenderer.h"
 #include "Platform/Rendering/Material.h"
 #include "Platform/Rendering/Materials.h"
 #include "Platform/Rendering/MeshRenderer.h"
@@ -67,12 +68,12 @@ Platform::MeshRenderer* AddMesh(Platform::GameObject* go, PrimitiveMesh mesh, co
     return renderer;
 }
 
-// A flat polygon facing up (a shadow, the aim marker).
+// A flat polygon facing up (the aim marker).
 Platform::GameObject* Disc(const std::string& name, Platform::Transform* parent, float height, float diameter,
                            const char* material, const Color& color) {
     Platform::GameObject* go = Child(name, parent, Vector3(0.0f, height, 0.0f));
     go->transform()->localScale = Vector3(diameter, 1.0f, diameter);
-    AddMesh(go, ModelBuilder::ShadowDisc(), material, color);
+    AddMesh(go, ModelBuilder::FlatDisc(), material, color);
     return go;
 }
 
@@ -197,8 +198,8 @@ Platform::GameObject* Build(UnitType type, Platform::Transform* parent) {
                 UnitTemplates::BodyMaterial, Palette::EliteRing);
     }
 
-    Platform::GameObject* shadow = Disc("Shadow", root->transform(), ShadowHeight, look.ShadowDiameter,
-                                        UnitTemplates::ShadowMaterial, Palette::BlobShadow);
+    Platform::GameObject* shadow = Child("Shadow", root->transform(), Vector3(0.0f, ShadowHeight, 0.0f));
+    shadow->AddComponent<Platform::BlobShadowRenderer>(look.ShadowDiameter, Palette::BlobShadow);
 
     // The stun effect is its own point: it shows where it stands.
     Platform::GameObject* stunFx = Child("StunFx", root->transform(), Vector3(0.0f, bodyTop + StunFxAboveBody, 0.0f));
@@ -293,12 +294,6 @@ std::shared_ptr<Platform::Prefab> UnitTemplates::Get(UnitType type) {
 void UnitTemplates::DefineMaterials() {
     Platform::Materials& materials = Platform::Materials::Current();
     if (!materials.Has(BodyMaterial)) materials.Define(BodyMaterial, Platform::Material{});
-    if (!materials.Has(ShadowMaterial)) {
-        Platform::Material shadow;
-        shadow.unlit = true;
-        shadow.transparent = true;
-        materials.Define(ShadowMaterial, shadow);
-    }
     if (!materials.Has(MarkerMaterial)) {
         Platform::Material marker;
         marker.unlit = true;

@@ -20,7 +20,6 @@ class UnitTemplates {
 public:
     // The material names the units are drawn with; their colours are the renderers' tints.
     static constexpr const char* BodyMaterial = "UnitBody";
-    static constexpr const char* ShadowMaterial = "UnitShadow";
     static constexpr const char* MarkerMaterial = "UnitMarker";
 
     // The body's clips (the animator's states).

@@ -60,8 +60,8 @@ Platform::MeshRenderer* ModelBuilder::AddPiece(const std::string& name, Platform
     return go->AddComponent<Platform::MeshRenderer>(mesh, material);
 }
 
-Platform::PrimitiveMesh ModelBuilder::ShadowDisc() {
-    return Platform::Meshes::Register("Shadow disc", Platform::Meshes::Disc(10));
+Platform::PrimitiveMesh ModelBuilder::FlatDisc() {
+    return Platform::Meshes::Register("Flat disc", Platform::Meshes::Disc(10));
 }
 
 Platform::PrimitiveMesh ModelBuilder::LowPoly(Platform::PrimitiveMesh mesh) {

@@ -40,8 +40,8 @@ public:
     static Platform::MeshRenderer* AddPiece(const std::string& name, Platform::Transform* parent,
                                             Platform::PrimitiveMesh mesh, const std::string& material,
                                             const Platform::Vector3& position, const Platform::Vector3& scale);
-    // The flat polygon every blob shadow is drawn with (diameter 1, facing up).
-    static Platform::PrimitiveMesh ShadowDisc();
+    // A flat polygon of diameter 1 facing up (the destroyer's aim marker).
+    static Platform::PrimitiveMesh FlatDisc();
     // The round primitive's faceted stand-in of the same size (a cylinder of 8 flat sides, a ball
     // of 8 by 5, a cone of 8); other primitives as they are.
     static Platform::PrimitiveMesh LowPoly(Platform::PrimitiveMesh mesh);

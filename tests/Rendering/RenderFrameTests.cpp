@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Camera.h"
+#include "Platform/Rendering/BlobShadowRenderer.h"
 #include "Platform/Rendering/LineRenderer.h"
 #include "Platform/Rendering/MeshRenderer.h"
 #include "Platform/Rendering/ParticleEffect.h"
@@ -84,7 +85,7 @@ TEST(RenderFrame, GroupsMeshesByKindAndMaterialWithBlendedOnesLast) {
     EXPECT_EQ(frame.meshBatches.size(), 5u);
 }
 
-TEST(RenderFrame, CollectsLinesSpritesParticlesAndTheBackground) {
+TEST(RenderFrame, CollectsLinesSpritesParticlesShadowsAndTheBackground) {
     TestWorld tw;
     Materials::Current().Define("BlockedPath", Material{Color(1, 0.3f, 0.2f), Color::Black(), true, false});
     Camera* camera = LookingDown();
@@ -98,6 +99,14 @@ TEST(RenderFrame, CollectsLinesSpritesParticlesAndTheBackground) {
     fx->settings.count = 9;
     fx->Play();
     GameObject::Create("bg")->AddComponent<ScreenBackground>(Color(0, 0, 0), Color(1, 1, 1));
+    // A shadow under a grown unit: the parent's scale and the shadow's own diameter both apply.
+    GameObject* unit = GameObject::Create("unit");
+    unit->transform()->localPosition = Vector3(2, 0, 1);
+    unit->transform()->localScale = Vector3(2.0f);
+    GameObject* shadow = GameObject::Create("shadow", unit->transform());
+    shadow->transform()->localPosition = Vector3(0, 0.005f, 0);
+    shadow->AddComponent<BlobShadowRenderer>(0.4f, Color(0, 0, 0, 0.35f));
+    GameObject::Create("hidden")->AddComponent<BlobShadowRenderer>()->SetEnabled(false);
 
     RenderFrame frame;
     frame.Build(RenderList::Current(), *camera, 0.0);
@@ -109,6 +118,12 @@ TEST(RenderFrame, CollectsLinesSpritesParticlesAndTheBackground) {
     EXPECT_NEAR(glm::dot(face, -camera->transform()->forward()), 1.0f, 1e-5f);
     EXPECT_EQ(frame.sprites[0].shape, SpriteShape::Disc);
     EXPECT_EQ(frame.particles.size(), 9u);
+    ASSERT_EQ(frame.shadows.size(), 1u);
+    const Matrix4& disc = frame.shadows[0].model;
+    EXPECT_NEAR(glm::length(Vector3(disc[0])), 0.8f, 1e-5f);
+    EXPECT_NEAR(glm::length(Vector3(disc[2])), 0.8f, 1e-5f);
+    EXPECT_NEAR(disc[3].y, 0.01f, 1e-5f);
+    EXPECT_EQ(frame.shadows[0].color, Color(0, 0, 0, 0.35f));
     ASSERT_NE(frame.background, nullptr);
     EXPECT_EQ(frame.background->bottom, Color(1, 1, 1));
     const Matrix4 expected = camera->projectionMatrix() * camera->worldToCameraMatrix();

@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "Platform/Camera.h"
+#include "Platform/Rendering/BlobShadowRenderer.h"
 #include "Platform/Rendering/LineRenderer.h"
 #include "Platform/Rendering/MeshRenderer.h"
 #include "Platform/Rendering/ParticleEffect.h"
@@ -26,6 +27,10 @@ void RenderFrame::Build(const RenderList& list, const Camera& camera, double tim
 
     BuildMeshes(list);
     BuildLines(list, time);
+
+    shadows.clear();
+    list.ForEach<BlobShadowRenderer>(
+        [&](const BlobShadowRenderer& r) { shadows.push_back({r.ModelMatrix(), r.color}); });
 
     sprites.clear();
     list.ForEach<SpriteRenderer>([&](const SpriteRenderer& r) {

@@ -43,7 +43,7 @@ struct ParticleInstance {
 };
 
 // One frame of a world as seen by a camera, worked out on the CPU and independent of any
-// graphics interface: mesh batches, the triangles of every line and trail, sprites and particles.
+// graphics interface: mesh batches, blob shadows, the triangles of every line and trail, sprites and particles.
 // The backend uploads and draws it (and lays out text itself, since that needs the font).
 class RenderFrame {
 public:
@@ -58,6 +58,8 @@ public:
     std::vector<MeshBatch> meshBatches;
     int opaqueBatchCount = 0;
     int meshInstanceCount = 0;
+    // Every blob shadow: the unit quad's pose (see BlobShadowRenderer) and the shadow's colour.
+    std::vector<MeshInstance> shadows;
     std::vector<LineVertex> lineVertices;
     std::vector<SpriteInstance> sprites;
     std::vector<ParticleInstance> particles;

@@ -5,8 +5,8 @@ namespace Platform {
 
 class RenderList;
 
-enum class RenderKind { Mesh, Line, Trail, Particles, Text, Sprite, Background };
-inline constexpr int RenderKindCount = 7;
+enum class RenderKind { Mesh, Line, Trail, Particles, Text, Sprite, Background, BlobShadow };
+inline constexpr int RenderKindCount = 8;
 
 // Base of every component that puts something on screen. It holds data only; while it is
 // enabled in an active hierarchy it is listed in its world's RenderList, which the drawing

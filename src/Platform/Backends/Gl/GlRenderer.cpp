@@ -65,14 +65,14 @@ void Blended(bool on) {
 }  // namespace
 
 GlRenderer::~GlRenderer() {
-    for (unsigned p : {meshProgram, lineProgram, spriteProgram, particleProgram})
+    for (unsigned p : {meshProgram, lineProgram, spriteProgram, particleProgram, shadowProgram})
         if (p) glDeleteProgram(p);
     for (MeshBuffers& m : meshes) {
         if (m.vertexArray) glDeleteVertexArrays(1, &m.vertexArray);
         if (m.vertexBuffer) glDeleteBuffers(1, &m.vertexBuffer);
         if (m.indexBuffer) glDeleteBuffers(1, &m.indexBuffer);
     }
-    for (unsigned array : {lineArray, spriteArray, particleArray})
+    for (unsigned array : {lineArray, spriteArray, particleArray, shadowArray})
         if (array) glDeleteVertexArrays(1, &array);
     for (unsigned buffer : {instanceBuffer, lineBuffer, quadBuffer, spriteInstances, particleInstances})
         if (buffer) glDeleteBuffers(1, &buffer);
@@ -84,7 +84,8 @@ bool GlRenderer::Init(std::string* error) {
     lineProgram = meshProgram ? Program(S::LineVertex, S::LineFragment, "line", error) : 0;
     spriteProgram = lineProgram ? Program(S::SpriteVertex, S::SpriteFragment, "sprite", error) : 0;
     particleProgram = spriteProgram ? Program(S::ParticleVertex, S::ParticleFragment, "particle", error) : 0;
-    if (!particleProgram) return false;
+    shadowProgram = particleProgram ? Program(S::ShadowVertex, S::ShadowFragment, "shadow", error) : 0;
+    if (!shadowProgram) return false;
     if (!text.Init(error)) {
         if (error) *error = "text " + *error;
         return false;
@@ -104,6 +105,7 @@ bool GlRenderer::Init(std::string* error) {
     particleViewProjection = glGetUniformLocation(particleProgram, "viewProjection");
     particleRight = glGetUniformLocation(particleProgram, "cameraRight");
     particleUp = glGetUniformLocation(particleProgram, "cameraUp");
+    shadowViewProjection = glGetUniformLocation(shadowProgram, "viewProjection");
 
     glGenBuffers(1, &instanceBuffer);
     UploadMeshes();
@@ -132,6 +134,15 @@ bool GlRenderer::Init(std::string* error) {
     EnableInstanced(2, 6);
     InstanceMatrixAndColour(2, SpriteInstanceFloats, 0);
     glVertexAttribPointer(7, 1, GL_FLOAT, GL_FALSE, SpriteInstanceFloats * sizeof(float), Offset(20 * sizeof(float)));
+
+    glGenVertexArrays(1, &shadowArray);
+    glBindVertexArray(shadowArray);
+    glBindBuffer(GL_ARRAY_BUFFER, quadBuffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), Offset(0));
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    EnableInstanced(2, 5);
+    InstanceMatrixAndColour(2, MeshInstanceFloats, 0);
 
     glGenVertexArrays(1, &particleArray);
     glGenBuffers(1, &particleInstances);
@@ -201,6 +212,7 @@ void GlRenderer::WarmUp() {
         speck.meshBatches.push_back(batch);
     }
     speck.opaqueBatchCount = 1;
+    speck.shadows.push_back({});
     speck.meshInstanceCount = 2;
     speck.lineVertices.assign(3, LineVertex{});
     speck.lineVertices[1].position = Vector3(1, 0, 0);
@@ -223,7 +235,6 @@ void GlRenderer::Draw(const RenderFrame& f, const Lighting& lighting, RenderStat
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     DrawMeshes(f, lighting, stats);
-    glDisable(GL_CULL_FACE);
     Blended(true);
     DrawLines(f, stats);
     DrawSprites(f, stats);
@@ -237,17 +248,38 @@ void GlRenderer::Draw(const RenderFrame& f, const Lighting& lighting, RenderStat
 }
 
 void GlRenderer::DrawMeshes(const RenderFrame& f, const Lighting& lighting, RenderStats& stats) {
-    if (f.meshBatches.empty()) return;
+    if (f.meshBatches.empty() && f.shadows.empty()) return;
     if (int(meshes.size()) < Meshes::Count()) UploadMeshes();
+    // The frame's instances in one upload: every batch's in order, then the shadows'.
     staging.clear();
+    staging.reserve(size_t(f.meshInstanceCount + int(f.shadows.size())) * MeshInstanceFloats);
     for (const MeshBatch& batch : f.meshBatches)
         for (const MeshInstance& instance : batch.instances) {
             Push(staging, instance.model);
             Push(staging, instance.color);
         }
+    const size_t firstShadow = staging.size() / MeshInstanceFloats;
+    for (const MeshInstance& shadow : f.shadows) {
+        Push(staging, shadow.model);
+        Push(staging, shadow.color);
+    }
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(staging.size() * sizeof(float)), staging.data(), GL_STREAM_DRAW);
 
+    size_t first = 0;
+    DrawMeshBatches(f, lighting, 0, size_t(f.opaqueBatchCount), first, stats);
+    Blended(true);
+    DrawShadows(f, firstShadow, stats);
+    DrawMeshBatches(f, lighting, size_t(f.opaqueBatchCount), f.meshBatches.size(), first, stats);
+    Blended(false);
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glUseProgram(0);
+}
+
+void GlRenderer::DrawMeshBatches(const RenderFrame& f, const Lighting& lighting, size_t from, size_t to,
+                                 size_t& first, RenderStats& stats) {
+    if (from >= to) return;
     glUseProgram(meshProgram);
     glUniformMatrix4fv(mesh.viewProjection, 1, GL_FALSE, glm::value_ptr(f.viewProjection));
     glUniform3fv(mesh.towardsLight, 1, glm::value_ptr(lighting.towardsLight));
@@ -257,28 +289,35 @@ void GlRenderer::DrawMeshes(const RenderFrame& f, const Lighting& lighting, Rend
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
-    size_t first = 0;
-    for (size_t i = 0; i < f.meshBatches.size(); ++i) {
+    for (size_t i = from; i < to; ++i) {
         const MeshBatch& batch = f.meshBatches[i];
-        if (int(i) == f.opaqueBatchCount) Blended(true);
-        if (batch.instances.empty()) continue;
-        if (size_t(batch.mesh) >= meshes.size()) continue;
+        const size_t count = batch.instances.size();
+        const size_t at = first;
+        first += count;
+        if (count == 0 || size_t(batch.mesh) >= meshes.size()) continue;
         const MeshBuffers& m = meshes[size_t(batch.mesh)];
         glBindVertexArray(m.vertexArray);
-        InstanceMatrixAndColour(2, MeshInstanceFloats, first * MeshInstanceFloats * sizeof(float));
+        InstanceMatrixAndColour(2, MeshInstanceFloats, at * MeshInstanceFloats * sizeof(float));
         glUniform3f(mesh.emission, batch.material.emission.r, batch.material.emission.g, batch.material.emission.b);
         glUniform1f(mesh.unlit, batch.material.unlit ? 1.0f : 0.0f);
-        glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_SHORT, nullptr,
-                                GLsizei(batch.instances.size()));
+        glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_SHORT, nullptr, GLsizei(count));
         ++stats.drawCalls;
         ++stats.meshBatches;
-        stats.meshInstances += int(batch.instances.size());
-        first += batch.instances.size();
+        stats.meshInstances += int(count);
     }
-    Blended(false);
-    glBindVertexArray(0);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    glUseProgram(0);
+    glDisable(GL_CULL_FACE);
+}
+
+void GlRenderer::DrawShadows(const RenderFrame& f, size_t first, RenderStats& stats) {
+    if (f.shadows.empty()) return;
+    glUseProgram(shadowProgram);
+    glUniformMatrix4fv(shadowViewProjection, 1, GL_FALSE, glm::value_ptr(f.viewProjection));
+    glBindVertexArray(shadowArray);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    InstanceMatrixAndColour(2, MeshInstanceFloats, first * MeshInstanceFloats * sizeof(float));
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(f.shadows.size()));
+    ++stats.drawCalls;
+    stats.shadows += int(f.shadows.size());
 }
 
 void GlRenderer::DrawLines(const RenderFrame& f, RenderStats& stats) {

@@ -18,7 +18,8 @@ class RenderList;
 struct UiFrame;
 
 // Draws a world's render list through a camera into the letterboxed reference screen of the
-// window: instanced meshes (one call per mesh and material), then lines and trails (one call),
+// window: instanced meshes (one call per mesh and material, the opaque ones first), the blob
+// shadows (one call), the see-through meshes, then lines and trails (one call),
 // sprites (one call), particles (one call) and text (one call per atlas). Needs a current
 // OpenGL 3.3 core (or ES 3.0) context for its whole life.
 class GlRenderer {
@@ -53,16 +54,23 @@ private:
     void UploadMeshes();
     void Draw(const RenderFrame& frame, const Lighting& lighting, RenderStats& stats);
     void DrawMeshes(const RenderFrame& frame, const Lighting& lighting, RenderStats& stats);
+    // Batches [from, to) of the frame; `first` is the first one's first instance in the upload,
+    // moved past the last one's.
+    void DrawMeshBatches(const RenderFrame& frame, const Lighting& lighting, size_t from, size_t to, size_t& first,
+                         RenderStats& stats);
+    void DrawShadows(const RenderFrame& frame, size_t first, RenderStats& stats);
     void DrawLines(const RenderFrame& frame, RenderStats& stats);
     void DrawSprites(const RenderFrame& frame, RenderStats& stats);
     void DrawParticles(const RenderFrame& frame, RenderStats& stats);
 
-    unsigned meshProgram = 0, lineProgram = 0, spriteProgram = 0, particleProgram = 0;
+    unsigned meshProgram = 0, lineProgram = 0, spriteProgram = 0, particleProgram = 0, shadowProgram = 0;
     MeshLocations mesh;
     int lineViewProjection = -1, spriteViewProjection = -1;
     int particleViewProjection = -1, particleRight = -1, particleUp = -1;
+    int shadowViewProjection = -1;
     std::vector<MeshBuffers> meshes;
-    unsigned instanceBuffer = 0;
+    unsigned instanceBuffer = 0;  // the frame's mesh and shadow instances
+    unsigned shadowArray = 0;
     unsigned lineArray = 0, lineBuffer = 0;
     unsigned quadBuffer = 0;  // the unit quad's corners, shared by sprites and particles
     unsigned spriteArray = 0, spriteInstances = 0;

@@ -5,7 +5,11 @@
 namespace Platform::GlRendererShaders {
 
 // Instanced meshes: the unit mesh's corners and normals, one model matrix and colour an instance.
-// The lighting is Lighting::Shade, term for term.
+// The lighting is Lighting::Shade, term for term, worked out per corner: the models are faceted, so
+// a face's corners share its normal and the colour is the same across it as per pixel, while the
+// software rasteriser interpolates one output instead of two and runs next to nothing per pixel.
+// The normal goes through the model matrix's cofactor matrix (its inverse transpose times its
+// determinant: the same direction, without the inverse), its sign kept for a mirroring matrix.
 inline constexpr const char* MeshVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
@@ -15,31 +19,59 @@ layout(location = 4) in vec4 model2;
 layout(location = 5) in vec4 model3;
 layout(location = 6) in vec4 color;
 uniform mat4 viewProjection;
-out vec3 vNormal;
-out vec4 vColor;
-void main() {
-    mat4 model = mat4(model0, model1, model2, model3);
-    vNormal = transpose(inverse(mat3(model))) * normal;
-    vColor = color;
-    gl_Position = viewProjection * (model * vec4(position, 1.0));
-}
-)";
-
-inline constexpr const char* MeshFragment = R"(
-in vec3 vNormal;
-in vec4 vColor;
 uniform vec3 towardsLight;
 uniform vec3 lightColor;
 uniform vec3 ambientColor;
 uniform vec3 emission;
 uniform float unlit;
+out vec4 vColor;
+void main() {
+    vec3 a = model0.xyz, b = model1.xyz, c = model2.xyz;
+    vec3 across = cross(b, c);
+    mat3 cofactor = mat3(across, cross(c, a), cross(a, b));
+    vec3 n = normalize(cofactor * normal) * sign(dot(a, across));
+    float diffuse = max(dot(n, towardsLight), 0.0);
+    vec3 lit = min(color.rgb * (ambientColor + lightColor * diffuse), vec3(1.0));
+    vec3 rgb = mix(lit, color.rgb, unlit) + emission;
+    vColor = vec4(min(rgb, vec3(1.0)), color.a);
+    gl_Position = viewProjection * (mat4(model0, model1, model2, model3) * vec4(position, 1.0));
+}
+)";
+
+inline constexpr const char* MeshFragment = R"(
+in vec4 vColor;
 layout(location = 0) out vec4 fragColor;
 void main() {
-    vec3 n = normalize(vNormal);
-    float diffuse = max(dot(n, towardsLight), 0.0);
-    vec3 lit = min(vColor.rgb * (ambientColor + lightColor * diffuse), vec3(1.0));
-    vec3 rgb = mix(lit, vColor.rgb, unlit) + emission;
-    fragColor = vec4(min(rgb, vec3(1.0)), vColor.a);
+    fragColor = vColor;
+}
+)";
+
+// Blob shadows: the unit quad in the x–z plane per instance (a mesh instance's matrix and colour),
+// cut to the disc inscribed in it. Two triangles a shadow where a polygon of the same roundness
+// takes many thin ones, each costing the software rasteriser its set-up over the whole disc.
+inline constexpr const char* ShadowVertex = R"(
+layout(location = 0) in vec2 corner;
+layout(location = 2) in vec4 model0;
+layout(location = 3) in vec4 model1;
+layout(location = 4) in vec4 model2;
+layout(location = 5) in vec4 model3;
+layout(location = 6) in vec4 color;
+uniform mat4 viewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = corner;
+    vColor = color;
+    gl_Position = viewProjection * (mat4(model0, model1, model2, model3) * vec4(corner.x, 0.0, corner.y, 1.0));
+}
+)";
+
+inline constexpr const char* ShadowFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    fragColor = vec4(vColor.rgb, vColor.a * step(dot(vUv, vUv), 0.25));
 }
 )";
 

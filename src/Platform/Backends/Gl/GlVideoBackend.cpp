@@ -20,6 +20,9 @@
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 #endif
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#include <malloc.h>
+#endif
 
 namespace Platform {
 
@@ -76,6 +79,19 @@ struct DriverSetUp {
 #endif
 };
 
+// Mesa's software rasteriser bins each frame's triangles into megabytes of fresh heap blocks and
+// frees them when the frame is drawn. glibc would hand the top of its heap back to the system
+// after every frame and take it again on the next, at the price of a page fault per 4 KiB: more
+// than a third of a frame's time. Keeping up to 64 MiB of freed heap, and serving blocks that
+// large from the heap rather than from maps of their own, makes a frame reuse the last one's.
+void KeepFreedHeapForTheNextFrame() {
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_TOP_PAD, 16 << 20);
+#endif
+}
+
 GlVideoBackend* Self(GLFWwindow* window) { return static_cast<GlVideoBackend*>(glfwGetWindowUserPointer(window)); }
 }  // namespace
 
@@ -95,6 +111,7 @@ bool GlVideoBackend::Open(int width, int height, std::string* error) {
         return Fail(error, "GlVideoBackend: window size " + std::to_string(width) + "x" + std::to_string(height) +
                                " is not positive");
     [[maybe_unused]] const DriverSetUp driverSetUp;
+    KeepFreedHeapForTheNextFrame();
     lastGlfwError.clear();
     glfwSetErrorCallback(OnGlfwError);
     if (!glfwInit()) return Fail(error, "GlVideoBackend: no display (" + lastGlfwError + ")");
