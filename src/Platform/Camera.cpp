@@ -16,19 +16,22 @@ constexpr float MinFieldOfView = 1e-3f, MaxFieldOfView = 179.0f;
 
 }  // namespace
 
+Camera::Camera() : home(World::HasCurrent() ? &World::Current() : nullptr) {}
+
 Camera::~Camera() { Unregister(); }
 
 void Camera::OnEnable() {
     Unregister();
-    enabledIn = &World::Current();
-    enabledIn->Cameras().push_back(this);
+    if (home == nullptr) return;
+    home->Cameras().push_back(this);
+    listed = true;
 }
 
 void Camera::OnDisable() { Unregister(); }
 
 void Camera::Unregister() {
-    if (enabledIn != nullptr) std::erase(enabledIn->Cameras(), this);
-    enabledIn = nullptr;
+    if (listed) std::erase(home->Cameras(), this);
+    listed = false;
 }
 
 std::vector<Camera*> Camera::allCameras() {

@@ -17,6 +17,7 @@ class World;
 // The transform's scale plays no part.
 class Camera final : public Component {
 public:
+    Camera();
     ~Camera() override;
 
     bool orthographic = false;
@@ -65,7 +66,10 @@ private:
     Vector3 ToCameraSpace(const Vector3& world) const;
     Vector3 ToWorldSpace(const Vector3& cameraSpace) const;
 
-    World* enabledIn = nullptr;  // the world whose camera list holds this one
+    // The world the camera was made in: its camera list holds the camera while it is enabled, even
+    // when it is switched on while a world made later runs (a list that goes with that world).
+    World* home = nullptr;
+    bool listed = false;
 };
 
 }  // namespace Platform

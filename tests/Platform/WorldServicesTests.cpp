@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "Physics/PhysicsFixture.h"
+#include "Platform/Camera.h"
+#include "Platform/GameObject.h"
 #include "Platform/Input.h"
 #include "Platform/Physics/LayerMask.h"
 #include "Platform/Physics/Physics.h"
@@ -54,4 +56,27 @@ TEST(WorldServices, AWorldMadeWhileAnotherRunsHasItsOwnAndLeavesTheOuterOnesAsTh
     MakeSphere({0, 0, 0}, 0.5f, 0, "Touched");
     outer.Frames(2);  // a sweep would reach the listener that is gone
     EXPECT_GT(outerValue, 0.0f);
+}
+
+// A benchmark keeps its world for several runs and makes another while one runs; a camera of the
+// outer world switched off and on meanwhile stays in the outer world's camera list, not in the
+// inner one's, which goes with the inner world (and was read after it had gone).
+TEST(WorldServices, ACameraSwitchedOnWhileAnotherWorldRunsStaysWithItsOwnWorld) {
+    TestWorld outer;
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->tag = "MainCamera";
+    Camera* camera = cameraObject->AddComponent<Camera>();
+    ASSERT_EQ(Camera::main(), camera);
+    {
+        TestWorld inner;
+        camera->SetEnabled(false);
+        camera->SetEnabled(true);
+        EXPECT_EQ(Camera::main(), nullptr);  // the inner world has no camera of its own
+        inner.Frames(1);
+    }
+    EXPECT_EQ(Camera::main(), camera);
+    EXPECT_EQ(Camera::allCameras().size(), 1u);
+    Destroy(cameraObject);
+    outer.Frames(1);
+    EXPECT_EQ(Camera::main(), nullptr);
 }
