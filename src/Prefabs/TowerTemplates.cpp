@@ -30,7 +30,8 @@ using Platform::Vector3;
 // ---- Style table (world units; a cell is about 1 across) ----
 constexpr float ShadowDiameter = 0.82f;
 // Lighter than a unit's: the shadow's colour over the shadow's colour, as the towers have always shown it.
-constexpr Color ShadowColor = {0.0f, 0.0f, 0.0f, Palette::BlobShadow.a * Palette::BlobShadow.a};
+constexpr float ShadowAlpha = Palette::BlobShadow.a * Palette::BlobShadow.a;
+constexpr Color ShadowColor = {0.0f, 0.0f, 0.0f, ShadowAlpha};
 constexpr float ShadowHeight = 0.005f;
 constexpr float PlinthDiameter = 0.66f;  // the hexagonal foot every tower stands on
 constexpr float PlinthHeight = 0.12f;

@@ -29,8 +29,9 @@ void RenderFrame::Build(const RenderList& list, const Camera& camera, double tim
     BuildLines(list, time);
 
     shadows.clear();
-    list.ForEach<BlobShadowRenderer>(
-        [&](const BlobShadowRenderer& r) { shadows.push_back({r.ModelMatrix(), r.color}); });
+    list.ForEach<BlobShadowRenderer>([&](const BlobShadowRenderer& r) {
+        shadows.push_back({r.ModelMatrix(), r.color});
+    });
 
     sprites.clear();
     list.ForEach<SpriteRenderer>([&](const SpriteRenderer& r) {
@@ -65,8 +66,21 @@ void RenderFrame::BuildMeshes(const RenderList& list) {
     meshBatches.clear();
     batchIndex.clear();
     meshInstanceCount = 0;
+    // Renderers of one kind tend to be listed together: the last one's batch is tried before the
+    // table, which spares most of them hashing and copying their material's name.
+    const MeshRenderer* last = nullptr;
+    size_t lastBatch = 0;
     list.ForEach<MeshRenderer>([&](const MeshRenderer& r) {
-        BatchKey key{r.mesh, r.material, r.color.a < 1.0f};
+        const bool faded = r.color.a < 1.0f;
+        if (last != nullptr && r.mesh == last->mesh && faded == (last->color.a < 1.0f) &&
+            r.material == last->material) {
+            MeshBatch& batch = meshBatches[lastBatch];
+            batch.instances.push_back({r.ModelMatrix(), Tinted(batch.material.color, r.color)});
+            ++meshInstanceCount;
+            last = &r;
+            return;
+        }
+        BatchKey key{r.mesh, r.material, faded};
         auto found = batchIndex.find(key);
         if (found == batchIndex.end()) {
             MeshBatch batch;
@@ -84,6 +98,8 @@ void RenderFrame::BuildMeshes(const RenderList& list) {
         MeshBatch& batch = meshBatches[found->second];
         batch.instances.push_back({r.ModelMatrix(), Tinted(batch.material.color, r.color)});
         ++meshInstanceCount;
+        last = &r;
+        lastBatch = found->second;
     });
     const auto firstBlended =
         std::stable_partition(meshBatches.begin(), meshBatches.end(), [](const MeshBatch& b) { return !b.blended; });

@@ -9,7 +9,7 @@ struct RenderStats {
     int drawCalls = 0;    // every glDraw* of the frame, the background included
     int meshBatches = 0;  // instanced draws: one per mesh kind and material
     int meshInstances = 0;
-    int shadows = 0;  // blob shadows, all in one draw
+    int shadows = 0;       // blob shadows, all in one draw
     int lineVertices = 0;  // lines and trails, as triangles' corners
     int particles = 0;
     int sprites = 0;  // sprite renderers and sprites inside text

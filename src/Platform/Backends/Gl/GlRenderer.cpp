@@ -277,8 +277,8 @@ void GlRenderer::DrawMeshes(const RenderFrame& f, const Lighting& lighting, Rend
     glUseProgram(0);
 }
 
-void GlRenderer::DrawMeshBatches(const RenderFrame& f, const Lighting& lighting, size_t from, size_t to,
-                                 size_t& first, RenderStats& stats) {
+void GlRenderer::DrawMeshBatches(const RenderFrame& f, const Lighting& lighting, size_t from, size_t to, size_t& first,
+                                 RenderStats& stats) {
     if (from >= to) return;
     glUseProgram(meshProgram);
     glUniformMatrix4fv(mesh.viewProjection, 1, GL_FALSE, glm::value_ptr(f.viewProjection));
@@ -310,6 +310,7 @@ void GlRenderer::DrawMeshBatches(const RenderFrame& f, const Lighting& lighting,
 
 void GlRenderer::DrawShadows(const RenderFrame& f, size_t first, RenderStats& stats) {
     if (f.shadows.empty()) return;
+    glDisable(GL_CULL_FACE);  // the quads face up, whichever way they are wound on screen
     glUseProgram(shadowProgram);
     glUniformMatrix4fv(shadowViewProjection, 1, GL_FALSE, glm::value_ptr(f.viewProjection));
     glBindVertexArray(shadowArray);
