@@ -58,7 +58,7 @@ void DefineMaterials() {
 }
 
 // A tower's model: the standing parts in the tower's frame (y up) and the turning parts in the
-// turret's (x right, y up, z along the aim, the pivot at the origin), one mesh per colour.
+// turret's (x right, y up, z along the aim, the pivot at the origin), one builder per colour.
 struct TowerModel {
     ModelBuilder plinth, body, band;      // standing: the kind's colour darker, the colour, the grade's metal
     ModelBuilder turret, barrel, accent;  // turning: the colour, darker, and the kind's own accent
@@ -198,9 +198,23 @@ TowerModel ModelOf(TowerType family, int grade) {
     return m;
 }
 
-// The kind's meshes, registered once; an empty part gets no renderer.
+// The colours of a kind's parts.
+struct TowerPaints {
+    Color plinth, body, band, turret, barrel;
+};
+
+TowerPaints PaintsOf(TowerType family, int grade) {
+    const Color color = Palette::TowerColor(family);
+    return {Shade(color, BaseShade), color, grade == 3 ? Palette::Level3Band : Palette::Level2Band, color,
+            family == TowerType::Missile ? Shade(color, 0.8f) : Shade(color, BarrelShade)};
+}
+
+// The kind's meshes, registered once: what stands and what turns, each one mesh in its parts'
+// colours (one draw among the kind's towers, not one per part). Apart stay the parts drawn in
+// another material or tinted as the tower plays: a glowing accent, the overheat's barrel, which
+// glows with heat, and the ion beam's charge ring. An empty part gets no renderer.
 struct TowerMeshes {
-    std::optional<PrimitiveMesh> plinth, body, band, turret, barrel, accent, ring;
+    std::optional<PrimitiveMesh> standing, turning, barrel, accent, ring;
     TowerModel model;
 };
 
@@ -217,12 +231,17 @@ const TowerMeshes& MeshesOf(TowerType kind) {
         return b.Register(prefix + part);
     };
     const TowerModel& m = meshes.model;
-    meshes.plinth = registered(m.plinth, "plinth");
-    meshes.body = registered(m.body, "body");
-    meshes.band = registered(m.band, "band");
-    meshes.turret = registered(m.turret, "turret");
-    meshes.barrel = registered(m.barrel, "barrel");
-    meshes.accent = registered(m.accent, "accent");
+    const TowerPaints paints = PaintsOf(family, grade);
+    const bool heatedBarrel = family == TowerType::Overheat;
+    ModelBuilder standing, turning;
+    standing.Merge(m.plinth, paints.plinth).Merge(m.body, paints.body).Merge(m.band, paints.band);
+    turning.Merge(m.turret, paints.turret);
+    if (!heatedBarrel) turning.Merge(m.barrel, paints.barrel);
+    if (!m.accentGlows) turning.Merge(m.accent, m.accentColor);
+    meshes.standing = registered(standing, "standing");
+    meshes.turning = registered(turning, "turning");
+    if (heatedBarrel) meshes.barrel = registered(m.barrel, "barrel");
+    if (m.accentGlows) meshes.accent = registered(m.accent, "accent");
     if (m.chargeRing)
         meshes.ring = ModelBuilder().Prism(12, Vector3(0.0f), {0.42f, 0.03f, 0.42f}).Register("Tower charge ring");
     return made.emplace(kind, std::move(meshes)).first->second;
@@ -245,7 +264,6 @@ TowerView* AddView(GameObject* root, TowerType family) {
 GameObject* BuildTower(TowerType kind, Transform* parent) {
     DefineMaterials();
     const auto [family, grade] = GradeOf(kind);
-    const Color color = Palette::TowerColor(family);
     const TowerMeshes& meshes = MeshesOf(kind);
     const TowerModel& model = meshes.model;
 
@@ -257,9 +275,7 @@ GameObject* BuildTower(TowerType kind, Transform* parent) {
     GameObject* shadow = GameObject::Create("BlobShadow", t);
     shadow->transform()->localPosition = {0.0f, ShadowHeight, 0.0f};
     shadow->AddComponent<Platform::BlobShadowRenderer>(ShadowDiameter, ShadowColor);
-    Part("Base", t, meshes.plinth, Shade(color, BaseShade));
-    Part("Body", t, meshes.body, color);
-    Part("Band", t, meshes.band, grade == 3 ? Palette::Level3Band : Palette::Level2Band);
+    Part("Body", t, meshes.standing, Color::White());
 
     TowerView* view = AddView(root, family);
     view->towerType = kind;
@@ -271,11 +287,10 @@ GameObject* BuildTower(TowerType kind, Transform* parent) {
     // pose the aiming rotation keeps.
     pivot->transform()->localRotation = glm::angleAxis(glm::radians(-90.0f), Vector3(1, 0, 0));
     Transform* p = pivot->transform();
-    const Color dark = Shade(color, BarrelShade);
-    Part("Turret", p, meshes.turret, color);
-    Platform::MeshRenderer* barrel =
-        Part("Barrel", p, meshes.barrel, family == TowerType::Missile ? Shade(color, 0.8f) : dark);
-    Part("Accent", p, meshes.accent, model.accentColor, model.accentGlows ? GlowMaterial : BodyMaterial);
+    const Color dark = PaintsOf(family, grade).barrel;
+    Part("Turret", p, meshes.turning, Color::White());
+    Platform::MeshRenderer* barrel = Part("Barrel", p, meshes.barrel, dark);
+    Part("Accent", p, meshes.accent, model.accentColor, GlowMaterial);
     if (auto* overheat = dynamic_cast<OverHeatTowerView*>(view)) {
         overheat->heatGlow = barrel;
         overheat->coolColor = dark;

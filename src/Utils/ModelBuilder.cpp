@@ -40,6 +40,11 @@ ModelBuilder& ModelBuilder::Transform(const Matrix4& pose) {
     return *this;
 }
 
+ModelBuilder& ModelBuilder::Merge(const ModelBuilder& part, const Platform::Color& paint) {
+    Platform::Meshes::Append(data, part.data, Matrix4(1.0f), paint);
+    return *this;
+}
+
 Platform::PrimitiveMesh ModelBuilder::Register(const std::string& name) const {
     return Platform::Meshes::Register(name, data);
 }

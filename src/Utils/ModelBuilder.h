@@ -12,9 +12,9 @@ class Transform;
 
 namespace Hexhold {
 
-// Puts a model together from low-polygon pieces into one mesh (one colour: a model of several
-// colours is one builder per colour). Sizes are full extents along the piece's own axes before
-// its turn (degrees about x, then y, then z); faceted pieces keep the triangle count low, which
+// Puts a model together from low-polygon pieces into one mesh: a builder per colour, merged into
+// one mesh, each part in its colour (the renderer's colour then tints all of it). Sizes are full extents along the
+// piece's own axes before its turn (degrees about x, then y, then z); faceted pieces keep the triangle count low, which
 // matters when hundreds of the same model stand on the map.
 class ModelBuilder {
 public:
@@ -26,6 +26,8 @@ public:
     ModelBuilder& Ball(const Platform::Vector3& centre, const Platform::Vector3& size, int segments = 6, int rings = 4);
     // Everything added so far, turned and moved by `pose` (a piece built in another frame).
     ModelBuilder& Transform(const Platform::Matrix4& pose);
+    // Adds everything `part` holds, in `paint`.
+    ModelBuilder& Merge(const ModelBuilder& part, const Platform::Color& paint);
 
     int Triangles() const { return data.TriangleCount(); }
     bool Empty() const { return data.indices.empty(); }

@@ -123,12 +123,18 @@ TEST(Meshes, FacetedPiecesAndModelsBuiltFromThem) {
         EXPECT_NEAR(SignedVolume(Meshes::Prism(sides, 0.0f)), prism / 3.0f, 1e-4f);
         EXPECT_EQ(Meshes::Prism(sides).TriangleCount(), 2 * sides + 2 * (sides - 2));
     }
-    // Pieces placed by a mirroring pose still face outwards.
+    // Pieces placed by a mirroring pose still face outwards; each keeps the colour it was painted
+    // (a model of several colours in one mesh), the primitives' white by default.
     MeshData model;
     Meshes::Append(model, Meshes::Box(), glm::translate(Matrix4(1.0f), Vector3(2, 0, 0)));
-    Meshes::Append(model, Meshes::Box(), glm::scale(Matrix4(1.0f), Vector3(-1.0f, 2.0f, 1.0f)));
+    Meshes::Append(model, Meshes::Box(), glm::scale(Matrix4(1.0f), Vector3(-1.0f, 2.0f, 1.0f)), Color(1, 0.5f, 0));
     EXPECT_NEAR(SignedVolume(model), 3.0f, 1e-4f);
     EXPECT_TRUE(HasVertexAt(model, {2.5f, 0.5f, 0.5f}));
+    for (const MeshVertex& v : model.vertices)
+        EXPECT_EQ(v.color, v.position.x > 1.0f ? Color::White() : Color(1, 0.5f, 0)) << v.position.x;
+    MeshData repainted;
+    Meshes::Append(repainted, model, Matrix4(1.0f), Color(0.5f, 1, 1));
+    EXPECT_EQ(repainted.vertices.back().color, Color(0.5f, 0.5f, 0));
 
     // A name registers once; its id draws the model and names it.
     const PrimitiveMesh id = Meshes::Register("test two boxes", model);

@@ -81,8 +81,11 @@ std::vector<Triangle> TrianglesOf(GameObject* root, const std::vector<std::strin
             t.c = Vector3(model * glm::vec4(v[2]->position, 1.0f));
             t.normal = glm::normalize(normals * (v[0]->normal + v[1]->normal + v[2]->normal));
             t.area = glm::length(glm::cross(t.b - t.a, t.c - t.a)) * 0.5f;
-            t.color = Color(material.color.r * renderer->color.r, material.color.g * renderer->color.g,
-                            material.color.b * renderer->color.b);
+            // The material's colour, the renderer's tint and the part's own colour in the mesh.
+            const Color& paint = v[0]->color;
+            t.color =
+                Color(material.color.r * renderer->color.r * paint.r, material.color.g * renderer->color.g * paint.g,
+                      material.color.b * renderer->color.b * paint.b);
             t.emission = material.emission;
             t.unlit = material.unlit;
             t.probed = probed;

@@ -113,12 +113,14 @@ std::string Meshes::NameOf(PrimitiveMesh mesh) {
     return PrimitiveMeshName(mesh);
 }
 
-void Meshes::Append(MeshData& into, const MeshData& part, const Matrix4& pose) {
+void Meshes::Append(MeshData& into, const MeshData& part, const Matrix4& pose, const Color& paint) {
     const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(pose)));
     const bool mirrored = glm::determinant(glm::mat3(pose)) < 0.0f;
     const uint16_t base = uint16_t(into.vertices.size());
     for (const MeshVertex& v : part.vertices)
-        into.vertices.push_back({Vector3(pose * glm::vec4(v.position, 1.0f)), glm::normalize(normals * v.normal)});
+        into.vertices.push_back(
+            {Vector3(pose * glm::vec4(v.position, 1.0f)), glm::normalize(normals * v.normal),
+             Color(v.color.r * paint.r, v.color.g * paint.g, v.color.b * paint.b, v.color.a * paint.a)});
     for (size_t i = 0; i + 2 < part.indices.size(); i += 3) {
         const uint16_t a = uint16_t(base + part.indices[i]), b = uint16_t(base + part.indices[i + 1]),
                        c = uint16_t(base + part.indices[i + 2]);

@@ -26,6 +26,9 @@ const char* PrimitiveMeshName(PrimitiveMesh mesh);
 struct MeshVertex {
     Vector3 position{0.0f};
     Vector3 normal{0.0f, 1.0f, 0.0f};
+    // Times the instance's colour: the primitives are white; a model of several colours is one
+    // mesh, and so one draw among its kind, rather than a renderer per colour.
+    Color color = Color::White();
 };
 
 // Triangles as an index list. Every triangle (a, b, c) has cross(b − a, c − a) along its outward
@@ -60,8 +63,9 @@ public:
     // A flat polygon of `sides` corners facing up, circumradius 0.5 (a blob shadow).
     static MeshData Disc(int sides);
 
-    // Adds `part` placed by `pose` (its normals follow, a mirroring pose keeps faces outward).
-    static void Append(MeshData& into, const MeshData& part, const Matrix4& pose);
+    // Adds `part` placed by `pose` (its normals follow, a mirroring pose keeps faces outward), its
+    // corners' colours times `paint`.
+    static void Append(MeshData& into, const MeshData& part, const Matrix4& pose, const Color& paint = Color::White());
 
     // A model's mesh under a name, registered once (again with the same name: the first one's
     // id); the drawing backend uploads it when first drawn. Models are built once per kind, so

@@ -4,7 +4,8 @@
 
 namespace Platform::GlRendererShaders {
 
-// Instanced meshes: the unit mesh's corners and normals, one model matrix and colour an instance.
+// Instanced meshes: the unit mesh's corners, normals and colours, one model matrix and colour an
+// instance (the two colours multiply).
 // The lighting is Lighting::Shade, term for term, worked out per corner: the models are faceted, so
 // a face's corners share its normal and the colour is the same across it as per pixel, while the
 // software rasteriser interpolates one output instead of two and runs next to nothing per pixel.
@@ -17,7 +18,8 @@ layout(location = 2) in vec4 model0;
 layout(location = 3) in vec4 model1;
 layout(location = 4) in vec4 model2;
 layout(location = 5) in vec4 model3;
-layout(location = 6) in vec4 color;
+layout(location = 6) in vec4 tint;
+layout(location = 7) in vec4 paint;
 uniform mat4 viewProjection;
 uniform vec3 towardsLight;
 uniform vec3 lightColor;
@@ -30,6 +32,7 @@ void main() {
     vec3 across = cross(b, c);
     mat3 cofactor = mat3(across, cross(c, a), cross(a, b));
     vec3 n = normalize(cofactor * normal) * sign(dot(a, across));
+    vec4 color = tint * paint;
     float diffuse = max(dot(n, towardsLight), 0.0);
     vec3 lit = min(color.rgb * (ambientColor + lightColor * diffuse), vec3(1.0));
     vec3 rgb = mix(lit, color.rgb, unlit) + emission;
