@@ -80,8 +80,8 @@ GlRenderer::~GlRenderer() {
 
 bool GlRenderer::Init(std::string* error) {
     namespace S = GlRendererShaders;
-    meshProgram = Program(S::MeshVertex, S::MeshFragment, "mesh", error);
-    lineProgram = meshProgram ? Program(S::LineVertex, S::LineFragment, "line", error) : 0;
+    meshProgram = Program(S::MeshVertex, S::CornerColourFragment, "mesh", error);
+    lineProgram = meshProgram ? Program(S::LineVertex, S::CornerColourFragment, "line", error) : 0;
     spriteProgram = lineProgram ? Program(S::SpriteVertex, S::SpriteFragment, "sprite", error) : 0;
     particleProgram = spriteProgram ? Program(S::ParticleVertex, S::ParticleFragment, "particle", error) : 0;
     shadowProgram = particleProgram ? Program(S::ShadowVertex, S::ShadowFragment, "shadow", error) : 0;
@@ -124,32 +124,29 @@ bool GlRenderer::Init(std::string* error) {
     glBindBuffer(GL_ARRAY_BUFFER, quadBuffer);
     glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
 
-    glGenVertexArrays(1, &spriteArray);
+    // A vertex array drawing the shared quad's corners (location 0), its instance stream to follow.
+    const auto quadArray = [&](unsigned& array) {
+        glGenVertexArrays(1, &array);
+        glBindVertexArray(array);
+        glBindBuffer(GL_ARRAY_BUFFER, quadBuffer);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), Offset(0));
+    };
+
     glGenBuffers(1, &spriteInstances);
-    glBindVertexArray(spriteArray);
-    glBindBuffer(GL_ARRAY_BUFFER, quadBuffer);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), Offset(0));
+    quadArray(spriteArray);
     glBindBuffer(GL_ARRAY_BUFFER, spriteInstances);
     EnableInstanced(2, 6);
     InstanceMatrixAndColour(2, SpriteInstanceFloats, 0);
     glVertexAttribPointer(7, 1, GL_FLOAT, GL_FALSE, SpriteInstanceFloats * sizeof(float), Offset(20 * sizeof(float)));
 
-    glGenVertexArrays(1, &shadowArray);
-    glBindVertexArray(shadowArray);
-    glBindBuffer(GL_ARRAY_BUFFER, quadBuffer);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), Offset(0));
+    quadArray(shadowArray);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     EnableInstanced(2, 5);
     InstanceMatrixAndColour(2, MeshInstanceFloats, 0);
 
-    glGenVertexArrays(1, &particleArray);
     glGenBuffers(1, &particleInstances);
-    glBindVertexArray(particleArray);
-    glBindBuffer(GL_ARRAY_BUFFER, quadBuffer);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), Offset(0));
+    quadArray(particleArray);
     glBindBuffer(GL_ARRAY_BUFFER, particleInstances);
     EnableInstanced(2, 2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, ParticleInstanceFloats * sizeof(float), Offset(0));

@@ -41,7 +41,8 @@ void main() {
 }
 )";
 
-inline constexpr const char* MeshFragment = R"(
+// The meshes' and the lines' pixels: the colour their corners were given.
+inline constexpr const char* CornerColourFragment = R"(
 in vec4 vColor;
 layout(location = 0) out vec4 fragColor;
 void main() {
@@ -87,14 +88,6 @@ out vec4 vColor;
 void main() {
     vColor = color;
     gl_Position = viewProjection * vec4(position, 1.0);
-}
-)";
-
-inline constexpr const char* LineFragment = R"(
-in vec4 vColor;
-layout(location = 0) out vec4 fragColor;
-void main() {
-    fragColor = vColor;
 }
 )";
 
