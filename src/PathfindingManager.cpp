@@ -27,23 +27,31 @@ bool PathfindingManager::EnsureTables() {
     if (linksGridVersion != hexManager->GridVersion()) {
         linksGridVersion = hexManager->GridVersion();
         links.clear();
+        steps.clear();
         nodes.clear();
+        touched.clear();
+        positions.clear();
+        longestStep = 0.0f;
     }
     const size_t cells = static_cast<size_t>(hexManager->CellCount());
-    if (nodes.size() < cells) {
-        const size_t known = nodes.size();
-        nodes.resize(cells);
-        for (size_t i = known; i < cells; ++i) nodes[i].position = hexManager->CellPosition(static_cast<int>(i));
+    if (positions.size() < cells + 1) {
+        const size_t known = positions.empty() ? 1 : positions.size();
+        positions.resize(cells + 1);
+        for (size_t node = known; node < cells + 1; ++node)
+            positions[node] = hexManager->CellPosition(CellOf(static_cast<int>(node)));
+        nodes.resize(cells + 1);
+        nodes[DeadEnd] = DeadEndNode();
     }
     if (links.size() < cells) links.resize(cells);
+    if (steps.size() < cells) steps.resize(cells);
     RefreshWalkability();
     return true;
 }
 
 void PathfindingManager::RefreshWalkability() {
     const size_t cells = static_cast<size_t>(hexManager->CellCount());
-    if (walkableGridVersion == hexManager->GridVersion() && walkableVersion == FieldHex::WalkabilityVersion() &&
-        walkable.size() == cells)
+    if (walkabilityEpoch != 0 && walkableGridVersion == hexManager->GridVersion() &&
+        walkableVersion == FieldHex::WalkabilityVersion() && walkable.size() == cells)
         return;
     walkableGridVersion = hexManager->GridVersion();
     walkableVersion = FieldHex::WalkabilityVersion();
@@ -53,32 +61,39 @@ void PathfindingManager::RefreshWalkability() {
 }
 
 const PathfindingManager::CellLinks& PathfindingManager::TakeLinks(int cell) {
-    if (links[static_cast<size_t>(cell)].count < 0) {
-        CellLinks cellLinks;
-        cellLinks.count = 0;
-        const Platform::Vector3 from = hexManager->CellPosition(cell);
-        for (FieldHex* neighbour : hexManager->GetNeighbours(hexManager->CellAt(cell))) {
-            if (cellLinks.count == 6) break;  // a lattice cell has six neighbours at most
-            const int index = hexManager->CellIndex(neighbour);
-            cellLinks.neighbours[static_cast<size_t>(cellLinks.count)] = index;
-            cellLinks.lengths[static_cast<size_t>(cellLinks.count)] = Distance(from, hexManager->CellPosition(index));
-            ++cellLinks.count;
-        }
-        // Neighbours come from the baked grid and are numbered already, so the tables keep their
-        // size and references into them stay valid; this only matters for a map changed behind
-        // the grid.
-        EnsureTables();
-        links[static_cast<size_t>(cell)] = cellLinks;
+    CellLinks cellLinks;
+    cellLinks.count = 0;
+    const Platform::Vector3 from = hexManager->CellPosition(cell);
+    for (FieldHex* neighbour : hexManager->GetNeighbours(hexManager->CellAt(cell))) {
+        if (cellLinks.count == 6) break;  // a lattice cell has six neighbours at most
+        const int index = hexManager->CellIndex(neighbour);
+        const float length = Distance(from, hexManager->CellPosition(index));
+        cellLinks.neighbours[static_cast<size_t>(cellLinks.count)] = index;
+        cellLinks.lengths[static_cast<size_t>(cellLinks.count)] = length;
+        longestStep = std::max(longestStep, length);
+        ++cellLinks.count;
     }
-    CellLinks& cellLinks = links[static_cast<size_t>(cell)];
-    if (cellLinks.walkableEpoch != walkabilityEpoch) {
-        cellLinks.walkableEpoch = walkabilityEpoch;
-        cellLinks.walkableMask = 0;
-        for (int slot = 0; slot < cellLinks.count; ++slot)
-            if (walkable[static_cast<size_t>(cellLinks.neighbours[static_cast<size_t>(slot)])] != 0)
-                cellLinks.walkableMask |= 1u << slot;
+    // Neighbours come from the baked grid and are numbered already, so the tables keep their
+    // size and references into them stay valid; this only matters for a map changed behind
+    // the grid.
+    EnsureTables();
+    links[static_cast<size_t>(cell)] = cellLinks;
+    return links[static_cast<size_t>(cell)];
+}
+
+const PathfindingManager::CellSteps& PathfindingManager::TakeSteps(int cell) {
+    const CellLinks cellLinks = LinksOf(cell);  // a copy: taking links may grow the tables
+    CellSteps& cellSteps = steps[static_cast<size_t>(cell)];
+    cellSteps.walkableEpoch = walkabilityEpoch;
+    cellSteps.to.fill(DeadEnd);
+    cellSteps.lengths.fill(0.0f);
+    for (int slot = 0; slot < cellLinks.count; ++slot) {
+        const size_t s = static_cast<size_t>(slot);
+        if (walkable[static_cast<size_t>(cellLinks.neighbours[s])] == 0) continue;
+        cellSteps.to[s] = NodeOf(cellLinks.neighbours[s]);
+        cellSteps.lengths[s] = cellLinks.lengths[s];
     }
-    return cellLinks;
+    return cellSteps;
 }
 
 std::vector<FieldHex*> PathfindingManager::FindPath(FieldHex* start, FieldHex* goal,
@@ -97,67 +112,61 @@ std::vector<FieldHex*> PathfindingManager::FindPath(FieldHex* start, FieldHex* g
     const int blockedIndex = hexManager->FindCellIndex(additionalBlockedFieldHex);
     if (!EnsureTables()) return {};
     const Platform::Vector3 goalPosition = hexManager->CellPosition(goalIndex);
+    const int startNode = NodeOf(startIndex);
+    const int goalNode = NodeOf(goalIndex);
 
-    if (++searchStamp == 0) {  // the stamp wrapped: forget every old mark
-        for (SearchNode& node : nodes) node.stamp = 0;
-        searchStamp = 1;
-    }
-    const uint32_t stamp = searchStamp;
-    auto reach = [&](int cell) -> SearchNode& {
-        SearchNode& node = nodes[static_cast<size_t>(cell)];
-        if (node.stamp != stamp) {
-            node.stamp = stamp;
-            node.heuristic = Distance(node.position, goalPosition);
-            node.expandedScore = std::numeric_limits<float>::quiet_NaN();
-            node.cameFrom = -1;
-        }
-        return node;
-    };
-    openSet.Clear();
-    SearchNode& first = reach(startIndex);
-    first.gScore = 0.0f;
-    openSet.Enqueue(startIndex, first.heuristic);
+    // Only the nodes the last search wrote are made fresh again, not the whole table.
+    for (const int written : touched) nodes[static_cast<size_t>(written)] = SearchNode{};
+    touched.clear();
     // The blocked cell is marked as reached at a cost no step can beat, so the relaxation below
     // passes over it without a test of its own. The start needs no such mark: steps have no
     // negative length, so nothing improves on its cost of zero.
     if (blockedIndex >= 0 && blockedIndex != startIndex) {
-        SearchNode& blocked = nodes[static_cast<size_t>(blockedIndex)];
-        blocked.stamp = stamp;
-        blocked.gScore = -std::numeric_limits<float>::infinity();
-        blocked.cameFrom = -1;
+        touched.push_back(NodeOf(blockedIndex));
+        nodes[static_cast<size_t>(NodeOf(blockedIndex))] = DeadEndNode();
     }
+    touched.push_back(startNode);
+    nodes[static_cast<size_t>(startNode)].gScore = 0.0f;
+    openSet.Clear(longestStep > 0.0f ? longestStep / BucketsPerStep : 1.0f);
+    openSet.Enqueue(startNode, Distance(positions[static_cast<size_t>(startNode)], goalPosition));
 
     while (openSet.Count() > 0) {
         const int current = openSet.Dequeue();
-        if (current == goalIndex) return ReconstructPath(current);
-        SearchNode& node = nodes[static_cast<size_t>(current)];
-        const float currentScore = node.gScore;
+        if (current == goalNode) return ReconstructPath(current);
         // An older entry of a cell already expanded at its present cost: expanding again would
         // only repeat relaxations that are no longer strictly better.
-        if (node.expandedScore == currentScore) continue;
-        node.expandedScore = currentScore;
-        const CellLinks& currentLinks = LinksOf(current);
-        for (uint32_t mask = currentLinks.walkableMask; mask != 0; mask &= mask - 1) {
-            const int slot = __builtin_ctz(mask);  // lowest slot first: the lattice's order
-            const int neighbour = currentLinks.neighbours[static_cast<size_t>(slot)];
-            const float tentative = currentScore + currentLinks.lengths[static_cast<size_t>(slot)];
-            SearchNode& next = nodes[static_cast<size_t>(neighbour)];
-            const float known = next.stamp == stamp ? next.gScore : std::numeric_limits<float>::infinity();
-            if (!(tentative < known)) continue;
-            reach(neighbour);
-            next.cameFrom = current;
-            next.gScore = tentative;
-            openSet.Enqueue(neighbour, tentative + next.heuristic);
+        if (nodes[static_cast<size_t>(current)].expanded != 0) continue;
+        const CellSteps& currentSteps = StepsOf(CellOf(current));  // may grow the tables
+        SearchNode* const table = nodes.data();
+        table[current].expanded = 1;
+        const float currentScore = table[current].gScore;
+        // Every slot is compared first, without a branch; the few that improve are then taken in
+        // slot order (the lattice's), each compared again in case a list named a cell twice.
+        uint32_t improving = 0;
+        for (size_t slot = 0; slot < 6; ++slot) {
+            const float tentative = currentScore + currentSteps.lengths[slot];
+            improving |= static_cast<uint32_t>(tentative < table[currentSteps.to[slot]].gScore) << slot;
+        }
+        for (; improving != 0; improving &= improving - 1) {
+            const size_t slot = static_cast<size_t>(__builtin_ctz(improving));
+            const int neighbour = currentSteps.to[slot];
+            SearchNode& next = table[neighbour];
+            const float tentative = currentScore + currentSteps.lengths[slot];
+            if (!(tentative < next.gScore)) continue;
+            next = {tentative, current, 0};
+            touched.push_back(neighbour);
+            openSet.Enqueue(neighbour, tentative + Distance(positions[static_cast<size_t>(neighbour)], goalPosition));
         }
     }
     return {};
 }
 
-std::vector<FieldHex*> PathfindingManager::ReconstructPath(int current) const {
-    std::vector<FieldHex*> path;
-    for (int cell = current; cell != -1; cell = nodes[static_cast<size_t>(cell)].cameFrom)
-        path.push_back(hexManager->CellAt(cell));
-    std::reverse(path.begin(), path.end());
+std::vector<FieldHex*> PathfindingManager::ReconstructPath(int node) const {
+    size_t length = 0;
+    for (int at = node; at != DeadEnd; at = nodes[static_cast<size_t>(at)].cameFrom) ++length;
+    std::vector<FieldHex*> path(length);
+    for (int at = node; at != DeadEnd; at = nodes[static_cast<size_t>(at)].cameFrom)
+        path[--length] = hexManager->CellAt(CellOf(at));
     return path;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "Platform/Framework/Context.h"
@@ -21,8 +22,9 @@ class HexManager;
 // when it is dequeued, equal priorities going to the entry queued first, neighbours visited in the
 // lattice's fixed order, straight-line distances between the cells' world positions as step
 // costs and as heuristic. Its working tables are dense arrays indexed by HexManager's cell numbers
-// and reused from one search to the next; the open list is a heap ordered by (priority, insertion
-// order), which dequeues exactly the entries a front-to-back scan of a list would.
+// and reused from one search to the next, each search setting back only the entries the last one
+// wrote; the open list is a bucket queue that dequeues exactly the entries a front-to-back scan of
+// a list would.
 class PathfindingManager {
 public:
     void Inject(Platform::Framework::Injector& in) {
@@ -42,38 +44,49 @@ public:
 
 private:
     // A cell's neighbours in lattice order with the lengths of the steps to them, taken once per
-    // cell and map from HexManager's neighbour lists, and which of them are walkable, taken again
-    // whenever walkability has changed. One cache line per cell.
-    struct alignas(64) CellLinks {
+    // cell and map from HexManager's neighbour lists.
+    struct CellLinks {
         std::array<int, 6> neighbours{};
         std::array<float, 6> lengths{};
-        uint64_t walkableEpoch = 0;  // the walkability the mask was taken from
-        int count = -1;              // -1: not taken yet
-        uint32_t walkableMask = 0;   // bit k: neighbours[k] is walkable
+        int count = -1;  // -1: not taken yet
     };
-    // One cell's entry in the working tables, valid for the search whose stamp it carries, with
-    // the cell's position beside it so that reaching a cell reads one place in memory.
+    // The steps a search may take from a cell: all six slots, in lattice order, each leading to a
+    // walkable neighbour's node or to the dead end (node 0), taken again whenever walkability has
+    // changed. Every slot is tried without a branch; a dead end never improves. One cache line.
+    struct alignas(64) CellSteps {
+        std::array<int, 6> to{};
+        std::array<float, 6> lengths{};
+        uint64_t walkableEpoch = 0;  // the walkability the steps were taken from; 0: never
+    };
+    // One cell's entry in the working tables. Nodes are numbered one above their cells: node 0
+    // is the dead end, reached at a cost no step beats, which is where missing and unwalkable
+    // neighbours lead.
     struct SearchNode {
-        float gScore = 0;
-        float heuristic = 0;      // to the goal, computed when the search first reaches the cell
-        float expandedScore = 0;  // gScore at its last expansion; NaN before the first
-        int cameFrom = -1;        // -1: no predecessor
-        uint32_t stamp = 0;
-        Platform::Vector3 position{0.0f};
+        float gScore = std::numeric_limits<float>::infinity();  // infinite: not reached
+        int cameFrom = 0;                                       // the predecessor's node; 0: none
+        uint32_t expanded = 0;                                  // expanded at its present gScore
     };
+    static constexpr int DeadEnd = 0;
+    static SearchNode DeadEndNode() { return {-std::numeric_limits<float>::infinity(), DeadEnd, 1}; }
+    static int NodeOf(int cell) { return cell + 1; }
+    static int CellOf(int node) { return node - 1; }
 
     static float Distance(const Platform::Vector3& a, const Platform::Vector3& b);
     bool EnsureTables();
     const CellLinks& LinksOf(int cell) {
         const CellLinks& cellLinks = links[static_cast<size_t>(cell)];
-        if (cellLinks.count >= 0 && cellLinks.walkableEpoch == walkabilityEpoch) return cellLinks;
-        return TakeLinks(cell);
+        return cellLinks.count >= 0 ? cellLinks : TakeLinks(cell);
     }
-    // Takes the cell's links from the neighbour list, or its walkable mask after a change.
+    // Takes the cell's links from the neighbour list.
     const CellLinks& TakeLinks(int cell);
+    const CellSteps& StepsOf(int cell) {
+        const CellSteps& cellSteps = steps[static_cast<size_t>(cell)];
+        return cellSteps.walkableEpoch == walkabilityEpoch ? cellSteps : TakeSteps(cell);
+    }
+    const CellSteps& TakeSteps(int cell);
     // Walkability of every numbered cell, read once per change of the map rather than per step.
     void RefreshWalkability();
-    std::vector<FieldHex*> ReconstructPath(int current) const;
+    std::vector<FieldHex*> ReconstructPath(int node) const;
 
     // Exactly whether FindPath(start, goal, blocked) finds a path. FindPath finds one exactly when
     // the goal can be reached at all, so this is a question of connectivity, answered from one
@@ -86,15 +99,20 @@ private:
     HexManager* hexManager = nullptr;
     EnemiesManager* enemiesManager = nullptr;
 
+    // The open list's buckets: the longest step spans this many of them.
+    static constexpr float BucketsPerStep = 32.0f;
     PriorityQueue<int> openSet;
-    std::vector<SearchNode> nodes;
-    uint32_t searchStamp = 0;
+    std::vector<SearchNode> nodes;             // by node
+    std::vector<Platform::Vector3> positions;  // by node
+    std::vector<int> touched;                  // the nodes the last search wrote, to be made fresh for the next
     std::vector<CellLinks> links;
+    std::vector<CellSteps> steps;
+    float longestStep = 0.0f;  // of the links taken so far
     uint64_t linksGridVersion = 0;
     std::vector<uint8_t> walkable;
     uint64_t walkableGridVersion = 0;
     uint64_t walkableVersion = 0;
-    uint64_t walkabilityEpoch = 0;  // counts the rebuilds of `walkable`
+    uint64_t walkabilityEpoch = 0;  // counts the rebuilds of `walkable`; 0 before the first
 
     // The depth-first tree over the walkable cells from the goal (Tarjan's discovery numbers and
     // low links), valid for treeGoal on the map state of the two versions.

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "PriorityQueue.h"
 #include "ReferencePathfinding.h"
 #include "TestHexMap.h"
 #include "TestWorld.h"
@@ -116,9 +120,10 @@ TEST(Pathfinding, UnreachableGoalsGiveNoneAndTheSafeSearchFallsBack) {
 
 TEST(Pathfinding, SearchesEqualTheLiteralSearchOnRandomMapsTiesIncluded) {
     long long ties = 0;
+    int queries = 0;
     int found = 0;
     int none = 0;
-    for (uint32_t seed = 1; seed <= 8; ++seed) {
+    for (uint32_t seed = 1; seed <= 10; ++seed) {
         PathFixture f;
         // Half the maps sit under a moved and turned map object: searches use world positions.
         if (seed % 2 == 0) {
@@ -146,6 +151,7 @@ TEST(Pathfinding, SearchesEqualTheLiteralSearchOnRandomMapsTiesIncluded) {
             const std::vector<FieldHex*> got = f.pathfinding.FindPath(start, goal, blocked);
             ASSERT_EQ(Describe(got), Describe(expected)) << "seed " << seed << " query " << query;
             ASSERT_EQ(got, expected);
+            ++queries;
             (expected.empty() ? none : found)++;
             // The map changes between searches as towers come and go.
             if (query % 10 == 9) {
@@ -158,6 +164,7 @@ TEST(Pathfinding, SearchesEqualTheLiteralSearchOnRandomMapsTiesIncluded) {
         }
         ties += f.reference.TiesDecided;
     }
+    EXPECT_EQ(queries, 1000);
     EXPECT_GT(ties, 1000) << "the maps should make equal priorities decide often";
     EXPECT_GT(found, 500);
     EXPECT_GT(none, 50);
@@ -266,5 +273,68 @@ TEST(Pathfinding, BuildChecksEqualTheLiteralSearchOnRandomMaps) {
             }
         }
         EXPECT_GT(refused, 0) << "seed " << seed << " has no cut cell";
+    }
+}
+
+TEST(Pathfinding, OpenListDequeuesAsTheLiteralListScan) {
+    // Priorities as a search makes them (a little above the last one taken, often exactly equal),
+    // and the ones it rarely does: far above the ring of buckets, a hair below the last one taken,
+    // negative, both zeros, infinite.
+    struct Case {
+        const char* name;
+        float bucketWidth;
+    };
+    const Case cases[] = {
+        {"narrow buckets", 0.01f},
+        {"wide buckets", 1000.0f},
+        {"unit buckets", 1.0f},
+        {"no width given", 0.0f},
+        {"width not a number", std::numeric_limits<float>::quiet_NaN()},
+    };
+    for (const Case& c : cases) {
+        PriorityQueue<int> ours;
+        std::mt19937 random(17);
+        for (int round = 0; round < 20; ++round) {
+            // Every round starts with what the last one left in the queue.
+            ours.Clear(c.bucketWidth);
+            Reference::PriorityQueue<int> literal;
+            float last = 0.0f;              // the priority taken out last, while it is an ordinary one
+            std::vector<float> priorities;  // by item
+            for (int step = 0; step < 400; ++step) {
+                const int enqueues = static_cast<int>(random() % 3);
+                for (int e = 0; e < enqueues; ++e) {
+                    const uint32_t kind = random() % 100;
+                    float priority = last + static_cast<float>(random() % 64) / 16.0f;
+                    if (kind < 20)
+                        priority = last;
+                    else if (kind < 25)
+                        priority = last + 1.0e6f * static_cast<float>(random() % 4 + 1);
+                    else if (kind < 30)
+                        priority = std::nextafter(last, -1.0e9f);
+                    else if (kind < 32)
+                        priority = -static_cast<float>(random() % 50);
+                    else if (kind < 33)
+                        priority = (random() % 2 == 0) ? 0.0f : -0.0f;
+                    else if (kind < 34)
+                        priority = std::numeric_limits<float>::infinity();
+                    const int item = static_cast<int>(priorities.size());
+                    priorities.push_back(priority);
+                    ours.Enqueue(item, priority);
+                    literal.Enqueue(item, priority);
+                }
+                ASSERT_EQ(ours.Count(), literal.Count()) << c.name;
+                if (literal.Count() == 0 || random() % 4 == 0) continue;
+                const int expected = literal.Dequeue();
+                ASSERT_EQ(ours.Dequeue(), expected) << c.name << " round " << round << " step " << step;
+                const float taken = priorities[static_cast<size_t>(expected)];
+                if (std::isfinite(taken) && taken < 1.0e5f && taken > -1.0e5f) last = taken;
+            }
+        }
+        EXPECT_GT(ours.Count(), 0) << c.name;
+
+        // The two zeros are equal priorities: the one queued first comes out first.
+        ours.Clear(c.bucketWidth);
+        for (int item = 0; item < 4; ++item) ours.Enqueue(item, item == 1 || item == 2 ? -0.0f : 0.0f);
+        for (int item = 0; item < 4; ++item) EXPECT_EQ(ours.Dequeue(), item) << c.name;
     }
 }
