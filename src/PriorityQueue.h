@@ -167,15 +167,20 @@ private:
     static constexpr size_t Arity = 4;
 
     void HeapPush(uint64_t key) {
-        size_t hole = heap.size();
         heap.push_back(key);
+        RiseFrom(heap.size() - 1, key);
+    }
+
+    // Puts the key into the hole, or above it as far as it is smaller than the parents.
+    void RiseFrom(size_t hole, uint64_t key) {
+        uint64_t* keys = heap.data();
         while (hole > 0) {
             const size_t up = (hole - 1) / Arity;
-            if (!(key < heap[up])) break;
-            heap[hole] = heap[up];
+            if (!(key < keys[up])) break;
+            keys[hole] = keys[up];
             hole = up;
         }
-        heap[hole] = key;
+        keys[hole] = key;
     }
 
     // Drops the root: the hole goes down to a leaf through the smallest child at every level (chosen
@@ -206,13 +211,7 @@ private:
             keys[hole] = keys[best];
             hole = best;
         }
-        while (hole > 0) {
-            const size_t up = (hole - 1) / Arity;
-            if (!(last < keys[up])) break;
-            keys[hole] = keys[up];
-            hole = up;
-        }
-        keys[hole] = last;
+        RiseFrom(hole, last);
     }
 
     // By insertion number, the first `used` of them; a search queues far fewer than 2^32 entries.
