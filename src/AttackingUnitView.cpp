@@ -48,8 +48,8 @@ bool Turnable(const Platform::Vector3& direction) {
 // they can walk in local coordinates without building the chain's matrices twice a frame.
 bool IsIdentityChain(const Platform::Transform* parent) {
     for (const Platform::Transform* t = parent; t != nullptr; t = t->parent())
-        if (t->localPosition != Platform::Vector3(0.0f) || t->localRotation != Platform::Quaternion(1, 0, 0, 0) ||
-            t->localScale != Platform::Vector3(1.0f))
+        if (t->localPosition() != Platform::Vector3(0.0f) || t->localRotation() != Platform::Quaternion(1, 0, 0, 0) ||
+            t->localScale() != Platform::Vector3(1.0f))
             return false;
     return true;
 }
@@ -204,7 +204,7 @@ void AttackingUnitView::Inject(Platform::Framework::Injector& in) {
 
 void AttackingUnitView::Awake() {
     if (meshRenderer != nullptr) originalColor = meshRenderer->color;
-    startLocalScale = transform()->localScale.x;
+    startLocalScale = transform()->localScale().x;
     if (AnimationEventsCaller != nullptr) {
         AnimationEventsCaller->OnFirstAnimationEventCalledSignal.AddListener(this, &AttackingUnitView::ProcessDeath);
         AnimationEventsCaller->OnDisableMeshesInDeathAnimationEventCalledSignal.AddListener(
@@ -293,9 +293,9 @@ void AttackingUnitView::Moving() {
     const float dt = Platform::Time::deltaTime();
     Platform::Transform* t = transform();
     const bool local = IsIdentityChain(t->parent());
-    const Platform::Quaternion rotation = local ? t->localRotation : t->rotation();
+    const Platform::Quaternion rotation = local ? t->localRotation() : t->rotation();
 
-    Platform::Vector3 position = local ? t->localPosition : t->position();
+    Platform::Vector3 position = local ? t->localPosition() : t->position();
     const Platform::Vector3 toTarget = targetPosition - position;
     const float length = glm::length(toTarget);
     const Platform::Vector3 direction = length < MinDirectionLength ? Platform::Vector3(0.0f) : toTarget / length;
@@ -304,14 +304,14 @@ void AttackingUnitView::Moving() {
     const float step = std::min(currentSpeed * dt, length);
     position += direction * step;
     if (local)
-        t->localPosition = position;
+        t->SetLocalPosition(position);
     else
         t->SetPosition(position);
 
     if (Turnable(direction)) {
         const Platform::Quaternion turned = RotateTowards(rotation, HeadingRotation(direction), rotateSpeed * dt);
         if (local)
-            t->localRotation = turned;
+            t->SetLocalRotation(turned);
         else
             t->SetRotation(turned);
     }
@@ -377,7 +377,7 @@ void AttackingUnitView::ScaleToVisibility(bool visible, bool animate) {
     if (animate)
         scalingByVisibilityOfHexTween = Platform::Tweens::DOScale(transform(), scale, ScaleByVisibilityDuration);
     else
-        transform()->localScale = Platform::Vector3(scale);
+        transform()->SetLocalScale(Platform::Vector3(scale));
 }
 
 // ---- Re-planning ----

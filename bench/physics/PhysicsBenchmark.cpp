@@ -48,8 +48,8 @@ struct BenchScene {
             for (int r = 0; r < Rows; ++r) {
                 GameObject* go = GameObject::Create("Cell");
                 go->layer = LayerMask::NameToLayer("Cell");
-                go->transform()->localPosition = {1.5f * HexSize * float(c), 0,
-                                                  std::sqrt(3.0f) * HexSize * (float(r) + 0.5f * float(c & 1))};
+                go->transform()->SetLocalPosition(
+                    {1.5f * HexSize * float(c), 0, std::sqrt(3.0f) * HexSize * (float(r) + 0.5f * float(c & 1))});
                 auto* hex = go->AddComponent<HexPrismCollider>();
                 hex->circumradius = HexSize;
                 hex->height = 0.2f;
@@ -58,14 +58,14 @@ struct BenchScene {
         for (int i = 0; i < Units; ++i) {
             GameObject* go = GameObject::Create("Unit");
             go->layer = LayerMask::NameToLayer("Enemy");
-            go->transform()->localPosition = OnBoard(0.4f);
+            go->transform()->SetLocalPosition(OnBoard(0.4f));
             auto* sphere = go->AddComponent<SphereCollider>();
             sphere->radius = 0.3f;
             units.push_back(sphere);
             colliders.push_back(sphere);
         }
         GameObject* cameraObject = GameObject::Create("Main Camera");
-        cameraObject->transform()->localPosition = {27, 30, -10};
+        cameraObject->transform()->SetLocalPosition({27, 30, -10});
         cameraObject->transform()->SetEulerAngles({60, 0, 0});
         Camera* camera = cameraObject->AddComponent<Camera>();
         for (int i = 0; i < QueryCount; ++i) {
@@ -91,9 +91,10 @@ struct BenchScene {
     // Every unit takes a small step, as they do each frame.
     void Walk() {
         for (SphereCollider* unit : units) {
-            Vector3& p = unit->transform()->localPosition;
+            Vector3 p = unit->transform()->localPosition();
             p.x += Uniform(-0.05f, 0.05f);
             p.z += Uniform(-0.05f, 0.05f);
+            unit->transform()->SetLocalPosition(p);
         }
     }
 };

@@ -16,7 +16,7 @@ namespace Hexhold {
 void FloatingCoinsTextView::Inject(Platform::Framework::Injector& in) { in(progressManager); }
 
 void FloatingCoinsTextView::Init() {
-    initialPos = transform()->localPosition;
+    initialPos = transform()->localPosition();
     // The first level teaches the map; coin texts come with the second.
     const bool firstLevel = progressManager->MaxPassedActualLevelNum == 0;
     gameObject()->SetActive(!firstLevel);
@@ -30,7 +30,7 @@ void FloatingCoinsTextView::Play(int amount, bool animateByActivatingObject) {
         text->color.a = 1.0f;  // a fade of the last show may have left it clear
     }
     if (animateByActivatingObject) return;
-    transform()->localPosition = initialPos;
+    transform()->SetLocalPosition(initialPos);
     if (animator != nullptr) animator->SetTrigger(ShowTrigger);
     PlayShowAnimation();
 }

@@ -22,8 +22,8 @@ void HexActiveSkillEffectFX::Show(const BasicSkillInfo& basicSkillInfo, int valu
 
     // The card pops up, rises and fades away over its last third, then goes out.
     Platform::Transform* card = transform();
-    const Platform::Vector3 start = card->localPosition;
-    card->localScale = Platform::Vector3(0.6f);
+    const Platform::Vector3 start = card->localPosition();
+    card->SetLocalScale(Platform::Vector3(0.6f));
     Platform::Tweens::DOScale(card, 1.0f, 0.25f)->SetEase(Platform::Ease::OutBack)->SetUpdate(true);
     Platform::Tweens::DOLocalMoveY(card, start.y + RiseHeight, ShowDuration)
         ->SetEase(Platform::Ease::OutCubic)

@@ -33,7 +33,7 @@ void LightningBoltEffect::Play(Platform::Vector3 ground) {
     Platform::Tweens::Kill(flash->transform());
     bolt->SetColor(Palette::Lightning);
     flash->color = Palette::LightningFlash;
-    flash->transform()->localScale = Platform::Vector3(0.4f);
+    flash->transform()->SetLocalScale(Platform::Vector3(0.4f));
     Platform::Tweens::DOScale(flash->transform(), 1.0f, ShowDuration * 0.5f)->SetEase(Platform::Ease::OutCubic);
     Platform::Tweens::DOFade(flash, 0.0f, ShowDuration)->SetEase(Platform::Ease::InQuad);
     Platform::Tweens::To([this] { return bolt->startColor.a; },

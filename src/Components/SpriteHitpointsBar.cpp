@@ -10,7 +10,7 @@
 namespace Hexhold {
 
 void SpriteHitpointsBar::Awake() {
-    startHealthBarScale = transform()->localScale;
+    startHealthBarScale = transform()->localScale();
     scaleTaken = true;
 }
 
@@ -23,20 +23,24 @@ void SpriteHitpointsBar::SetProgress(float progress, bool animate) {
     if (!animate) return;
     // A bar still hidden since it was made has not woken yet: its scale now is its starting one.
     if (!scaleTaken) {
-        startHealthBarScale = transform()->localScale;
+        startHealthBarScale = transform()->localScale();
         scaleTaken = true;
     }
     Platform::Tweens::Rewind(transform());
     Platform::Tweens::Kill(transform());
-    transform()->localScale = startHealthBarScale;
+    transform()->SetLocalScale(startHealthBarScale);
     Platform::Tweens::DOPunchScale(transform(), Platform::Vector3(1.0f) * (animationStrength / 10.0f),
                                    animationDuration, PunchVibrato, PunchElasticity);
 }
 
 void SpriteHitpointsBar::ApplySlider() {
     if (slider == nullptr) return;
-    slider->localScale.x = sliderValue;
-    slider->localPosition.x = -(1.0f - sliderValue) * fullWidth * 0.5f;
+    Platform::Vector3 scale = slider->localScale();
+    scale.x = sliderValue;
+    slider->SetLocalScale(scale);
+    Platform::Vector3 at = slider->localPosition();
+    at.x = -(1.0f - sliderValue) * fullWidth * 0.5f;
+    slider->SetLocalPosition(at);
 }
 
 }  // namespace Hexhold

@@ -5,6 +5,16 @@
 
 namespace Platform {
 
+namespace {
+
+// A value written again as it stands leaves the world pose as it is.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parentTransform || newParent == this) return;
     if (newParent != nullptr && newParent->IsChildOf(this)) return;  // would make a cycle
@@ -15,14 +25,15 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (parentTransform != nullptr) std::erase(parentTransform->children, this);
     parentTransform = newParent;
     if (newParent != nullptr) newParent->children.push_back(this);
+    Invalidate();
     gameObject()->OnParentChanged(wasActive);
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         const Vector3 parentScale = newParent != nullptr ? newParent->lossyScale() : Vector3(1.0f);
-        localScale = Vector3(parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
-                             parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
-                             parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z);
+        SetLocalScale(Vector3(parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
+                              parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
+                              parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z));
     }
 }
 
@@ -65,51 +76,78 @@ static Matrix4 LocalMatrix(const Vector3& position, const Quaternion& rotation, 
                    Vector4(position, 1.0f));
 }
 
-Matrix4 Transform::localToWorldMatrix() const {
-    Matrix4 local = LocalMatrix(localPosition, localRotation, localScale);
-    return parentTransform != nullptr ? parentTransform->localToWorldMatrix() * local : local;
+void Transform::SetLocalPosition(const Vector3& value) {
+    if (SameBits(value, localPose.position)) return;
+    localPose.position = value;
+    Invalidate();
 }
 
-// The inverse of the last matrix inverted, kept with it: every unit walks under the one spawner
-// object, and each of its steps would invert the same matrix again. The inverse depends on the
-// matrix alone, so equal bits give the very same inverse.
-Matrix4 Transform::worldToLocalMatrix() const {
-    static Matrix4 lastMatrix{1.0f};
-    static Matrix4 lastInverse = glm::inverse(lastMatrix);
-    const Matrix4 matrix = localToWorldMatrix();
-    if (std::memcmp(&matrix, &lastMatrix, sizeof matrix) != 0) {
-        lastMatrix = matrix;
-        lastInverse = glm::inverse(matrix);
+void Transform::SetLocalRotation(const Quaternion& value) {
+    if (SameBits(value, localPose.rotation)) return;
+    localPose.rotation = value;
+    Invalidate();
+}
+
+void Transform::SetLocalScale(const Vector3& value) {
+    if (SameBits(value, localPose.scale)) return;
+    localPose.scale = value;
+    Invalidate();
+}
+
+void Transform::Invalidate() {
+    if (stale == AllStale) return;  // and so is everything below
+    stale = AllStale;
+    ++version;
+    for (Transform* child : children) child->Invalidate();
+}
+
+uint32_t Transform::FreshVersion() const {
+    Fresh(PoseStale);
+    return version;
+}
+
+// Each part by the formula of the whole computation from the root, applied to the parent's parts
+// (kept, or computed now), so a kept part has the very bits a fresh computation gives: the
+// position is the parent's matrix applied to the local position (not the matrix's last column,
+// which sums the same terms in another order), the rotation and scale products down the chain.
+void Transform::Compute(uint8_t part) const {
+    if (part == InverseStale) {
+        world.inverse = glm::inverse(localToWorldMatrix());
+        stale &= static_cast<uint8_t>(~InverseStale);
+        return;
     }
-    return lastInverse;
-}
-
-Vector3 Transform::position() const {
-    return parentTransform != nullptr ? parentTransform->TransformPoint(localPosition) : localPosition;
+    if (part == PoseStale) {
+        if (parentTransform != nullptr) {
+            world.position = Vector3(parentTransform->localToWorldMatrix() * Vector4(localPose.position, 1.0f));
+            world.rotation = parentTransform->rotation() * localPose.rotation;
+            world.scale = parentTransform->lossyScale() * localPose.scale;
+        } else {
+            world.position = localPose.position;
+            world.rotation = localPose.rotation;
+            world.scale = localPose.scale;
+        }
+        stale &= static_cast<uint8_t>(~PoseStale);
+        return;
+    }
+    const Matrix4 own = LocalMatrix(localPose.position, localPose.rotation, localPose.scale);
+    world.matrix = parentTransform != nullptr ? parentTransform->localToWorldMatrix() * own : own;
+    stale &= static_cast<uint8_t>(~MatrixStale);
 }
 
 void Transform::SetPosition(const Vector3& world) {
-    localPosition = parentTransform != nullptr ? parentTransform->InverseTransformPoint(world) : world;
-}
-
-Quaternion Transform::rotation() const {
-    return parentTransform != nullptr ? parentTransform->rotation() * localRotation : localRotation;
+    SetLocalPosition(parentTransform != nullptr ? parentTransform->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(const Quaternion& world) {
-    localRotation = parentTransform != nullptr ? glm::inverse(parentTransform->rotation()) * world : world;
+    SetLocalRotation(parentTransform != nullptr ? glm::inverse(parentTransform->rotation()) * world : world);
 }
 
-Vector3 Transform::lossyScale() const {
-    return parentTransform != nullptr ? parentTransform->lossyScale() * localScale : localScale;
+Vector3 Transform::TransformPoint(const Vector3& point) const {
+    return Vector3(localToWorldMatrix() * Vector4(point, 1.0f));
 }
 
-Vector3 Transform::TransformPoint(const Vector3& local) const {
-    return Vector3(localToWorldMatrix() * Vector4(local, 1.0f));
-}
-
-Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
-    return Vector3(worldToLocalMatrix() * Vector4(world, 1.0f));
+Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
+    return Vector3(worldToLocalMatrix() * Vector4(point, 1.0f));
 }
 
 void Transform::LookAt(const Vector3& worldTarget, const Vector3& worldUp) {

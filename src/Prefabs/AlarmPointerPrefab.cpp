@@ -22,9 +22,9 @@ constexpr float BobSpeed = 4.0f;
 class PointerBob : public Platform::Component {
 protected:
     void Update() override {
-        Platform::Vector3 p = transform()->localPosition;
+        Platform::Vector3 p = transform()->localPosition();
         p.y = ArrowHeight + BobHeight * std::sin(Platform::Time::unscaledTime() * BobSpeed);
-        transform()->localPosition = p;
+        transform()->SetLocalPosition(p);
     }
 };
 }  // namespace
@@ -38,14 +38,14 @@ std::shared_ptr<Platform::Prefab> AlarmPointerPrefab::Template() {
         Platform::Materials::Current().Define(PointerMaterial, material);
         Platform::GameObject* root = Platform::GameObject::Create("AlarmPointer", parent);
         Platform::GameObject* arrow = Platform::GameObject::Create("Arrow", root->transform());
-        arrow->transform()->localPosition = Platform::Vector3(0.0f, ArrowHeight, 0.0f);
+        arrow->transform()->SetLocalPosition(Platform::Vector3(0.0f, ArrowHeight, 0.0f));
         arrow->transform()->SetLocalEulerAngles(Platform::Vector3(180.0f, 0.0f, 0.0f));
-        arrow->transform()->localScale = Platform::Vector3(0.45f, 0.7f, 0.45f);
+        arrow->transform()->SetLocalScale(Platform::Vector3(0.45f, 0.7f, 0.45f));
         arrow->AddComponent<Platform::MeshRenderer>(Platform::PrimitiveMesh::Cone, PointerMaterial);
         arrow->AddComponent<PointerBob>();
         Platform::GameObject* ring = Platform::GameObject::Create("Ring", root->transform());
-        ring->transform()->localPosition = Platform::Vector3(0.0f, 0.55f, 0.0f);
-        ring->transform()->localScale = Platform::Vector3(0.7f, 0.03f, 0.7f);
+        ring->transform()->SetLocalPosition(Platform::Vector3(0.0f, 0.55f, 0.0f));
+        ring->transform()->SetLocalScale(Platform::Vector3(0.7f, 0.03f, 0.7f));
         ring->AddComponent<Platform::MeshRenderer>(Platform::PrimitiveMesh::Cylinder, PointerMaterial);
         return root;
     };

@@ -89,15 +89,15 @@ GameObject* BuildBullet(BulletType kind, Platform::Transform* parent) {
     view->BulletType = kind;
 
     GameObject* body = GameObject::Create("Body", root->transform());
-    body->transform()->localScale = look.size;
+    body->transform()->SetLocalScale(look.size);
     if (look.mesh == PrimitiveMesh::Capsule)  // the capsule's long axis is y; the flight is along z
-        body->transform()->localRotation = glm::angleAxis(glm::radians(90.0f), Vector3(1, 0, 0));
+        body->transform()->SetLocalRotation(glm::angleAxis(glm::radians(90.0f), Vector3(1, 0, 0)));
     body->AddComponent<Platform::MeshRenderer>(ModelBuilder::LowPoly(look.mesh), ProjectileMaterial)->color =
         look.color;
     if (kind == BulletType::Missile) {
         GameObject* tip = GameObject::Create("Tip", root->transform());
-        tip->transform()->localPosition = {0.0f, 0.0f, 0.1f};
-        tip->transform()->localScale = Vector3(0.07f);
+        tip->transform()->SetLocalPosition({0.0f, 0.0f, 0.1f});
+        tip->transform()->SetLocalScale(Vector3(0.07f));
         tip->AddComponent<Platform::MeshRenderer>(ModelBuilder::LowPoly(PrimitiveMesh::Sphere), ProjectileMaterial)
             ->color = Palette::MissileTip;
     }

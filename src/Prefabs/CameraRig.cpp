@@ -27,7 +27,7 @@ CameraView* CameraRig::Create(Platform::Transform* parent) {
     auto* view = rig->AddComponent<CameraView>();
     view->root = cameraObject->transform();
     view->cameraShaker = shaker;
-    rig->transform()->localPosition = view->startOfset;
+    rig->transform()->SetLocalPosition(view->startOfset);
     return view;
 }
 

@@ -49,7 +49,7 @@ public:
 protected:
     void Start() override {
         if (chest == nullptr || lid == nullptr) return;
-        const Vector3 lidAt = lid->localPosition;
+        const Vector3 lidAt = lid->localPosition();
         Platform::Tweens::DOPunchRotation(chest, {0.0f, 0.0f, 14.0f}, ShakeTime, 14, 0.6f)
             .SetEase(Platform::Ease::InQuad)
             .SetUpdate(true);
@@ -60,7 +60,7 @@ protected:
         Platform::Tweens::DOLocalRotate(lid, {0.0f, 0.0f, -20.0f}, OpenTime).SetDelay(ShakeTime).SetUpdate(true);
         Platform::Tweens::DOPunchScale(chest, {0.12f, 0.12f, 0.0f}, OpenTime, 6).SetDelay(ShakeTime).SetUpdate(true);
         if (glow != nullptr) {
-            glow->transform()->localScale = {0.2f, 0.2f, 1.0f};
+            glow->transform()->SetLocalScale({0.2f, 0.2f, 1.0f});
             Platform::Tweens::DOScale(glow->transform(), 1.0f, OpenTime * 1.5f)
                 .SetEase(Platform::Ease::OutQuad)
                 .SetDelay(ShakeTime)

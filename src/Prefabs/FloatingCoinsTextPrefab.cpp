@@ -29,7 +29,7 @@ std::shared_ptr<const Platform::AnimatorController> ShowController() {
 
 FloatingCoinsTextView* FloatingCoinsTextPrefab::Create(const char* name, Platform::Transform* parent, float height) {
     Platform::GameObject* go = Platform::GameObject::Create(name, parent);
-    go->transform()->localPosition = Platform::Vector3(0.0f, height, 0.0f);
+    go->transform()->SetLocalPosition(Platform::Vector3(0.0f, height, 0.0f));
     auto* label = go->AddComponent<Platform::TextMesh>();
     label->fontSize = TextSize;
     label->bold = true;

@@ -66,7 +66,7 @@ std::shared_ptr<Platform::Prefab> GoldMinePrefab::Template() {
         view->floatingCoinsText = text;
         view->goldmineMaterials = {Look::RockOwned, Look::VeinOwned};
         view->goldCrapMaterial = Look::CrapOwned;
-        view->startScale = rock->transform()->localScale;
+        view->startScale = rock->transform()->localScale();
         return root;
     };
     return prefab;

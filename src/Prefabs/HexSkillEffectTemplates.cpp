@@ -48,7 +48,7 @@ void DefineLooks() {
 Platform::SpriteRenderer* Billboard(const char* name, Platform::Transform* parent, const char* sprite, Vector2 size,
                                     Vector3 at) {
     GameObject* go = GameObject::Create(name, parent);
-    go->transform()->localPosition = at;
+    go->transform()->SetLocalPosition(at);
     auto* renderer = go->AddComponent<Platform::SpriteRenderer>(sprite);
     renderer->size = size;
     renderer->billboard = true;
@@ -57,7 +57,7 @@ Platform::SpriteRenderer* Billboard(const char* name, Platform::Transform* paren
 
 Platform::TextMesh* BillboardText(const char* name, Platform::Transform* parent, float fontSize, Vector3 at) {
     GameObject* go = GameObject::Create(name, parent);
-    go->transform()->localPosition = at;
+    go->transform()->SetLocalPosition(at);
     auto* text = go->AddComponent<Platform::TextMesh>();
     text->fontSize = fontSize;
     text->bold = true;
@@ -68,7 +68,7 @@ Platform::TextMesh* BillboardText(const char* name, Platform::Transform* parent,
 // A mark lying flat on the cell.
 GameObject* Flat(const char* name, Platform::Transform* parent, const char* sprite, Platform::Color color, float size) {
     GameObject* go = GameObject::Create(name, parent);
-    go->transform()->localPosition = Vector3(0.0f, GroundOffset, 0.0f);
+    go->transform()->SetLocalPosition(Vector3(0.0f, GroundOffset, 0.0f));
     // Sprites lie in their x–y plane facing −z; this turns the face up.
     go->transform()->SetLocalEulerAngles(Vector3(90.0f, 0.0f, 0.0f));
     auto* renderer = go->AddComponent<Platform::SpriteRenderer>(sprite);
@@ -89,8 +89,8 @@ GameObject* Rocks(Platform::Transform* parent) {
                                 {{0.04f, 0.07f, 0.24f}, {0.22f, 0.16f, 0.2f}}};
     for (const Boulder& b : boulders) {
         GameObject* go = GameObject::Create("Boulder", rocks->transform());
-        go->transform()->localPosition = b.at;
-        go->transform()->localScale = b.scale;
+        go->transform()->SetLocalPosition(b.at);
+        go->transform()->SetLocalScale(b.scale);
         go->AddComponent<Platform::MeshRenderer>(ModelBuilder::LowPoly(Platform::PrimitiveMesh::Sphere), RocksMaterial);
     }
     return rocks;

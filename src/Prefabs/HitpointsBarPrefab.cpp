@@ -22,7 +22,7 @@ SpriteHitpointsBar* HitpointsBarPrefab::Create(const std::string& name, Platform
     backing->color = style.Background;
 
     Platform::GameObject* fill = Platform::GameObject::Create("Fill", root->transform());
-    fill->transform()->localPosition = FillLift;
+    fill->transform()->SetLocalPosition(FillLift);
     auto* fillSprite = fill->AddComponent<Platform::SpriteRenderer>(BarSprite);
     fillSprite->billboard = true;
     // A little inside the backing, so the backing frames the fill.

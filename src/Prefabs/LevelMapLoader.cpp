@@ -68,7 +68,7 @@ HitpointsBarStyle BarrackHitpointsStyle() {
 // The barrack's model, pop-ups, path preview and animator, wired into its editor fields.
 void BuildBarrackParts(EnemyBarracksView& view, const std::shared_ptr<Platform::Prefab>& pathLine) {
     Platform::Transform* root = view.transform();
-    root->localPosition = Platform::Vector3(0.0f, LevelMapLoader::CellColliderHeight * 0.5f, 0.0f);
+    root->SetLocalPosition(Platform::Vector3(0.0f, LevelMapLoader::CellColliderHeight * 0.5f, 0.0f));
     const bool portal = view.type == BarrackType::Challenge;
     Platform::MeshRenderer* tower = BuildPart("TowerMesh", root, Platform::PrimitiveMesh::Cylinder, Palette::Barrack,
                                               {0.0f, 0.35f, 0.0f}, {0.35f, 0.7f, 0.35f});
@@ -91,7 +91,7 @@ void BuildBarrackParts(EnemyBarracksView& view, const std::shared_ptr<Platform::
                                   {0.0f, 1.2f, 0.0f}, {0.3f, 0.3f, 0.3f})
                             ->gameObject();
     view.spriteHitpoints = HitpointsBarPrefab::Create("HitpointsBar", root, BarrackHitpointsStyle());
-    view.spriteHitpoints->transform()->localPosition = Platform::Vector3(0.0f, 1.0f, 0.0f);
+    view.spriteHitpoints->transform()->SetLocalPosition(Platform::Vector3(0.0f, 1.0f, 0.0f));
     view.spriteHitpoints->gameObject()->SetActive(false);
     view.floatingCoinsText = FloatingCoinsTextPrefab::Create("FloatingCoinsText", root, 1.2f);
     view.floatingXpText = FloatingCoinsTextPrefab::Create("FloatingXpText", root, 1.2f);
@@ -122,7 +122,7 @@ std::shared_ptr<Platform::Prefab> PathLinePrefab() {
 Platform::GameObject* BuildCell(const LevelMapData::Cell& cell, Platform::Transform* root, int cellLayer) {
     Platform::GameObject* go = Platform::GameObject::Create("Hex " + Point(cell.Col, cell.Row), root);
     // Relative to the map's root, which stands at the world's origin once the map is placed.
-    go->transform()->localPosition = HexMapView::CoordinatesToWorld(cell.Col, cell.Row);
+    go->transform()->SetLocalPosition(HexMapView::CoordinatesToWorld(cell.Col, cell.Row));
     // The tap's ray hits the prism on the child; the cell is the hit object's parent.
     Platform::GameObject* mesh = Platform::GameObject::Create("Mesh", go->transform());
     mesh->layer = cellLayer;
@@ -130,10 +130,10 @@ Platform::GameObject* BuildCell(const LevelMapData::Cell& cell, Platform::Transf
     collider->circumradius = LevelMapLoader::CellColliderRadius;
     collider->height = LevelMapLoader::CellColliderHeight;
     Platform::GameObject* towerContainer = Platform::GameObject::Create("TowerContainer", go->transform());
-    towerContainer->transform()->localPosition =
-        Platform::Vector3(0.0f, LevelMapLoader::CellColliderHeight * 0.5f, 0.0f);
+    towerContainer->transform()->SetLocalPosition(
+        Platform::Vector3(0.0f, LevelMapLoader::CellColliderHeight * 0.5f, 0.0f));
     Platform::GameObject* skillFx = Platform::GameObject::Create("PassiveSkillFx", go->transform());
-    skillFx->transform()->localPosition = towerContainer->transform()->localPosition;
+    skillFx->transform()->SetLocalPosition(towerContainer->transform()->localPosition());
 
     auto* hex = go->AddComponent<FieldHex>();
     hex->SetSpawnHexType(cell.Kind);

@@ -94,7 +94,9 @@ protected:
             offset = direction * LobbyPanelScene::SwipeTextTravel * half * (t < 0.5f ? 1.0f : -1.0f);
             alpha = 1.0f - half;
         }
-        text->transform()->localPosition.x = offset;
+        Platform::Vector3 at = text->transform()->localPosition();
+        at.x = offset;
+        text->transform()->SetLocalPosition(at);
         text->color.a = alpha;
     }
 };
@@ -109,7 +111,7 @@ protected:
     void LateUpdate() override {
         const float phase = std::sin(Platform::Time::unscaledTime() * 2.0f * 3.14159265f / Period);
         const float scale = 1.0f + Amount * phase;
-        transform()->localScale = {scale, scale, 1.0f};
+        transform()->SetLocalScale({scale, scale, 1.0f});
     }
 };
 
@@ -126,7 +128,7 @@ protected:
             const float t = std::clamp(animator->CurrentStateTime() / LobbyPanelScene::PressDuration, 0.0f, 1.0f);
             scale = 1.0f - (1.0f - LobbyPanelScene::PressScale) * std::sin(t * 3.14159265f);
         }
-        transform()->localScale = {scale, scale, 1.0f};
+        transform()->SetLocalScale({scale, scale, 1.0f});
     }
 };
 

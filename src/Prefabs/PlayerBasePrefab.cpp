@@ -39,7 +39,7 @@ constexpr float DeathClipLength = 1.5f;
 Platform::GameObject* FlatSprite(const char* name, Platform::Transform* parent, const char* sprite,
                                  Platform::Color color, float size, float height) {
     Platform::GameObject* go = Platform::GameObject::Create(name, parent);
-    go->transform()->localPosition = Platform::Vector3(0.0f, height, 0.0f);
+    go->transform()->SetLocalPosition(Platform::Vector3(0.0f, height, 0.0f));
     // Sprites lie in their x–y plane facing −z; this turns the face up.
     go->transform()->SetLocalEulerAngles(Platform::Vector3(90.0f, 0.0f, 0.0f));
     auto* renderer = go->AddComponent<Platform::SpriteRenderer>(sprite);
@@ -70,23 +70,23 @@ Platform::GameObject* LevelUpEffect(Platform::Transform* parent) {
 // keep with one barrel, in the pose the towers aim from.
 Hexhold::BaseTowerView* BaseTurret(Platform::Transform* parent) {
     Platform::GameObject* root = Platform::GameObject::Create("BaseTower", parent);
-    root->transform()->localPosition = Platform::Vector3(0.0f, FieldHexLook::TopHeight + TurretHeight, 0.0f);
+    root->transform()->SetLocalPosition(Platform::Vector3(0.0f, FieldHexLook::TopHeight + TurretHeight, 0.0f));
     root->SetActive(false);
     auto* view = root->AddComponent<Hexhold::BaseTowerView>();
     Platform::GameObject* pivot = Platform::GameObject::Create("Pivot", root->transform());
     // The barrel lies along the pivot's local -y; turned so, it points along +z at rest.
-    pivot->transform()->localRotation = glm::angleAxis(glm::radians(-90.0f), Platform::Vector3(1, 0, 0));
+    pivot->transform()->SetLocalRotation(glm::angleAxis(glm::radians(-90.0f), Platform::Vector3(1, 0, 0)));
     Platform::GameObject* dome = Platform::GameObject::Create("Dome", pivot->transform());
-    dome->transform()->localScale = Platform::Vector3(0.22f);
+    dome->transform()->SetLocalScale(Platform::Vector3(0.22f));
     dome->AddComponent<Platform::MeshRenderer>(ModelBuilder::LowPoly(Platform::PrimitiveMesh::Sphere), "Default")
         ->color = Palette::BaseRoof;
     Platform::GameObject* barrel = Platform::GameObject::Create("Barrel", pivot->transform());
-    barrel->transform()->localPosition = Platform::Vector3(0.0f, -0.16f, 0.0f);
-    barrel->transform()->localScale = Platform::Vector3(0.06f, 0.24f, 0.06f);
+    barrel->transform()->SetLocalPosition(Platform::Vector3(0.0f, -0.16f, 0.0f));
+    barrel->transform()->SetLocalScale(Platform::Vector3(0.06f, 0.24f, 0.06f));
     barrel->AddComponent<Platform::MeshRenderer>(ModelBuilder::LowPoly(Platform::PrimitiveMesh::Cylinder), "Default")
         ->color = Palette::BaseWalls;
     Platform::GameObject* muzzle = Platform::GameObject::Create("Muzzle", pivot->transform());
-    muzzle->transform()->localPosition = Platform::Vector3(0.0f, -0.3f, 0.0f);
+    muzzle->transform()->SetLocalPosition(Platform::Vector3(0.0f, -0.3f, 0.0f));
     auto* animator = root->AddComponent<Platform::Animator>();
     animator->SetController(TowerTemplates::Controller());
     view->rotatePoint = pivot->transform();
@@ -135,9 +135,9 @@ PlayerBaseView* PlayerBasePrefab::Create(Platform::Transform* parent) {
 
     SpriteHitpointsBar* hitpoints =
         HitpointsBarPrefab::Create("HitpointsBar", root->transform(), Look::HitpointsStyle());
-    hitpoints->transform()->localPosition = Platform::Vector3(0.0f, Look::HitpointsBarHeight, 0.0f);
+    hitpoints->transform()->SetLocalPosition(Platform::Vector3(0.0f, Look::HitpointsBarHeight, 0.0f));
     SpriteHitpointsBar* shield = HitpointsBarPrefab::Create("ShieldBar", root->transform(), Look::ShieldStyle());
-    shield->transform()->localPosition = Platform::Vector3(0.0f, Look::ShieldBarHeight, 0.0f);
+    shield->transform()->SetLocalPosition(Platform::Vector3(0.0f, Look::ShieldBarHeight, 0.0f));
     shield->gameObject()->SetActive(false);  // until the shield skill
 
     FloatingCoinsTextView* text =
@@ -155,7 +155,7 @@ PlayerBaseView* PlayerBasePrefab::Create(Platform::Transform* parent) {
     view->floatingCoinsText = text;
     view->baseAnimator = animator;
     view->levelUpEffectObject = levelUp;
-    view->startScale = mesh->localScale;
+    view->startScale = mesh->localScale();
     return view;
 }
 

@@ -269,11 +269,11 @@ GameObject* BuildTower(TowerType kind, Transform* parent) {
 
     GameObject* root = GameObject::Create(std::string("Tower ") + ToString(kind), parent);
     const float scale = grade == 3 ? Level3Scale : grade == 2 ? Level2Scale : 1.0f;
-    root->transform()->localScale = Vector3(scale);
+    root->transform()->SetLocalScale(Vector3(scale));
     Transform* t = root->transform();
 
     GameObject* shadow = GameObject::Create("BlobShadow", t);
-    shadow->transform()->localPosition = {0.0f, ShadowHeight, 0.0f};
+    shadow->transform()->SetLocalPosition({0.0f, ShadowHeight, 0.0f});
     shadow->AddComponent<Platform::BlobShadowRenderer>(ShadowDiameter, ShadowColor);
     Part("Body", t, meshes.standing, Color::White());
 
@@ -282,10 +282,10 @@ GameObject* BuildTower(TowerType kind, Transform* parent) {
     view->rotationSpeed = TurretRotationSpeed;
 
     GameObject* pivot = GameObject::Create("Pivot", t);
-    pivot->transform()->localPosition = {0.0f, model.pivotHeight, 0.0f};
+    pivot->transform()->SetLocalPosition({0.0f, model.pivotHeight, 0.0f});
     // At rest the pivot's forward axis is world up and its barrel (local -y) points along +z, the
     // pose the aiming rotation keeps.
-    pivot->transform()->localRotation = glm::angleAxis(glm::radians(-90.0f), Vector3(1, 0, 0));
+    pivot->transform()->SetLocalRotation(glm::angleAxis(glm::radians(-90.0f), Vector3(1, 0, 0)));
     Transform* p = pivot->transform();
     const Color dark = PaintsOf(family, grade).barrel;
     Part("Turret", p, meshes.turning, Color::White());
@@ -298,13 +298,13 @@ GameObject* BuildTower(TowerType kind, Transform* parent) {
     }
     if (auto* ion = dynamic_cast<IonBeamTowerView*>(view)) {
         GameObject* ring = GameObject::Create("ChargeRing", p);
-        ring->transform()->localPosition = {0.0f, -0.06f, 0.0f};
+        ring->transform()->SetLocalPosition({0.0f, -0.06f, 0.0f});
         Part("Ring", ring->transform(), meshes.ring, Palette::Rgb(0xD6C2FF), GlowMaterial);
         ion->chargeRing = ring->transform();
     }
 
     GameObject* muzzle = GameObject::Create("Muzzle", p);
-    muzzle->transform()->localPosition = model.muzzle;
+    muzzle->transform()->SetLocalPosition(model.muzzle);
     auto* particle = muzzle->AddComponent<Platform::ParticleEffect>(TowerTemplates::MuzzleFlash());
 
     auto* animator = root->AddComponent<Platform::Animator>();

@@ -52,7 +52,7 @@ TreasureReward Line(const char* name, Platform::Transform* parent, const ItemDat
     TreasureReward line;
     line.root = Platform::GameObject::Create(name, parent);
     Platform::GameObject* textObject = Platform::GameObject::Create("Text", line.root->transform());
-    textObject->transform()->localPosition = {0.25f, 0.0f, 0.0f};
+    textObject->transform()->SetLocalPosition({0.25f, 0.0f, 0.0f});
     line.text = textObject->AddComponent<Platform::TextMesh>();
     line.text->fontSize = LineTextSize;
     line.text->bold = true;
@@ -60,7 +60,7 @@ TreasureReward Line(const char* name, Platform::Transform* parent, const ItemDat
     const ReceiveItemView::IconLook look = ReceiveItemView::LookOf(kind);
     line.text->color = look.color;
     Platform::GameObject* icon = Platform::GameObject::Create("Icon", line.root->transform());
-    icon->transform()->localPosition = {-0.55f, 0.0f, 0.0f};
+    icon->transform()->SetLocalPosition({-0.55f, 0.0f, 0.0f});
     auto* sprite = icon->AddComponent<Platform::SpriteRenderer>(Platform::SpriteShapeName(look.shape));
     sprite->color = look.color;
     sprite->size = {LineIconSize, LineIconSize};
@@ -78,13 +78,13 @@ std::shared_ptr<Platform::Prefab> TreasurePrefab::Template() {
         Look::DefineMaterials();
         Platform::GameObject* root = Platform::GameObject::Create("Treasure", parent);
         Platform::GameObject* model = Platform::GameObject::Create("Model", root->transform());
-        model->transform()->localPosition = {0.0f, Look::GroundHeight, 0.0f};
-        model->transform()->localScale = {Look::ModelScale, Look::ModelScale, Look::ModelScale};
+        model->transform()->SetLocalPosition({0.0f, Look::GroundHeight, 0.0f});
+        model->transform()->SetLocalScale({Look::ModelScale, Look::ModelScale, Look::ModelScale});
         Platform::MeshRenderer* box =
             Look::Part("Bottom", model->transform(), Look::Box, {0.0f, 0.14f, 0.0f}, {0.5f, 0.28f, 0.34f});
         // The hinge runs along the box's back top edge; the lid hangs forward from it.
         Platform::GameObject* hinge = Platform::GameObject::Create("Hinge", model->transform());
-        hinge->transform()->localPosition = {0.0f, 0.28f, 0.17f};
+        hinge->transform()->SetLocalPosition({0.0f, 0.28f, 0.17f});
         Platform::MeshRenderer* top =
             Look::Part("Top", hinge->transform(), Look::LidClosed, {0.0f, 0.06f, -0.17f}, {0.54f, 0.12f, 0.36f});
         Look::Part("Lock", top->transform(), Look::Lock, {0.0f, -0.3f, -0.55f}, {0.2f, 0.8f, 0.12f});

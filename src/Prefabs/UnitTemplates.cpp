@@ -57,7 +57,7 @@ UnitType BaseKind(UnitType type) {
 
 Platform::GameObject* Child(const std::string& name, Platform::Transform* parent, const Vector3& localPosition) {
     Platform::GameObject* go = Platform::GameObject::Create(name, parent);
-    go->transform()->localPosition = localPosition;
+    go->transform()->SetLocalPosition(localPosition);
     return go;
 }
 
@@ -72,7 +72,7 @@ Platform::MeshRenderer* AddMesh(Platform::GameObject* go, PrimitiveMesh mesh, co
 Platform::GameObject* Disc(const std::string& name, Platform::Transform* parent, float height, float diameter,
                            const char* material, const Color& color) {
     Platform::GameObject* go = Child(name, parent, Vector3(0.0f, height, 0.0f));
-    go->transform()->localScale = Vector3(diameter, 1.0f, diameter);
+    go->transform()->SetLocalScale(Vector3(diameter, 1.0f, diameter));
     AddMesh(go, ModelBuilder::FlatDisc(), material, color);
     return go;
 }
@@ -115,20 +115,20 @@ PrimitiveMesh BodyMesh(UnitType kind) {
 // quarter turns only, so the undone scale stays along the part's axes.
 Platform::GameObject* BodyPart(const std::string& name, Platform::Transform* body, const Vector3& position,
                                const Quaternion& rotation, const Vector3& scale) {
-    const Platform::Matrix4 bodyPose = glm::translate(Platform::Matrix4(1.0f), body->localPosition) *
-                                       glm::toMat4(body->localRotation) *
-                                       glm::scale(Platform::Matrix4(1.0f), body->localScale);
+    const Platform::Matrix4 bodyPose = glm::translate(Platform::Matrix4(1.0f), body->localPosition()) *
+                                       glm::toMat4(body->localRotation()) *
+                                       glm::scale(Platform::Matrix4(1.0f), body->localScale());
     const Platform::Matrix4 wanted = glm::translate(Platform::Matrix4(1.0f), position) * glm::toMat4(rotation) *
                                      glm::scale(Platform::Matrix4(1.0f), scale);
     const Platform::Matrix4 local = glm::inverse(bodyPose) * wanted;
     Platform::GameObject* go = Platform::GameObject::Create(name, body);
     Vector3 axes[3];
     for (int i = 0; i < 3; ++i) axes[i] = Vector3(local[i]);
-    go->transform()->localScale = Vector3(glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2]));
-    go->transform()->localRotation =
-        glm::quat_cast(glm::mat3(axes[0] / go->transform()->localScale.x, axes[1] / go->transform()->localScale.y,
-                                 axes[2] / go->transform()->localScale.z));
-    go->transform()->localPosition = Vector3(local[3]);
+    go->transform()->SetLocalScale(Vector3(glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])));
+    go->transform()->SetLocalRotation(
+        glm::quat_cast(glm::mat3(axes[0] / go->transform()->localScale().x, axes[1] / go->transform()->localScale().y,
+                                 axes[2] / go->transform()->localScale().z)));
+    go->transform()->SetLocalPosition(Vector3(local[3]));
     return go;
 }
 
@@ -187,8 +187,8 @@ Platform::GameObject* Build(UnitType type, Platform::Transform* parent) {
     auto* events = root->AddComponent<AnimationEventsCaller>();
 
     Platform::GameObject* body = Child("Body", root->transform(), Vector3(0.0f, look.BodyHeight, 0.0f));
-    body->transform()->localRotation = look.BodyRotation;
-    body->transform()->localScale = look.BodyScale;
+    body->transform()->SetLocalRotation(look.BodyRotation);
+    body->transform()->SetLocalScale(look.BodyScale);
     Platform::MeshRenderer* bodyRenderer = AddMesh(body, look.Mesh, UnitTemplates::BodyMaterial, look.Color);
     if (look.Elite) {
         const float ring = std::max(look.BodyScale.x, look.BodyScale.z) * EliteRingWidth;

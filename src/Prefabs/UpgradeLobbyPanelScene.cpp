@@ -256,7 +256,7 @@ GameObject* UpgradeLobbyPanelScene::Create() {
     GameObject* root = UiStyle::PanelRoot(ToString(SceneType::UpgradeLobbyPanel), UiStyle::LobbyOrder);
     GameObject* page = StretchedChild(root, "UpgradePage");
     // One screen to the left of the home page: the lobby slides its strip one width to the right.
-    page->transform()->localPosition.x = -Platform::Canvas::ReferenceWidth;
+    page->transform()->SetLocalPosition({-Platform::Canvas::ReferenceWidth, 0.0f, 0.0f});
     auto* view = page->AddComponent<UpgradeLobbyPageView>();
     view->towersTabButton = TabButton(page, "TowersTabButton", "Towers", -TabSize.x * 0.5f - 12.0f,
                                       view->towersUpgradeTab, view->UpgradeTurretsTabRedDot);

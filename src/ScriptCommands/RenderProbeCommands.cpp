@@ -79,7 +79,7 @@ public:
             const HexMaterial& shown = hex->ShownMaterial();
             if (probed.contains(shown.Name)) continue;
             // The top face, where the prism stands now (fog lower), under a cell lying flat.
-            if (glm::angle(parts.Look->localRotation) > 1e-4f) continue;
+            if (glm::angle(parts.Look->localRotation()) > 1e-4f) continue;
             const Platform::Vector3 prismCentre = parts.Prism->transform()->position();
             const Platform::Vector3 point =
                 hex->transform()->position() +

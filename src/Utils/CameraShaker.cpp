@@ -51,7 +51,7 @@ void CameraShaker::Shake(ShakeType shakeType) {
                          .OnComplete([this] { shakeTween.Kill(); });
         return;
     }
-    const Platform::Vector3 start = shaken->localPosition;
+    const Platform::Vector3 start = shaken->localPosition();
     const bool onY = model.Direction != ShakeDirection::Horizontal;
     const bool onX = model.Direction != ShakeDirection::Vertical;
     shakeTween = Platform::Tweens::Virtual(0.0f, 1.0f, model.Duration, [shaken, start, onX, onY, model](float t) {
@@ -59,7 +59,7 @@ void CameraShaker::Shake(ShakeType shakeType) {
                      Platform::Vector3 p = start;
                      if (onX) p.x += offset;
                      if (onY) p.y += offset;
-                     shaken->localPosition = p;
+                     shaken->SetLocalPosition(p);
                  }).SetTarget(shaken);
 }
 

@@ -60,8 +60,8 @@ Platform::MeshRenderer* ModelBuilder::AddPiece(const std::string& name, Platform
                                                Platform::PrimitiveMesh mesh, const std::string& material,
                                                const Platform::Vector3& position, const Platform::Vector3& scale) {
     Platform::GameObject* go = Platform::GameObject::Create(name, parent);
-    go->transform()->localPosition = position;
-    go->transform()->localScale = scale;
+    go->transform()->SetLocalPosition(position);
+    go->transform()->SetLocalScale(scale);
     return go->AddComponent<Platform::MeshRenderer>(mesh, material);
 }
 

@@ -308,7 +308,7 @@ void EnemyBarracksView::Pulse(float duration) {
             .SetLoops(2, Platform::LoopType::Yoyo);
     }
     Platform::Tweens::Kill(t, true);
-    Platform::Tweens::DOScale(t, t->localScale * 1.05f, duration).SetLoops(2, Platform::LoopType::Yoyo);
+    Platform::Tweens::DOScale(t, t->localScale() * 1.05f, duration).SetLoops(2, Platform::LoopType::Yoyo);
 }
 
 // ---- Waves ----

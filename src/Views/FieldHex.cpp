@@ -230,7 +230,7 @@ void FieldHex::BuildLook() {
     look->AddComponent<RotationAnimationCallback>()->hex = this;
     lookParts.Look = look->transform();
     Platform::GameObject* prism = Platform::GameObject::Create("Prism", lookParts.Look);
-    prism->transform()->localScale = Platform::Vector3(FieldHexLook::LatticeStretchX, 1.0f, 1.0f);
+    prism->transform()->SetLocalScale(Platform::Vector3(FieldHexLook::LatticeStretchX, 1.0f, 1.0f));
     lookParts.Prism = prism->AddComponent<Platform::MeshRenderer>(Platform::PrimitiveMesh::HexPrism, "");
     lookParts.Prism->circumradius = FieldHexLook::PrismCircumradius;
     lookParts.Prism->height = FieldHexLook::PrismHeight;
@@ -265,10 +265,10 @@ void FieldHex::BuildRim() {
         if (glm::dot(inward, middle) > 0.0f) inward = -inward;
         const Platform::Vector2 at = middle + inward * (FieldHexLook::RimWidth * 0.5f);
         Platform::GameObject* bar = Platform::GameObject::Create("RimBar", rim->transform());
-        bar->transform()->localPosition =
-            Platform::Vector3(at.x, FieldHexLook::TopHeight + FieldHexLook::RimHeight * 0.5f, at.y);
-        bar->transform()->localRotation = glm::angleAxis(std::atan2(-edge.y, edge.x), Platform::Vector3(0, 1, 0));
-        bar->transform()->localScale = Platform::Vector3(length, FieldHexLook::RimHeight, FieldHexLook::RimWidth);
+        bar->transform()->SetLocalPosition(
+            Platform::Vector3(at.x, FieldHexLook::TopHeight + FieldHexLook::RimHeight * 0.5f, at.y));
+        bar->transform()->SetLocalRotation(glm::angleAxis(std::atan2(-edge.y, edge.x), Platform::Vector3(0, 1, 0)));
+        bar->transform()->SetLocalScale(Platform::Vector3(length, FieldHexLook::RimHeight, FieldHexLook::RimWidth));
         bar->AddComponent<Platform::MeshRenderer>(Platform::PrimitiveMesh::Box, FieldHexLook::OwnedRim().Name);
     }
 }
@@ -278,8 +278,8 @@ void FieldHex::ShowMergePreview(bool show) {
     if (lookParts.MergeMark == nullptr) {
         if (!show) return;
         Platform::GameObject* mark = Platform::GameObject::Create("MergeMark", lookParts.Look);
-        mark->transform()->localPosition =
-            Platform::Vector3(0.0f, FieldHexLook::TopHeight + FieldHexLook::MergeMarkLift, 0.0f);
+        mark->transform()->SetLocalPosition(
+            Platform::Vector3(0.0f, FieldHexLook::TopHeight + FieldHexLook::MergeMarkLift, 0.0f));
         // The quad's face (-z) turned up.
         mark->transform()->SetLocalEulerAngles(Platform::Vector3(90.0f, 0.0f, 0.0f));
         auto* ring = mark->AddComponent<Platform::SpriteRenderer>("Ring");
@@ -295,11 +295,11 @@ void FieldHex::BuildCross() {
     lookParts.Cross = cross;
     for (float yaw : {45.0f, -45.0f}) {
         Platform::GameObject* bar = Platform::GameObject::Create("CrossBar", cross->transform());
-        bar->transform()->localPosition =
-            Platform::Vector3(0.0f, FieldHexLook::TopHeight + FieldHexLook::CrossHeight * 0.5f, 0.0f);
+        bar->transform()->SetLocalPosition(
+            Platform::Vector3(0.0f, FieldHexLook::TopHeight + FieldHexLook::CrossHeight * 0.5f, 0.0f));
         bar->transform()->SetLocalEulerAngles(Platform::Vector3(0.0f, yaw, 0.0f));
-        bar->transform()->localScale =
-            Platform::Vector3(FieldHexLook::CrossLength, FieldHexLook::CrossHeight, FieldHexLook::CrossWidth);
+        bar->transform()->SetLocalScale(
+            Platform::Vector3(FieldHexLook::CrossLength, FieldHexLook::CrossHeight, FieldHexLook::CrossWidth));
         bar->AddComponent<Platform::MeshRenderer>(Platform::PrimitiveMesh::Box, FieldHexLook::BlockedCross().Name);
     }
 }
@@ -319,8 +319,8 @@ void FieldHex::UpdateLook() {
     const bool lowered = MeshRenderer.Material.Name == fogName;
     if (lowered != parts.AppliedLowered) {
         const float drop = lowered ? FieldHexLook::FogDrop : 0.0f;
-        parts.Prism->transform()->localPosition =
-            Platform::Vector3(0.0f, FieldHexLook::TopHeight - FieldHexLook::PrismHeight * 0.5f - drop, 0.0f);
+        parts.Prism->transform()->SetLocalPosition(
+            Platform::Vector3(0.0f, FieldHexLook::TopHeight - FieldHexLook::PrismHeight * 0.5f - drop, 0.0f));
         parts.AppliedLowered = lowered;
     }
     if (MeshRenderer.Enabled != parts.AppliedEnabled) {
@@ -361,9 +361,9 @@ void FieldHex::UpdateLook() {
         }
         label.color = priceText.Color;
         if (label.spriteSheet != priceText.SpriteAsset) label.spriteSheet = priceText.SpriteAsset;
-        label.transform()->localPosition =
+        label.transform()->SetLocalPosition(
             Platform::Vector3(0.0f, FieldHexLook::TopHeight + FieldHexLook::PriceLabelHeight, 0.0f) +
-            priceText.LocalPosition;
+            priceText.LocalPosition);
     }
 }
 
@@ -373,7 +373,7 @@ void FieldHex::PlayFlipTurn() {
     Platform::Transform* look = lookParts.Look;
     if (look == nullptr) return;
     Platform::Tweens::Kill(look);
-    look->localRotation = Platform::Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
+    look->SetLocalRotation(Platform::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
     const float half = std::clamp(rotationAnimator.EventTime / std::max(rotationAnimator.Length, 1e-4f), 0.05f, 0.95f);
     Platform::Tweens::Virtual(
         0.0f, 1.0f, rotationAnimator.Length,
@@ -381,7 +381,7 @@ void FieldHex::PlayFlipTurn() {
             // Speeding up into the edge-on moment, slowing down out of it.
             const float in = t / half, out = (1.0f - t) / (1.0f - half);
             const float angle = t < half ? FieldHexLook::FlipAngle * in * in : -FieldHexLook::FlipAngle * out * out;
-            look->localRotation = glm::angleAxis(glm::radians(angle), Platform::Vector3(1.0f, 0.0f, 0.0f));
+            look->SetLocalRotation(glm::angleAxis(glm::radians(angle), Platform::Vector3(1.0f, 0.0f, 0.0f)));
         })
         .SetEase(Platform::Ease::Linear)
         .SetUpdate(true)

@@ -21,7 +21,7 @@ namespace Hexhold {
 void GoldMineView::Inject(Platform::Framework::Injector& in) { in(currencyManager); }
 
 void GoldMineView::Awake() {
-    if (goldMine != nullptr) startScale = goldMine->transform()->localScale;
+    if (goldMine != nullptr) startScale = goldMine->transform()->localScale();
 }
 
 void GoldMineView::OnDestroy() {
@@ -101,7 +101,7 @@ void GoldMineView::Pulse() {
     Platform::Transform* mine = goldMine->transform();
     Platform::Tweens::Complete(last);
     Platform::Tweens::Complete(mine);
-    mine->localScale = startScale;
+    mine->SetLocalScale(startScale);
     const float duration = std::min(cooldownToAddCoins * 0.5f, MaxPulseDuration);
     Platform::Tweens::DOColor(last, PulseColor, duration)->SetLoops(2, Platform::LoopType::Yoyo);
     Platform::Tweens::DOScale(mine, startScale * PulseScale, duration)->SetLoops(2, Platform::LoopType::Yoyo);

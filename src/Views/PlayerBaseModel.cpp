@@ -17,8 +17,8 @@ constexpr const char* RoofMaterial = "BaseRoof";
 void Part(const char* name, Platform::Transform* parent, Platform::PrimitiveMesh mesh, const char* material,
           const Platform::Vector3& position, const Platform::Vector3& scale) {
     Platform::GameObject* go = Platform::GameObject::Create(name, parent);
-    go->transform()->localPosition = position;
-    go->transform()->localScale = scale;
+    go->transform()->SetLocalPosition(position);
+    go->transform()->SetLocalScale(scale);
     go->AddComponent<Platform::MeshRenderer>(mesh, material);
 }
 
@@ -54,7 +54,7 @@ Platform::Transform* Build(Platform::Transform* base) {
     if (!materials.Has(RoofMaterial)) materials.Define(RoofMaterial, Palette::BaseRoof);
 
     Platform::GameObject* model = Platform::GameObject::Create("PlayerMesh", base);
-    model->transform()->localPosition = Platform::Vector3(0.0f, FieldHexLook::TopHeight, 0.0f);
+    model->transform()->SetLocalPosition(Platform::Vector3(0.0f, FieldHexLook::TopHeight, 0.0f));
     Platform::Transform* root = model->transform();
     // The walls keep the unit cube's frame: their front face is local z = -0.5.
     Part("Walls", root, WallsMesh(), WallsMaterial, {0.0f, 0.2f, 0.05f}, {0.56f, 0.4f, 0.46f});

@@ -73,7 +73,7 @@ void PlayerBaseView::Inject(Platform::Framework::Injector& in) {
 }
 
 void PlayerBaseView::Awake() {
-    if (playerMesh != nullptr) startScale = playerMesh->localScale;
+    if (playerMesh != nullptr) startScale = playerMesh->localScale();
 }
 
 void PlayerBaseView::Init() {
@@ -208,7 +208,7 @@ Platform::Routine PlayerBaseView::PassiveIncome() {
 void PlayerBaseView::PulseMesh() {
     if (playerMesh == nullptr) return;
     Platform::Tweens::Complete(playerMesh);
-    playerMesh->localScale = startScale;
+    playerMesh->SetLocalScale(startScale);
     Platform::Tweens::DOScale(playerMesh, startScale * IncomePulseScale, IncomePulseDuration)
         ->SetLoops(2, Platform::LoopType::Yoyo);
 }

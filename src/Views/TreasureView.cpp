@@ -89,8 +89,8 @@ void TreasureView::Appear() {
     if (appeared || model == nullptr) return;
     appeared = true;
     model->gameObject()->SetActive(true);
-    const Platform::Vector3 size = model->localScale;
-    model->localScale = size * 0.01f;
+    const Platform::Vector3 size = model->localScale();
+    model->SetLocalScale(size * 0.01f);
     Platform::Tweens::DOScale(model, size, Look::AppearTime).SetEase(Platform::Ease::OutBack);
     if (tip != nullptr) tip->OnBecomeVisible();
     BecameVisibleSignal.Dispatch();
@@ -160,15 +160,15 @@ Platform::Routine TreasureView::Reveal(std::vector<std::pair<const TreasureRewar
         const TreasureReward* line = lines[i].first;
         // The lines stack upwards in the order they come, whichever kinds the treasure gave.
         if (line->root != nullptr)
-            line->root->transform()->localPosition = {0.0f, Look::LinesHeight + lineSpacing * static_cast<float>(i),
-                                                      0.0f};
+            line->root->transform()->SetLocalPosition(
+                {0.0f, Look::LinesHeight + lineSpacing * static_cast<float>(i), 0.0f});
         line->Init(lines[i].second);
         HapticFeedback::Play(HapticFeedback::TreasureOpening);
         co_await Platform::WaitForSeconds(betweenLinesDelay);
     }
     co_await Platform::WaitForSeconds(hideDelay);
     if (model != nullptr)
-        Platform::Tweens::DOScale(model, model->localScale * 0.01f, Look::HideTime).SetEase(Platform::Ease::InBack);
+        Platform::Tweens::DOScale(model, model->localScale() * 0.01f, Look::HideTime).SetEase(Platform::Ease::InBack);
     for (const auto& [line, amount] : lines)
         if (line->root != nullptr) line->root->SetActive(false);
     if (fieldHex != nullptr) fieldHex->SetSpawnHexType(HexType::Empty);

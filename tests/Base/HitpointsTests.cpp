@@ -24,7 +24,7 @@ TEST_F(BaseFixture, DamageComesOffTheHitPointsAndShowsOnThePunchedBar) {
     tw->Frames(1);
     EXPECT_EQ(base->baseAnimator->TriggerHistory().back(), PlayerBaseView::WoundTrigger);
     tw->Seconds(1.0);
-    EXPECT_EQ(base->spriteHitpoints->transform()->localScale, base->spriteHitpoints->startHealthBarScale);
+    EXPECT_EQ(base->spriteHitpoints->transform()->localScale(), base->spriteHitpoints->startHealthBarScale);
 }
 
 TEST_F(BaseFixture, TheShieldTakesTheHitFirstAndRefillsAfterItsCooldown) {

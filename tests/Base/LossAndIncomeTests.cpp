@@ -191,5 +191,5 @@ TEST_F(BaseFixture, TheIncomeStopsWhileTheGameIsPausedAndPulsesTheBase) {
     EXPECT_EQ(CoinsHeld(), start + 4);
     EXPECT_TRUE(Platform::Tweens::IsTweening(base->playerMesh)) << "the payment pulses the base";
     tw->Seconds(1.0);
-    EXPECT_EQ(base->playerMesh->localScale, Platform::Vector3(1.0f));
+    EXPECT_EQ(base->playerMesh->localScale(), Platform::Vector3(1.0f));
 }

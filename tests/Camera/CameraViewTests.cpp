@@ -245,12 +245,12 @@ TEST_F(CameraTest, AShakeSignalShakesTheRigsShaker) {
     auto* shaker = tw->world.FindObjectOfType<CameraShaker>();
     ASSERT_NE(shaker, nullptr);
     EXPECT_TRUE(camera->transform()->IsChildOf(shaker->transform())) << "the camera rides on the shaker";
-    const Vector3 start = shaker->transform()->localPosition;
+    const Vector3 start = shaker->transform()->localPosition();
     Get<ShakeCameraSignal>()->Dispatch(ShakeType::TowerPlaced);
     tw->Frames(3);
-    EXPECT_NE(shaker->transform()->localPosition, start);
+    EXPECT_NE(shaker->transform()->localPosition(), start);
     tw->Seconds(1.0);
-    EXPECT_EQ(shaker->transform()->localPosition, start);
+    EXPECT_EQ(shaker->transform()->localPosition(), start);
 }
 
 // ---- The shaker on its own ----
@@ -259,9 +259,9 @@ class ShakerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         shaker = Platform::GameObject::Create("Shaker")->AddComponent<CameraShaker>();
-        shaker->transform()->localPosition = start;
+        shaker->transform()->SetLocalPosition(start);
     }
-    Vector3 Position() const { return shaker->transform()->localPosition; }
+    Vector3 Position() const { return shaker->transform()->localPosition(); }
 
     TestWorld tw;
     CameraShaker* shaker = nullptr;
@@ -397,7 +397,7 @@ TEST(LookAtCamera, ALabelTiltsTowardsTheCameraAboutItsXAxisOnly) {
     cameraObject->AddComponent<Platform::Camera>();
     Platform::GameObject* label = Platform::GameObject::Create("Label");
     label->AddComponent<LookAtCamera>();
-    label->transform()->localPosition = Vector3(2.0f, 0.5f, 3.0f);
+    label->transform()->SetLocalPosition(Vector3(2.0f, 0.5f, 3.0f));
     struct Case {
         Vector3 camera;
         float expectedTilt;  // degrees the label's forward leans down
@@ -406,7 +406,7 @@ TEST(LookAtCamera, ALabelTiltsTowardsTheCameraAboutItsXAxisOnly) {
                           // Off to the side the pitch is the full direction's elevation.
                           Case{{9.0f, 10.5f, -7.0f}, glm::degrees(std::asin(10.0f / std::sqrt(249.0f)))},
                           Case{{2.0f, 20.5f, 3.0f - 20.0f / std::tan(glm::radians(55.0f))}, 55.0f}}) {
-        cameraObject->transform()->localPosition = c.camera;
+        cameraObject->transform()->SetLocalPosition(c.camera);
         tw.Frames(1);
         const Vector3 forward = label->transform()->forward();
         EXPECT_NEAR(forward.x, 0.0f, 1e-5f) << "no yaw, even for a camera off to the side";

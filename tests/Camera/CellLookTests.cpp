@@ -48,7 +48,7 @@ protected:
     const HexLookParts& Parts(int c, int r) const { return Cell(c, r)->LookParts(); }
     std::string Drawn(int c, int r) const { return Parts(c, r).Prism->material; }
     bool Lowered(int c, int r) const {
-        return Parts(c, r).Prism->transform()->localPosition.y <
+        return Parts(c, r).Prism->transform()->localPosition().y <
                FieldHexLook::TopHeight - FieldHexLook::PrismHeight * 0.5f - 0.01f;
     }
     bool RimShown(int c, int r) const { return Parts(c, r).Rim != nullptr && Parts(c, r).Rim->activeInHierarchy(); }
@@ -77,7 +77,7 @@ TEST_F(CellLookTest, EveryCellButTheHoleIsAThinPrismScaledToTheLattice) {
     const float vertexX = FieldHexLook::PrismCircumradius * scale.x;
     EXPECT_NEAR(vertexX, 0.6f * (1.0f - FieldHexLook::BevelGap), 1e-4f) << "0.9 between columns";
     // The top is level with the tap collider's, where towers stand.
-    const Platform::Vector3 prismAt = Parts(1, 1).Prism->transform()->localPosition;
+    const Platform::Vector3 prismAt = Parts(1, 1).Prism->transform()->localPosition();
     EXPECT_NEAR(prismAt.y + 0.06f, LevelMapLoader::CellColliderHeight * 0.5f, 1e-5f);
 }
 
@@ -206,14 +206,14 @@ TEST_F(CellLookTest, AStateChangeFlipsTheCellAndRepaintsItEdgeOn) {
     bool repaintedWhileTurned = false;
     for (int i = 0; i < 30; ++i) {
         tw->Frames(1);
-        const float angle = glm::degrees(glm::angle(look->localRotation));
+        const float angle = glm::degrees(glm::angle(look->localRotation()));
         largest = std::max(largest, angle);
         if (Drawn(sale.x, sale.y) == FieldHexLook::Green().Name && angle > 45.0f) repaintedWhileTurned = true;
     }
     EXPECT_GT(largest, 70.0f) << "it turns towards edge-on";
     EXPECT_LE(largest, FieldHexLook::FlipAngle + 1e-3f);
     EXPECT_TRUE(repaintedWhileTurned) << "the new look comes in while the cell is turned away";
-    EXPECT_NEAR(glm::angle(look->localRotation), 0.0f, 1e-5f) << "and it ends flat";
+    EXPECT_NEAR(glm::angle(look->localRotation()), 0.0f, 1e-5f) << "and it ends flat";
     EXPECT_EQ(Drawn(sale.x, sale.y), FieldHexLook::Green().Name);
     EXPECT_TRUE(RimShown(sale.x, sale.y));
     EXPECT_FALSE(LabelShown(sale.x, sale.y));

@@ -83,7 +83,7 @@ TEST(HitpointsBarTest, TheBarClampsColoursByStageAndPunchesFromItsStartingScale)
     style.Stages = {{0.0f, Platform::Color(1, 0, 0)}, {1.0f, Platform::Color(0, 1, 0)}};
     Platform::GameObject* holder = Platform::GameObject::Create("Holder");
     SpriteHitpointsBar* bar = HitpointsBarPrefab::Create("Bar", holder->transform(), style);
-    bar->transform()->localScale = Platform::Vector3(2.0f);
+    bar->transform()->SetLocalScale(Platform::Vector3(2.0f));
     bar->startHealthBarScale = Platform::Vector3(2.0f);
     struct Case {
         float progress, shown;
@@ -91,20 +91,20 @@ TEST(HitpointsBarTest, TheBarClampsColoursByStageAndPunchesFromItsStartingScale)
     for (Case c : {Case{0.5f, 0.5f}, Case{-1.0f, 0.0f}, Case{3.0f, 1.0f}, Case{0.25f, 0.25f}}) {
         bar->SetProgress(c.progress, false);
         EXPECT_FLOAT_EQ(bar->Progress(), c.shown);
-        EXPECT_FLOAT_EQ(bar->slider->localScale.x, c.shown);
+        EXPECT_FLOAT_EQ(bar->slider->localScale().x, c.shown);
         EXPECT_FLOAT_EQ(bar->progressImage->color.r, 1.0f - c.shown);
         EXPECT_FLOAT_EQ(bar->progressImage->color.g, c.shown);
     }
     // The fill stays flush with the bar's left edge.
-    EXPECT_FLOAT_EQ(bar->slider->localPosition.x - bar->fullWidth * 0.25f * 0.5f, -bar->fullWidth * 0.5f);
+    EXPECT_FLOAT_EQ(bar->slider->localPosition().x - bar->fullWidth * 0.25f * 0.5f, -bar->fullWidth * 0.5f);
 
     bar->SetProgress(0.2f, true);
     EXPECT_TRUE(Platform::Tweens::IsTweening(bar->transform()));
     tw.Frames(3);
-    EXPECT_NE(bar->transform()->localScale, Platform::Vector3(2.0f)) << "punching";
+    EXPECT_NE(bar->transform()->localScale(), Platform::Vector3(2.0f)) << "punching";
     bar->SetProgress(0.1f, true);  // a new punch starts from the starting scale
     tw.Seconds(bar->animationDuration + 0.05);
-    EXPECT_EQ(bar->transform()->localScale, Platform::Vector3(2.0f));
+    EXPECT_EQ(bar->transform()->localScale(), Platform::Vector3(2.0f));
 }
 
 TEST(HapticsTest, EveryPresetOfTheGameIsOneTheHapticsLibraryPlays) {

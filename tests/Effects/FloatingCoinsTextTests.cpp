@@ -31,7 +31,7 @@ struct FloatingText : ::testing::Test {
 
     FloatingCoinsTextView* Make() {
         Platform::GameObject* source = Platform::GameObject::Create("Source");
-        source->transform()->localPosition = Platform::Vector3(3.0f, 0.0f, 1.0f);
+        source->transform()->SetLocalPosition(Platform::Vector3(3.0f, 0.0f, 1.0f));
         return FloatingCoinsTextPrefab::Create("FloatingCoinsText", source->transform(), 1.2f);
     }
     static int ShowTriggers(const FloatingCoinsTextView* view) {
@@ -56,14 +56,14 @@ TEST_F(FloatingText, PlayShowsPlusTheAmountAtItsPlaceAndFiresShow) {
     progress->MaxPassedActualLevelNum = 0;
     FloatingCoinsTextView* view = Make();
     tw.Frames(1);
-    view->transform()->localPosition = Platform::Vector3(0.0f, 5.0f, 0.0f);  // where the last rise left it
+    view->transform()->SetLocalPosition(Platform::Vector3(0.0f, 5.0f, 0.0f));  // where the last rise left it
     view->Play(7, false);
     EXPECT_TRUE(view->gameObject()->activeSelf()) << "shown even in the first level once it pays";
     EXPECT_EQ(view->text->text, "+7");
-    EXPECT_EQ(view->transform()->localPosition, view->InitialPosition());
+    EXPECT_EQ(view->transform()->localPosition(), view->InitialPosition());
     EXPECT_EQ(ShowTriggers(view), 1);
     tw.Seconds(FloatingCoinsTextView::ShowDuration + 0.1);
-    EXPECT_NEAR(view->transform()->localPosition.y, view->InitialPosition().y + FloatingCoinsTextView::RiseHeight,
+    EXPECT_NEAR(view->transform()->localPosition().y, view->InitialPosition().y + FloatingCoinsTextView::RiseHeight,
                 1e-4f);
     EXPECT_NEAR(view->text->color.a, 0.0f, 1e-4f) << "it fades out as it rises";
     EXPECT_TRUE(view->gameObject()->activeSelf()) << "it stays shown; its animation decides what is seen";
@@ -73,10 +73,10 @@ TEST_F(FloatingText, PlayByActivatingTheObjectOnlyShowsTheText) {
     progress->MaxPassedActualLevelNum = 0;
     FloatingCoinsTextView* view = Make();
     tw.Frames(1);
-    view->transform()->localPosition = Platform::Vector3(0.0f, 5.0f, 0.0f);
+    view->transform()->SetLocalPosition(Platform::Vector3(0.0f, 5.0f, 0.0f));
     view->Play(7, true);
     EXPECT_TRUE(view->gameObject()->activeSelf());
     EXPECT_EQ(view->text->text, "+7");
-    EXPECT_EQ(view->transform()->localPosition, Platform::Vector3(0.0f, 5.0f, 0.0f));
+    EXPECT_EQ(view->transform()->localPosition(), Platform::Vector3(0.0f, 5.0f, 0.0f));
     EXPECT_EQ(ShowTriggers(view), 0);
 }

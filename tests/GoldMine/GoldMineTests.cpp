@@ -134,7 +134,7 @@ TEST_F(GoldMineFixture, APaymentPulsesTheMine) {
     EXPECT_TRUE(Platform::Tweens::IsTweening(mine->goldMine->transform()));
     EXPECT_TRUE(Platform::Tweens::IsTweening(last));
     tw->Seconds(0.7);  // out to the pulse and back
-    EXPECT_EQ(mine->goldMine->transform()->localScale, Platform::Vector3(0.6f, 0.4f, 0.55f));
+    EXPECT_EQ(mine->goldMine->transform()->localScale(), Platform::Vector3(0.6f, 0.4f, 0.55f));
     EXPECT_EQ(last->color, Platform::Color::White());
 }
 

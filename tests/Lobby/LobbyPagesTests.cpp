@@ -30,7 +30,7 @@ protected:
     bool Selected(const char* button) const {
         return world->world.Find(button)->transform()->GetChild(0)->gameObject()->activeSelf();
     }
-    float StripX() const { return lobby->pageTransform->localPosition.x; }
+    float StripX() const { return lobby->pageTransform->localPosition().x; }
 };
 
 TEST_F(LobbyPagesTest, TheHomeButtonOnTheUpgradePageGoesHomeAndDoesNotStartTheLevel) {

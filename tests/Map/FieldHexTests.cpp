@@ -149,7 +149,7 @@ TEST(FieldHex, ACellBoughtWhileTheGameStandsStillShowsAsOwned) {
     EXPECT_EQ(f.hex->MeshRenderer.Material, f.hex->greenMaterial);
     EXPECT_FALSE(f.hex->priceText.Active) << "the price tag goes with the purchase";
     EXPECT_FALSE(f.hex->LookParts().PriceLabel->enabled());
-    EXPECT_EQ(f.hex->LookParts().Look->localRotation, Platform::Quaternion(1.0f, 0.0f, 0.0f, 0.0f))
+    EXPECT_EQ(f.hex->LookParts().Look->localRotation(), Platform::Quaternion(1.0f, 0.0f, 0.0f, 0.0f))
         << "the flip has played to its end";
 }
 

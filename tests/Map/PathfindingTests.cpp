@@ -128,7 +128,7 @@ TEST(Pathfinding, SearchesEqualTheLiteralSearchOnRandomMapsTiesIncluded) {
         // Half the maps sit under a moved and turned map object: searches use world positions.
         if (seed % 2 == 0) {
             Platform::GameObject* root = Platform::GameObject::Create("Map");
-            root->transform()->localPosition = Platform::Vector3(3.7f, 0.25f, -1.3f);
+            root->transform()->SetLocalPosition(Platform::Vector3(3.7f, 0.25f, -1.3f));
             root->transform()->SetLocalEulerAngles(Platform::Vector3(0, 17.0f, 0));
             f.map.SetRoot(root->transform());
         }

@@ -125,8 +125,8 @@ TEST_F(TreasureTest, BuyingTheCellGrantsTheFirstOfEachKindAndMarksTheTreasureTak
     EXPECT_FALSE(treasure->TreasureRewardMeta.root->activeSelf());
     tw->Seconds(0.15);
     EXPECT_EQ(treasure->TreasureRewardTowerParts.text->text, "+12");
-    EXPECT_GT(treasure->TreasureRewardTowerParts.root->transform()->localPosition.y,
-              treasure->TreasureRewardCoins.root->transform()->localPosition.y);
+    EXPECT_GT(treasure->TreasureRewardTowerParts.root->transform()->localPosition().y,
+              treasure->TreasureRewardCoins.root->transform()->localPosition().y);
     tw->Seconds(2.5);
     EXPECT_EQ(Cell(0, 2)->SpawnHexType(), HexType::Empty);
     EXPECT_FALSE(treasure->TreasureRewardCoins.root->activeSelf());

@@ -81,10 +81,10 @@ const EffectCase Cases[] = {
     {"Scale",
      [](GameObject* go) {
          auto* effect = go->AddComponent<AppearEffectScale>();
-         go->transform()->localScale = {2, 2, 1};
+         go->transform()->SetLocalScale({2, 2, 1});
          return effect;
      },
-     [](GameObject* go) { return go->transform()->localScale; },
+     [](GameObject* go) { return go->transform()->localScale(); },
      {0, 0, 0},
      {2, 2, 1},
      {0, 0, 0}},
@@ -139,9 +139,9 @@ TEST(AppearEffect, ScaleCanGrowFromAPartOfItsSize) {
     auto* effect = go->AddComponent<AppearEffectScale>();
     effect->hiddenScale = 0.9f;
     effect->Show();
-    EXPECT_FLOAT_EQ(go->transform()->localScale.x, 0.9f);
+    EXPECT_FLOAT_EQ(go->transform()->localScale().x, 0.9f);
     tw.Seconds(0.5);
-    EXPECT_FLOAT_EQ(go->transform()->localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(go->transform()->localScale().x, 1.0f);
 }
 
 TEST(AppearEffect, WithoutItsTargetItDoesNothingButStillReportsItsTime) {

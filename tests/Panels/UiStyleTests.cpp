@@ -80,8 +80,8 @@ TEST(UiStyle, TheStandardAppearFadesThePanelAndScalesTheCardFromNinetyPercent) {
     fade->Show();
     scale->Show();
     EXPECT_EQ(root->GetComponent<Platform::CanvasGroup>()->alpha, 0.0f);
-    EXPECT_FLOAT_EQ(card->transform()->localScale.x, 0.9f);
+    EXPECT_FLOAT_EQ(card->transform()->localScale().x, 0.9f);
     tw.Seconds(UiStyle::PanelShowDuration + 0.05);
     EXPECT_EQ(root->GetComponent<Platform::CanvasGroup>()->alpha, 1.0f);
-    EXPECT_FLOAT_EQ(card->transform()->localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(card->transform()->localScale().x, 1.0f);
 }

@@ -23,7 +23,7 @@ void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance,
 // The game's camera: above the board, tilted down toward it.
 Camera* MakeCamera(bool orthographic, const std::string& name = "Camera") {
     GameObject* go = GameObject::Create(name);
-    go->transform()->localPosition = {1, 12, -6};
+    go->transform()->SetLocalPosition({1, 12, -6});
     go->transform()->SetEulerAngles({60, 10, 0});
     auto* camera = go->AddComponent<Camera>();
     camera->orthographic = orthographic;

@@ -49,7 +49,7 @@ public:
         for (Collider* c : colliders) {
             const int roll = Pick(6);
             if (roll == 0) c->SetEnabled(!c->enabled());
-            if (roll <= 2) c->transform()->localPosition = Point(35, 3);
+            if (roll <= 2) c->transform()->SetLocalPosition(Point(35, 3));
         }
     }
 

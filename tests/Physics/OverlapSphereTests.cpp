@@ -83,7 +83,7 @@ TEST(OverlapSphere, FollowsUnitsThatWalk) {
     SphereCollider* unit = MakeSphere({0, 0, 0}, 0.3f, LayerMask::NameToLayer("Enemy"), "Unit");
     int found = 0;
     for (int step = 0; step < 40; ++step) {
-        unit->transform()->localPosition = {0.25f * float(step), 0, 0};
+        unit->transform()->SetLocalPosition({0.25f * float(step), 0, 0});
         tw.Frames(1);
         const bool inRange = !Physics::OverlapSphere({5, 0, 0}, 1, LayerMask::GetMask({"Enemy"})).empty();
         const float distance = std::abs(0.25f * float(step) - 5.0f);

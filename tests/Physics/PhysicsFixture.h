@@ -15,7 +15,7 @@ using namespace Platform;
 inline GameObject* Place(const std::string& name, const Vector3& position, int layer) {
     GameObject* go = GameObject::Create(name);
     go->layer = layer;
-    go->transform()->localPosition = position;
+    go->transform()->SetLocalPosition(position);
     return go;
 }
 

@@ -75,15 +75,20 @@ TEST(PoseTracking, EveryKindOfChangeIsSeenByTheNextFrame) {
     const Case cases[] = {
         {"the grandparent moves",
          [](Scene& s) {
-             s.grandparent->localPosition = {2, 0, 1};
+             s.grandparent->SetLocalPosition({2, 0, 1});
          }},
         {"the grandparent turns",
          [](Scene& s) {
              s.grandparent->SetEulerAngles({0, 40, 0});
          }},
-        {"the parent moves", [](Scene& s) { s.parent->localPosition += Vector3(-1.5f, 0, 0.5f); }},
-        {"the parent is scaled", [](Scene& s) { s.parent->localScale = Vector3(1.7f); }},
-        {"the collider's own object moves", [](Scene& s) { s.sphere->transform()->localPosition.x += 1; }},
+        {"the parent moves",
+         [](Scene& s) { s.parent->SetLocalPosition(s.parent->localPosition() + Vector3(-1.5f, 0, 0.5f)); }},
+        {"the parent is scaled", [](Scene& s) { s.parent->SetLocalScale(Vector3(1.7f)); }},
+        {"the collider's own object moves",
+         [](Scene& s) {
+             Transform* t = s.sphere->transform();
+             t->SetLocalPosition(t->localPosition() + Vector3(1, 0, 0));
+         }},
         {"a radius grows", [](Scene& s) { s.sphere->radius = 1.2f; }},
         {"a centre moves",
          [](Scene& s) {
@@ -105,16 +110,16 @@ TEST(PoseTracking, EveryKindOfChangeIsSeenByTheNextFrame) {
         TestWorld tw;
         Scene s{};
         s.grandparent = GameObject::Create("Grandparent")->transform();
-        s.grandparent->localPosition = {-1, 0, 0};
+        s.grandparent->SetLocalPosition({-1, 0, 0});
         s.parent = GameObject::Create("Parent", s.grandparent)->transform();
-        s.parent->localPosition = {1, 0, 1};
+        s.parent->SetLocalPosition({1, 0, 1});
         s.sphere = GameObject::Create("Sphere", s.parent)->AddComponent<SphereCollider>();
         s.box = GameObject::Create("Box", s.parent)->AddComponent<BoxCollider>();
-        s.box->transform()->localPosition = {-1.5f, 0, -1};
+        s.box->transform()->SetLocalPosition({-1.5f, 0, -1});
         s.hex = GameObject::Create("Hex", s.grandparent)->AddComponent<HexPrismCollider>();
-        s.hex->transform()->localPosition = {2, 0, -2};
+        s.hex->transform()->SetLocalPosition({2, 0, -2});
         s.elsewhere = GameObject::Create("Elsewhere")->transform();
-        s.elsewhere->localPosition = {-3, 0, 3};
+        s.elsewhere->SetLocalPosition({-3, 0, 3});
         s.elsewhere->SetEulerAngles({0, 90, 0});
         const std::vector<Collider*> colliders{s.sphere, s.box, s.hex};
         const std::vector<Ray> rays = Rays(5, 20);
@@ -141,7 +146,7 @@ TEST(PoseTracking, AHierarchyStirredEveryFrameIsAlwaysReadRight) {
     std::vector<Collider*> colliders;
     for (int i = 0; i < 60; ++i) {
         GameObject* go = GameObject::Create("Collider", holders[pick(holders.size())]);
-        go->transform()->localPosition = {uniform(-4, 4), 0, uniform(-4, 4)};
+        go->transform()->SetLocalPosition({uniform(-4, 4), 0, uniform(-4, 4)});
         Collider* c = nullptr;
         switch (pick(3)) {
             case 0: c = go->AddComponent<SphereCollider>(); break;
@@ -156,9 +161,9 @@ TEST(PoseTracking, AHierarchyStirredEveryFrameIsAlwaysReadRight) {
         for (int k = 0; k < 3; ++k) {
             Transform* t = holders[pick(holders.size())];
             switch (pick(4)) {
-                case 0: t->localPosition = {uniform(-3, 3), uniform(-0.5f, 0.5f), uniform(-3, 3)}; break;
+                case 0: t->SetLocalPosition({uniform(-3, 3), uniform(-0.5f, 0.5f), uniform(-3, 3)}); break;
                 case 1: t->SetEulerAngles({0, uniform(0, 360), uniform(-10, 10)}); break;
-                case 2: t->localScale = Vector3(uniform(0.5f, 1.5f)); break;
+                case 2: t->SetLocalScale(Vector3(uniform(0.5f, 1.5f))); break;
                 default:
                     if (Transform* p = holders[pick(holders.size())]; p != t && !p->IsChildOf(t))
                         t->SetParent(p, pick(2) == 0);
@@ -168,7 +173,8 @@ TEST(PoseTracking, AHierarchyStirredEveryFrameIsAlwaysReadRight) {
         if (auto* sphere = dynamic_cast<SphereCollider*>(c)) sphere->radius = uniform(0.2f, 1.2f);
         if (auto* box = dynamic_cast<BoxCollider*>(c)) box->center = {uniform(-1, 1), 0, uniform(-1, 1)};
         if (auto* hex = dynamic_cast<HexPrismCollider*>(c)) hex->height = uniform(0.2f, 2.0f);
-        colliders[pick(colliders.size())]->transform()->localPosition.z += uniform(-1, 1);
+        Transform* nudged = colliders[pick(colliders.size())]->transform();
+        nudged->SetLocalPosition(nudged->localPosition() + Vector3(0, 0, uniform(-1, 1)));
         tw.Frames(1);
         ExpectQueriesSeeCurrentPoses(colliders, rays, "frame " + std::to_string(frame));
         if (HasFatalFailure()) return;
@@ -200,7 +206,7 @@ TEST(PoseTracking, ALayerChangeAloneIsSeenByEveryKindOfQuery) {
     ASSERT_TRUE(Physics::AddTriggerMover(trigger, counter, 1 << b));
     const Ray down({0, 10, 0}, {0, -1, 0});
     auto sweep = [&](int frame) {
-        trigger->transform()->localPosition.x = frame % 2 == 0 ? 3.0f : -3.0f;
+        trigger->transform()->SetLocalPosition({frame % 2 == 0 ? 3.0f : -3.0f, 0, 0});
         tw.Frames(1);
     };
 

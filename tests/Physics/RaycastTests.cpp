@@ -159,7 +159,7 @@ TEST(Raycast, MeetsEachKindOfColliderWhereItsSurfaceIs) {
         {"hex prism, scaled and lifted",
          [] {
              auto* h = MakeHex({2, 1, 0}, 1, 0.5f);
-             h->transform()->localScale = {2, 4, 2};
+             h->transform()->SetLocalScale({2, 4, 2});
              return h;
          },
          Ray({2, 10, 0}, {0, -1, 0}),
@@ -295,14 +295,14 @@ TEST(Raycast, SeesCollidersWhereTheyWereAtTheFramesFirstQuery) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(ray, hit));
 
-    sphere->transform()->localPosition = {0, 0, 8};
+    sphere->transform()->SetLocalPosition({0, 0, 8});
     ASSERT_TRUE(Physics::Raycast(ray, hit));
     EXPECT_NEAR(hit.distance, 4, Tolerance) << "the frame's poses were already read";
     Physics::SyncTransforms();
     ASSERT_TRUE(Physics::Raycast(ray, hit));
     EXPECT_NEAR(hit.distance, 7, Tolerance) << "read again on request";
 
-    sphere->transform()->localPosition = {0, 0, 3};
+    sphere->transform()->SetLocalPosition({0, 0, 3});
     tw.Frames(1);
     ASSERT_TRUE(Physics::Raycast(ray, hit));
     EXPECT_NEAR(hit.distance, 2, Tolerance) << "read again in the next frame";

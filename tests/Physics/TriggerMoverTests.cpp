@@ -39,7 +39,7 @@ Projectile* Fire(const Vector3& from, float radius = 0.1f, int mask = EnemyMask(
     return projectile;
 }
 
-void MoveTo(Projectile* p, const Vector3& to) { p->transform()->localPosition = to; }
+void MoveTo(Projectile* p, const Vector3& to) { p->transform()->SetLocalPosition(to); }
 
 using Names = std::vector<std::string>;
 
@@ -227,7 +227,7 @@ TEST(TriggerMover, EndsWithItsTriggerOrItsListener) {
     EXPECT_EQ(physics.TriggerMoverCount(), 0);
 
     MoveTo(removed, {10, 0, 0});
-    orphan->transform()->localPosition = {10, 0, -1};
+    orphan->transform()->SetLocalPosition({10, 0, -1});
     tw.Frames(1);  // nothing left to report to
     EXPECT_TRUE(removed->entered.empty());
     EXPECT_FALSE(Physics::AddTriggerMover(nullptr, removed, EnemyMask()));

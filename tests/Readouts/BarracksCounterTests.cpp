@@ -19,7 +19,7 @@ AliveEnemyBarracksCounterView* MakeCounter() {
     BuildScope build;
     Platform::GameObject* go = Platform::GameObject::Create("BarracksCounter");
     go->AddComponent<Platform::RectTransform>();
-    go->transform()->localPosition = Home;
+    go->transform()->SetLocalPosition(Home);
     auto* view = go->AddComponent<AliveEnemyBarracksCounterView>();
     view->startY = StartY;
     view->alliveEnemyBarrackText =
@@ -34,10 +34,10 @@ void ExpectIntroEnded(const AliveEnemyBarracksCounterView* view, const char* tex
     EXPECT_TRUE(view->IntroPlayed());
     EXPECT_FALSE(view->IsIntroPlaying());
     const Platform::Transform* t = view->transform();
-    EXPECT_NEAR(t->localScale.x, 1.0f, 1e-4f);
-    EXPECT_NEAR(t->localScale.y, 1.0f, 1e-4f);
-    EXPECT_NEAR(t->localPosition.x, Home.x, 1e-3f);
-    EXPECT_NEAR(t->localPosition.y, Home.y, 1e-3f);
+    EXPECT_NEAR(t->localScale().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(t->localScale().y, 1.0f, 1e-4f);
+    EXPECT_NEAR(t->localPosition().x, Home.x, 1e-3f);
+    EXPECT_NEAR(t->localPosition().y, Home.y, 1e-3f);
     EXPECT_FLOAT_EQ(view->timerGroup->alpha, 1.0f);
     EXPECT_EQ(view->alliveEnemyBarrackText->text, text);
 }
@@ -52,7 +52,7 @@ TEST(BarracksCounter, TheIntroShowsTheCountAndEndsInPlace) {
     f.AddBarrack(BarrackType::Challenge);  // portals are not counted
     AliveEnemyBarracksCounterView* view = MakeCounter();
     f.Frames(1);
-    EXPECT_FLOAT_EQ(view->transform()->localScale.x, 0.0f);
+    EXPECT_FLOAT_EQ(view->transform()->localScale().x, 0.0f);
     EXPECT_FLOAT_EQ(view->timerGroup->alpha, 0.0f);
     EXPECT_TRUE(view->IsIntroPlaying());
     EXPECT_EQ(view->alliveEnemyBarrackText->text, "");
@@ -60,10 +60,10 @@ TEST(BarracksCounter, TheIntroShowsTheCountAndEndsInPlace) {
     f.Seconds(0.35);
     EXPECT_EQ(view->alliveEnemyBarrackText->text, "3/3");
     EXPECT_EQ(view->StartAmountOfEnemyBases(), 3);
-    EXPECT_FLOAT_EQ(view->transform()->localPosition.x, 0.0f);
-    EXPECT_FLOAT_EQ(view->transform()->localPosition.y, -StartY);
+    EXPECT_FLOAT_EQ(view->transform()->localPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(view->transform()->localPosition().y, -StartY);
     f.Seconds(0.4);
-    EXPECT_GT(view->transform()->localScale.x, 1.0f);
+    EXPECT_GT(view->transform()->localScale().x, 1.0f);
 
     f.Seconds(1.5);
     ExpectIntroEnded(view, "3/3");
@@ -94,7 +94,7 @@ TEST(BarracksCounter, TheTutorialIntroducesItAtMainStageSix) {
     f.Frames(1);
     f.Seconds(3.0);
     EXPECT_FALSE(view->IsIntroPlaying());
-    EXPECT_FLOAT_EQ(view->transform()->localScale.x, 0.0f);
+    EXPECT_FLOAT_EQ(view->transform()->localScale().x, 0.0f);
 
     const struct {
         int stage;

@@ -24,7 +24,7 @@ ParticleSettings Explosion() {
 std::vector<Vector3> PlayBurst(uint32_t seed, int frames, int plays = 1) {
     TestWorld tw;
     GameObject* go = GameObject::Create("fx");
-    go->transform()->localPosition = Vector3(1, 0, 2);
+    go->transform()->SetLocalPosition(Vector3(1, 0, 2));
     auto* fx = go->AddComponent<ParticleEffect>(Explosion());
     fx->seed = seed;
     for (int i = 0; i < plays; ++i) fx->Play();

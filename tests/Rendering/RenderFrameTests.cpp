@@ -17,14 +17,14 @@ namespace {
 Camera* LookingDown() {
     GameObject* go = GameObject::Create("Main Camera");
     go->tag = "MainCamera";
-    go->transform()->localPosition = Vector3(0, 8, -6);
+    go->transform()->SetLocalPosition(Vector3(0, 8, -6));
     go->transform()->SetLocalEulerAngles(Vector3(55, 0, 0));
     return go->AddComponent<Camera>();
 }
 
 MeshRenderer* Mesh(PrimitiveMesh mesh, const char* material, Vector3 at) {
     GameObject* go = GameObject::Create(material);
-    go->transform()->localPosition = at;
+    go->transform()->SetLocalPosition(at);
     return go->AddComponent<MeshRenderer>(mesh, material);
 }
 }  // namespace
@@ -94,17 +94,17 @@ TEST(RenderFrame, CollectsLinesSpritesParticlesShadowsAndTheBackground) {
     path->material = "BlockedPath";
     auto* sprite = GameObject::Create("coin")->AddComponent<SpriteRenderer>("Disc");
     sprite->billboard = true;
-    sprite->transform()->localPosition = Vector3(3, 1, 2);
+    sprite->transform()->SetLocalPosition(Vector3(3, 1, 2));
     auto* fx = GameObject::Create("boom")->AddComponent<ParticleEffect>();
     fx->settings.count = 9;
     fx->Play();
     GameObject::Create("bg")->AddComponent<ScreenBackground>(Color(0, 0, 0), Color(1, 1, 1));
     // A shadow under a grown unit: the parent's scale and the shadow's own diameter both apply.
     GameObject* unit = GameObject::Create("unit");
-    unit->transform()->localPosition = Vector3(2, 0, 1);
-    unit->transform()->localScale = Vector3(2.0f);
+    unit->transform()->SetLocalPosition(Vector3(2, 0, 1));
+    unit->transform()->SetLocalScale(Vector3(2.0f));
     GameObject* shadow = GameObject::Create("shadow", unit->transform());
-    shadow->transform()->localPosition = Vector3(0, 0.005f, 0);
+    shadow->transform()->SetLocalPosition(Vector3(0, 0.005f, 0));
     shadow->AddComponent<BlobShadowRenderer>(0.4f, Color(0, 0, 0, 0.35f));
     GameObject::Create("hidden")->AddComponent<BlobShadowRenderer>()->SetEnabled(false);
 

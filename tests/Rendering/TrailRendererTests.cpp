@@ -8,7 +8,7 @@ using namespace Platform;
 namespace {
 struct Mover : Component {
     Vector3 step{0.0f};
-    void Update() override { transform()->localPosition += step; }
+    void Update() override { transform()->SetLocalPosition(transform()->localPosition() + step); }
 };
 }  // namespace
 

@@ -122,7 +122,7 @@ TEST_F(TouchTest, CountedMovementsKeepThePositionsAndTheDelta) {
 TEST_F(TouchTest, TheWorldPositionIsTheMainCamerasConversion) {
     Platform::GameObject* go = Platform::GameObject::Create("Main Camera");
     go->tag = "MainCamera";
-    go->transform()->localPosition = Vector3(1.0f, 10.0f, -4.0f);
+    go->transform()->SetLocalPosition(Vector3(1.0f, 10.0f, -4.0f));
     go->transform()->SetLocalEulerAngles(Vector3(55.0f, 0.0f, 0.0f));
     auto* camera = go->AddComponent<Platform::Camera>();
     Down({300.0f, 700.0f});

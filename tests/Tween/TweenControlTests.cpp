@@ -31,7 +31,7 @@ TEST(TweenControl, KillAndCompleteByTargetTouchOnlyThatTarget) {
     Tweens::DOScale(a, 3.0f, 1.0f)->OnComplete([&] { ++completes; });
     EXPECT_EQ(Tweens::Complete(a), 1);
     EXPECT_EQ(completes, 1);
-    EXPECT_FLOAT_EQ(a->localScale.x, 3.0f);
+    EXPECT_FLOAT_EQ(a->localScale().x, 3.0f);
     EXPECT_FALSE(Tweens::IsTweening(a));
 
     // Kill with complete goes to the end first.

@@ -33,7 +33,7 @@ void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance 
 TEST(TweenShortcuts, MoveScaleAndRotateReachTheirEnds) {
     TestWorld tw;
     GameObject* parent = GameObject::Create("parent");
-    parent->transform()->localPosition = Vector3(10, 0, 0);
+    parent->transform()->SetLocalPosition(Vector3(10, 0, 0));
     Transform* t = GameObject::Create("child", parent->transform())->transform();
     Tweens::DOMove(t, Vector3(1, 2, 3), 0.5f);
     Tweens::DOScale(t, Vector3(2, 3, 4), 0.5f);
@@ -44,11 +44,11 @@ TEST(TweenShortcuts, MoveScaleAndRotateReachTheirEnds) {
     Tweens::DORotateQuaternion(u, EulerDegrees(Vector3(0, 0, 45)), 0.5f);
     tw.Seconds(0.6);
     ExpectNear(t->position(), Vector3(1, 2, 3));
-    ExpectNear(t->localPosition, Vector3(-9, 2, 3));
-    ExpectNear(t->localScale, Vector3(2, 3, 4));
-    ExpectNear(t->localRotation * Vector3(1, 0, 0), EulerDegrees(Vector3(0, 90, 0)) * Vector3(1, 0, 0));
-    ExpectNear(u->localPosition, Vector3(0, 5, 0));
-    ExpectNear(u->localScale, Vector3(3, 1, 1));
+    ExpectNear(t->localPosition(), Vector3(-9, 2, 3));
+    ExpectNear(t->localScale(), Vector3(2, 3, 4));
+    ExpectNear(t->localRotation() * Vector3(1, 0, 0), EulerDegrees(Vector3(0, 90, 0)) * Vector3(1, 0, 0));
+    ExpectNear(u->localPosition(), Vector3(0, 5, 0));
+    ExpectNear(u->localScale(), Vector3(3, 1, 1));
     ExpectNear(u->rotation() * Vector3(1, 0, 0), EulerDegrees(Vector3(0, 0, 45)) * Vector3(1, 0, 0));
 }
 
@@ -59,32 +59,32 @@ TEST(TweenShortcuts, FastRotationTakesTheShortWayAndBeyond360Spins) {
     Tweens::DOLocalRotate(t, Vector3(0, 10, 0), 1.0f)->SetEase(Ease::Linear);
     tw.Seconds(0.5);
     // Half way on the 20° short arc is 0°, not 180°.
-    ExpectNear(t->localRotation * Vector3(0, 0, 1), Vector3(0, 0, 1), 1e-2f);
+    ExpectNear(t->localRotation() * Vector3(0, 0, 1), Vector3(0, 0, 1), 1e-2f);
 
     Transform* s = GameObject::Create("s")->transform();
     Tweens::DOLocalRotate(s, Vector3(0, 360, 0), 1.0f, RotateMode::FastBeyond360)->SetEase(Ease::Linear);
     tw.Seconds(0.5);
-    ExpectNear(s->localRotation * Vector3(0, 0, 1), Vector3(0, 0, -1), 1e-2f);
+    ExpectNear(s->localRotation() * Vector3(0, 0, 1), Vector3(0, 0, -1), 1e-2f);
 }
 
 TEST(TweenShortcuts, PunchAndShakeMoveAwayAndComeBack) {
     TestWorld tw;
     Transform* punched = GameObject::Create("punched")->transform();
     Transform* shaken = GameObject::Create("shaken")->transform();
-    shaken->localPosition = Vector3(1, 1, 1);
+    shaken->SetLocalPosition(Vector3(1, 1, 1));
     Tweens::DOPunchScale(punched, Vector3(0.5f), 0.5f);
     Tweens::DOShakePosition(shaken, 0.5f, 0.3f);
     float largestPunch = 0, largestShake = 0;
     for (int i = 0; i < 40; ++i) {
         tw.Frames(1);
-        largestPunch = std::max(largestPunch, glm::length(punched->localScale - Vector3(1)));
-        largestShake = std::max(largestShake, glm::length(shaken->localPosition - Vector3(1)));
-        EXPECT_LE(glm::length(shaken->localPosition - Vector3(1)), 0.3f * std::sqrt(3.0f) + 1e-4f);
+        largestPunch = std::max(largestPunch, glm::length(punched->localScale() - Vector3(1)));
+        largestShake = std::max(largestShake, glm::length(shaken->localPosition() - Vector3(1)));
+        EXPECT_LE(glm::length(shaken->localPosition() - Vector3(1)), 0.3f * std::sqrt(3.0f) + 1e-4f);
     }
     EXPECT_GT(largestPunch, 0.2f);
     EXPECT_GT(largestShake, 0.05f);
-    ExpectNear(punched->localScale, Vector3(1));
-    ExpectNear(shaken->localPosition, Vector3(1));
+    ExpectNear(punched->localScale(), Vector3(1));
+    ExpectNear(shaken->localPosition(), Vector3(1));
     EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
 }
 

@@ -89,7 +89,7 @@ TEST_F(RectTransformTest, ScaleActsAboutThePivotAndAccumulatesDownTheHierarchy) 
     RectTransform* card = MakeRect(canvas, "Card", {400, 200}, {540, 960});
     card->pivot = {0, 0};  // the card's bottom-left stays put while it scales
     card->anchoredPosition = {340, 860};
-    card->transform()->localScale = Vector3(0.5f, 0.5f, 1.0f);
+    card->transform()->SetLocalScale(Vector3(0.5f, 0.5f, 1.0f));
     ExpectRect(card->WorldRect(), 340, 860, 200, 100);
 
     auto* inner = GameObject::Create("Inner", card->transform())->AddComponent<RectTransform>();
@@ -97,7 +97,7 @@ TEST_F(RectTransformTest, ScaleActsAboutThePivotAndAccumulatesDownTheHierarchy) 
     inner->pivot = {0.5f, 0.5f};
     inner->sizeDelta = {100, 100};
     inner->anchoredPosition = {-50, -50};
-    inner->transform()->localScale = Vector3(2.0f, 2.0f, 1.0f);
+    inner->transform()->SetLocalScale(Vector3(2.0f, 2.0f, 1.0f));
     // The inner pivot is at (350, 150) of the card, i.e. (515, 935); scale 0.5 × 2 = 1.
     ExpectRect(inner->WorldRect(), 465, 885, 100, 100);
     EXPECT_NEAR(inner->CumulativeScale().x, 1.0f, 1e-5f);
@@ -106,7 +106,7 @@ TEST_F(RectTransformTest, ScaleActsAboutThePivotAndAccumulatesDownTheHierarchy) 
 TEST_F(RectTransformTest, TheTransformsLocalPositionAddsToTheAnchoredPosition) {
     GameObject* canvas = MakeCanvas("Canvas");
     RectTransform* rt = MakeRect(canvas, "Moved", {100, 100}, {200, 200});
-    rt->transform()->localPosition = Vector3(10, -2, 0);
+    rt->transform()->SetLocalPosition(Vector3(10, -2, 0));
     ExpectRect(rt->WorldRect(), 160, 148, 100, 100);
 }
 

@@ -68,7 +68,7 @@ TEST_F(UiFrameTest, AScaledWindowScalesRectanglesRadiiAndType) {
     Image* card = MakeImage(canvas, "Card", {400, 200}, {540, 960});
     card->shape = SpriteShape::RoundedSquare;
     card->cornerRadius = 32;
-    card->transform()->localScale = Vector3(0.5f, 0.5f, 1);  // an appearing card
+    card->transform()->SetLocalScale(Vector3(0.5f, 0.5f, 1));  // an appearing card
     auto* text = GameObject::Create("Label", canvas->transform());
     text->AddComponent<RectTransform>();
     text->AddComponent<Text>("x")->fontSize = 40;

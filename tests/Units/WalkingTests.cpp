@@ -108,30 +108,30 @@ TEST_F(UnitFixture, AUnitShrinksUnderFogAndGrowsBackWhereTheCellsAreRevealed) {
 
     AttackingUnitView* unit = Spawn(Stats(UnitType::Normal, 20, 3.0f), Column(8, 0));
     EXPECT_TRUE(unit->IsVisibleForPlayer());
-    EXPECT_FLOAT_EQ(unit->transform()->localScale.x, unit->StartLocalScale());
+    EXPECT_FLOAT_EQ(unit->transform()->localScale().x, unit->StartLocalScale());
 
     ASSERT_TRUE(RunUntil([&] { return !unit->IsVisibleForPlayer(); }, 2.0));
     EXPECT_EQ(unit->CurrentFieldHex(), Cell(0, 5));
-    EXPECT_FLOAT_EQ(unit->transform()->localScale.x, unit->StartLocalScale()) << "the shrink takes its time";
+    EXPECT_FLOAT_EQ(unit->transform()->localScale().x, unit->StartLocalScale()) << "the shrink takes its time";
     tw->Seconds(0.15);
-    EXPECT_GT(unit->transform()->localScale.x, 0.0f);
-    EXPECT_LT(unit->transform()->localScale.x, unit->StartLocalScale());
+    EXPECT_GT(unit->transform()->localScale().x, 0.0f);
+    EXPECT_LT(unit->transform()->localScale().x, unit->StartLocalScale());
     tw->Seconds(0.2);
-    EXPECT_FLOAT_EQ(unit->transform()->localScale.x, 0.0f);
-    EXPECT_FLOAT_EQ(unit->transform()->localScale.y, 0.0f);
+    EXPECT_FLOAT_EQ(unit->transform()->localScale().x, 0.0f);
+    EXPECT_FLOAT_EQ(unit->transform()->localScale().y, 0.0f);
 
     ASSERT_TRUE(RunUntil([&] { return unit->IsVisibleForPlayer(); }, 3.0));
     EXPECT_TRUE(unit->CurrentFieldHex()->IsShownToPlayer());
     EXPECT_LE(Position(unit).z, 2.5f) << "it grows back where the open cells start";
     tw->Seconds(0.35);
-    EXPECT_FLOAT_EQ(unit->transform()->localScale.z, unit->StartLocalScale());
+    EXPECT_FLOAT_EQ(unit->transform()->localScale().z, unit->StartLocalScale());
 }
 
 TEST_F(UnitFixture, AUnitSpawnedUnderFogStartsShrunk) {
     LoadMap(CorridorWithFog(10, 5, 9));
     AttackingUnitView* unit = Spawn(Stats(UnitType::Brute), Column(9, 0));
     EXPECT_FALSE(unit->IsVisibleForPlayer());
-    EXPECT_FLOAT_EQ(unit->transform()->localScale.x, 0.0f);
+    EXPECT_FLOAT_EQ(unit->transform()->localScale().x, 0.0f);
 }
 
 TEST_F(UnitFixture, ReachingTheBaseDealsTheDamageOnceAndTheUnitDiesThere) {
@@ -192,7 +192,7 @@ TEST_F(UnitFixture, APooledUnitStartsItsNextLifeAfresh) {
     EXPECT_TRUE(unit->mesh->activeSelf());
     EXPECT_TRUE(unit->shadow->activeSelf());
     EXPECT_FLOAT_EQ(unit->CurrentHP(), 40.0f);
-    EXPECT_FLOAT_EQ(unit->transform()->localScale.x, 0.0f);
+    EXPECT_FLOAT_EQ(unit->transform()->localScale().x, 0.0f);
     EXPECT_EQ(unit->animator->CurrentStateName(), UnitTemplates::WalkState);
     EXPECT_FLOAT_EQ(AnimatorSpeed(unit), 1.0f);
     tw->Seconds(0.5);

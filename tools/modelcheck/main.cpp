@@ -204,15 +204,15 @@ int Run(const std::string& screenshotPath) {
         // A plain floor, so a silhouette is whatever is not its colour.
         RenderList::Current().materials.Define("Floor", Hexhold::Palette::Revealed);
         GameObject* floorObject = GameObject::Create("Floor");
-        floorObject->transform()->localPosition = Vector3(0.0f, -0.01f, 0.0f);
-        floorObject->transform()->localScale = Vector3(12.0f, 0.02f, 16.0f);
+        floorObject->transform()->SetLocalPosition(Vector3(0.0f, -0.01f, 0.0f));
+        floorObject->transform()->SetLocalScale(Vector3(12.0f, 0.02f, 16.0f));
         floorObject->AddComponent<MeshRenderer>(PrimitiveMesh::Box, "Floor");
 
         GameObject* cameraObject = GameObject::Create("Main Camera");
         cameraObject->tag = "MainCamera";
         cameraObject->transform()->SetLocalEulerAngles(Vector3(55, 0, 0));
-        cameraObject->transform()->localPosition =
-            Vector3(0.0f, 0.0f, 0.4f) - cameraObject->transform()->forward() * 12.5f;
+        cameraObject->transform()->SetLocalPosition(Vector3(0.0f, 0.0f, 0.4f) -
+                                                    cameraObject->transform()->forward() * 12.5f);
         auto* camera = cameraObject->AddComponent<Camera>();
         camera->fieldOfView = 40.0f;
 

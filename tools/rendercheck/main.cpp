@@ -51,8 +51,8 @@ struct Scene {
 
 GameObject* Place(const char* name, Vector3 position, Vector3 scale = Vector3(1.0f)) {
     GameObject* go = GameObject::Create(name);
-    go->transform()->localPosition = position;
-    go->transform()->localScale = scale;
+    go->transform()->SetLocalPosition(position);
+    go->transform()->SetLocalScale(scale);
     return go;
 }
 
@@ -73,7 +73,7 @@ Scene Build() {
     cameraObject->tag = "MainCamera";
     cameraObject->transform()->SetLocalEulerAngles(Vector3(55, 0, 0));
     // Eleven units back from the map's centre along the view.
-    cameraObject->transform()->localPosition = -(cameraObject->transform()->forward() * 11.0f);
+    cameraObject->transform()->SetLocalPosition(-(cameraObject->transform()->forward() * 11.0f));
     scene.camera = cameraObject->AddComponent<Camera>();
     scene.camera->fieldOfView = 40.0f;
 

@@ -37,9 +37,6 @@ bool Closer(const RaycastHit& candidate, const RaycastHit& best) {
 // A sync checks thousands of colliders whose memory lies all over the heap; it asks for the
 // memory of the collider this many places ahead while it checks the current one.
 constexpr size_t PrefetchDistance = 8;
-// How far past the start of a transform's local pose a sync reads (the pose and the parent link
-// after it), for prefetching only: a wrong guess costs only time.
-constexpr std::ptrdiff_t PoseSpan = sizeof(Vector3) + sizeof(Quaternion) + sizeof(Vector3) + 8;
 
 // Equal bits give equal results from the same computation; -0 against 0 merely reads again.
 template <class T>
@@ -99,7 +96,7 @@ void PhysicsSystem::Add(Collider& collider) {
     owners[static_cast<size_t>(slot)] = collider.gameObject();
     Entry& e = entries[static_cast<size_t>(slot)];
     e = Entry{};
-    records[static_cast<size_t>(slot)].depth = 0;
+    records[static_cast<size_t>(slot)].recorded = false;
     e.collider = &collider;
     e.id = collider.GetInstanceID();
     e.pending = true;
@@ -119,7 +116,7 @@ void PhysicsSystem::Remove(Collider& collider) {
     const int slot = collider.slot;
     Unbin(slot);
     entries[static_cast<size_t>(slot)] = Entry{};
-    records[static_cast<size_t>(slot)].depth = 0;
+    records[static_cast<size_t>(slot)].recorded = false;
     freeSlots.push_back(slot);
     collider.slot = -1;
     --liveCount;
@@ -153,7 +150,6 @@ void PhysicsSystem::SyncTransforms() { FullSync(); }
 
 void PhysicsSystem::FullSync() {
     SpatialGrid::CellRange extent;
-    keepParentPose = true;
     for (size_t i = 0; i < entries.size(); ++i) {
         if (i + PrefetchDistance < entries.size()) Prefetch(i + PrefetchDistance);
         Entry& e = entries[i];
@@ -175,8 +171,6 @@ void PhysicsSystem::FullSync() {
             extent.maxZ = std::max(extent.maxZ, e.cells.maxZ);
         }
     }
-    keepParentPose = false;
-    parentPose.transform = nullptr;
     grid.ShrinkExtent(extent);
     pendingSlots.clear();
     syncedFrame = world.GetClock().frameCount;
@@ -189,76 +183,42 @@ void PhysicsSystem::ReadFlags(Entry& e) const {
 
 void PhysicsSystem::Record(int slot) {
     PoseRecord& r = records[static_cast<size_t>(slot)];
-    r.depth = 0;
+    r.recorded = false;
     const Collider& collider = *entries[static_cast<size_t>(slot)].collider;
     Collider::ShapeParameters parameters;
     if (!collider.GetShapeParameters(parameters)) return;
-    int depth = 0;
-    for (const Transform* t = collider.transform(); t != nullptr; t = t->parent()) {
-        if (depth == PoseRecord::MaxDepth) return;
-        r.levels[depth++] = {t, reinterpret_cast<const char*>(&t->localPosition), t->localPosition, t->localRotation,
-                             t->localScale};
-    }
+    r.transform = collider.transform();
     r.center = parameters.center;
     r.extent = parameters.extent;
-    r.depth = depth;
+    r.poseVersion = r.transform->poseVersion();
+    r.recorded = true;
 }
 
 void PhysicsSystem::Prefetch(size_t slot) const {
-    // Only addresses are formed here, never read: a recorded transform may be gone, and is then
-    // found out by the check itself.
+    // Only addresses are formed here, never read.
     const Entry& e = entries[slot];
     if (e.collider == nullptr) return;
     const auto* collider = reinterpret_cast<const char*>(e.collider);
     __builtin_prefetch(collider);
     __builtin_prefetch(collider + 64);
     const PoseRecord& r = records[slot];
-    if (r.depth == 0) return;
-    for (int i = 0; i < r.depth; ++i) {
-        __builtin_prefetch(r.levels[i].pose);
-        __builtin_prefetch(r.levels[i].pose + PoseSpan);
-    }
+    if (!r.recorded) return;
+    __builtin_prefetch(r.transform);
     __builtin_prefetch(&owners[slot]->layer);
 }
 
 bool PhysicsSystem::Unchanged(int slot) const {
     const PoseRecord& r = records[static_cast<size_t>(slot)];
-    if (r.depth == 0) return false;
+    if (!r.recorded) return false;
     const Collider& collider = *entries[static_cast<size_t>(slot)].collider;
     Collider::ShapeParameters parameters;
-    if (!collider.GetShapeParameters(parameters) || !SameBits(parameters.center, r.center) ||
-        !SameBits(parameters.extent, r.extent))
-        return false;
-    // Level 0 is the collider's own transform, which never changes; a recorded transform above
-    // it is read only once its child's parent is found to be that very transform.
-    for (int i = 0; i < r.depth; ++i) {
-        const PoseRecord::Level& level = r.levels[i];
-        const Transform* t = level.transform;
-        if (!SameBits(t->localPosition, level.position) || !SameBits(t->localRotation, level.rotation) ||
-            !SameBits(t->localScale, level.scale))
-            return false;
-        if (t->parent() != (i + 1 < r.depth ? r.levels[i + 1].transform : nullptr)) return false;
-    }
-    return true;
-}
-
-// The collider's WorldShape, with the transform's position, rotation and lossyScale computed by
-// the transform's own formulas (the parent's matrix applied to the local position, the parent's
-// rotation and scale multiplied by the local ones), so the shape is the very same.
-ColliderShape PhysicsSystem::ShapeNow(const Collider& collider) {
-    const Transform* t = collider.transform();
-    const Transform* parent = t->parent();
-    if (parent == nullptr) return collider.ShapeAt(t->localPosition, t->localRotation, t->localScale);
-    if (!keepParentPose || parentPose.transform != parent)
-        parentPose = {keepParentPose ? parent : nullptr, parent->localToWorldMatrix(), parent->rotation(),
-                      parent->lossyScale()};
-    return collider.ShapeAt(Vector3(parentPose.matrix * Vector4(t->localPosition, 1.0f)),
-                            parentPose.rotation * t->localRotation, parentPose.scale * t->localScale);
+    return collider.GetShapeParameters(parameters) && SameBits(parameters.center, r.center) &&
+           SameBits(parameters.extent, r.extent) && r.transform->poseVersion() == r.poseVersion;
 }
 
 void PhysicsSystem::Refresh(int slot) {
     Entry& e = entries[static_cast<size_t>(slot)];
-    e.shape = ShapeNow(*e.collider);
+    e.shape = e.collider->WorldShape();
     Record(slot);
     ReadFlags(e);
     e.pending = false;

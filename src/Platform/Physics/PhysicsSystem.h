@@ -95,27 +95,16 @@ private:
         std::vector<int> touching;  // instance ids overlapped at the end of the last sweep
         bool removed = false;
     };
-    // What a collider's shape was last computed from: the collider's own numbers and the local
-    // pose of every transform from its own up to the root. The shape is made from nothing else,
-    // so while all of it is the same, bit for bit, so is the shape, and a sync skips it; a change
-    // anywhere in the chain (a parent moved, a new parent) has it computed again.
-    //
-    // The transforms are kept too: the collider's own never changes, and each next one is checked
-    // to be still the parent of the one before, so the check reads nothing but the transforms.
+    // What a collider's shape was last computed from: the collider's own numbers and the version
+    // of its transform's world pose. The shape is made from nothing else, so while both are the
+    // same, so is the shape, and a sync skips it; a change anywhere in the transform's chain (a
+    // parent moved, a new parent) changes the version and has it computed again.
     struct PoseRecord {
-        static constexpr int MaxDepth = 6;  // deeper chains are computed every time
-        struct Level {
-            const Transform* transform = nullptr;
-            const char* pose = nullptr;  // where the transform's local pose lies, for prefetching
-
-            Vector3 position{0.0f};
-            Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
-            Vector3 scale{1.0f};
-        };
+        const Transform* transform = nullptr;  // the collider's own, for prefetching
         Vector3 center{0.0f};
         Vector3 extent{0.0f};
-        int depth = 0;  // 0: nothing recorded
-        Level levels[MaxDepth];
+        uint32_t poseVersion = 0;
+        bool recorded = false;
     };
     struct Contact {
         float distance = 0.0f;
@@ -127,7 +116,6 @@ private:
     void EnsureSynced();
     void FullSync();
     void Refresh(int slot);
-    ColliderShape ShapeNow(const Collider& collider);
     void ReadFlags(Entry& e) const;
     void Record(int slot);
     bool Unchanged(int slot) const;
@@ -156,17 +144,7 @@ private:
     World& world;
     SpatialGrid grid{DefaultCellSize};
     std::vector<Entry> entries;
-    std::vector<PoseRecord> records;  // by slot, beside entries
-    // While a sync lasts no transform moves, so the world pose of the last parent met is kept for
-    // the next collider under it: siblings (every unit under the spawner) share it.
-    struct ParentPose {
-        const Transform* transform = nullptr;
-        Matrix4 matrix{1.0f};
-        Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
-        Vector3 scale{1.0f};
-    };
-    ParentPose parentPose;
-    bool keepParentPose = false;
+    std::vector<PoseRecord> records;        // by slot, beside entries
     std::vector<const GameObject*> owners;  // by slot: the collider's object, for prefetching
     std::vector<int> freeSlots;
     std::vector<int> pendingSlots;

@@ -5,7 +5,7 @@ namespace Platform::TweenDetail {
 void PathPlugin::Startup() {
     std::vector<Vector3> full;
     full.reserve(waypoints.size() + 1);
-    full.push_back(local ? target->localPosition : target->position());
+    full.push_back(local ? target->localPosition() : target->position());
     full.insert(full.end(), waypoints.begin(), waypoints.end());
     path = TweenPath(std::move(full), type, resolution);
 }
@@ -16,7 +16,7 @@ void PathPlugin::Apply(float t, int loopOffset) {
     if (loopOffset != 0 && !path.Waypoints().empty())
         p += (path.Waypoints().back() - path.Waypoints().front()) * static_cast<float>(loopOffset);
     if (local)
-        target->localPosition = p;
+        target->SetLocalPosition(p);
     else
         target->SetPosition(p);
 }

@@ -123,39 +123,45 @@ Tween Tweens::DOMoveZ(Transform* t, float end, float duration) {
 }
 
 Tween Tweens::DOLocalMove(Transform* t, const Vector3& end, float duration) {
-    return MakeValue<Vector3>([t] { return t->localPosition; }, [t](const Vector3& v) { t->localPosition = v; }, end,
-                              duration)
+    return MakeValue<Vector3>([t] { return t->localPosition(); }, [t](const Vector3& v) { t->SetLocalPosition(v); },
+                              end, duration)
         .SetTarget(t);
 }
 Tween Tweens::DOLocalMoveX(Transform* t, float end, float duration) {
-    return MakeValue<float>([t] { return t->localPosition.x; }, [t](float v) { t->localPosition.x = v; }, end, duration)
+    return MakeValue<float>([t] { return t->localPosition().x; },
+                            [t](float v) { t->SetLocalPosition(WithAxis<0>(t->localPosition(), v)); }, end, duration)
         .SetTarget(t);
 }
 Tween Tweens::DOLocalMoveY(Transform* t, float end, float duration) {
-    return MakeValue<float>([t] { return t->localPosition.y; }, [t](float v) { t->localPosition.y = v; }, end, duration)
+    return MakeValue<float>([t] { return t->localPosition().y; },
+                            [t](float v) { t->SetLocalPosition(WithAxis<1>(t->localPosition(), v)); }, end, duration)
         .SetTarget(t);
 }
 Tween Tweens::DOLocalMoveZ(Transform* t, float end, float duration) {
-    return MakeValue<float>([t] { return t->localPosition.z; }, [t](float v) { t->localPosition.z = v; }, end, duration)
+    return MakeValue<float>([t] { return t->localPosition().z; },
+                            [t](float v) { t->SetLocalPosition(WithAxis<2>(t->localPosition(), v)); }, end, duration)
         .SetTarget(t);
 }
 
 Tween Tweens::DOScale(Transform* t, const Vector3& end, float duration) {
-    return MakeValue<Vector3>([t] { return t->localScale; }, [t](const Vector3& v) { t->localScale = v; }, end,
+    return MakeValue<Vector3>([t] { return t->localScale(); }, [t](const Vector3& v) { t->SetLocalScale(v); }, end,
                               duration)
         .SetTarget(t);
 }
 Tween Tweens::DOScale(Transform* t, float end, float duration) { return DOScale(t, Vector3(end), duration); }
 Tween Tweens::DOScaleX(Transform* t, float end, float duration) {
-    return MakeValue<float>([t] { return t->localScale.x; }, [t](float v) { t->localScale.x = v; }, end, duration)
+    return MakeValue<float>([t] { return t->localScale().x; },
+                            [t](float v) { t->SetLocalScale(WithAxis<0>(t->localScale(), v)); }, end, duration)
         .SetTarget(t);
 }
 Tween Tweens::DOScaleY(Transform* t, float end, float duration) {
-    return MakeValue<float>([t] { return t->localScale.y; }, [t](float v) { t->localScale.y = v; }, end, duration)
+    return MakeValue<float>([t] { return t->localScale().y; },
+                            [t](float v) { t->SetLocalScale(WithAxis<1>(t->localScale(), v)); }, end, duration)
         .SetTarget(t);
 }
 Tween Tweens::DOScaleZ(Transform* t, float end, float duration) {
-    return MakeValue<float>([t] { return t->localScale.z; }, [t](float v) { t->localScale.z = v; }, end, duration)
+    return MakeValue<float>([t] { return t->localScale().z; },
+                            [t](float v) { t->SetLocalScale(WithAxis<2>(t->localScale(), v)); }, end, duration)
         .SetTarget(t);
 }
 
@@ -171,8 +177,8 @@ Tween Tweens::DORotateQuaternion(Transform* t, const Quaternion& end, float dura
         .SetTarget(t);
 }
 Tween Tweens::DOLocalRotateQuaternion(Transform* t, const Quaternion& end, float duration) {
-    return MakeValue<Quaternion>([t] { return t->localRotation; }, [t](const Quaternion& q) { t->localRotation = q; },
-                                 end, duration)
+    return MakeValue<Quaternion>([t] { return t->localRotation(); },
+                                 [t](const Quaternion& q) { t->SetLocalRotation(q); }, end, duration)
         .SetTarget(t);
 }
 

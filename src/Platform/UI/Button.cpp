@@ -17,7 +17,7 @@ void Button::OnPointerDown(PointerEventData&) {
         pressedGraphic->color = pressedColor;
     }
     // Through the transform's offset, so a layout group placing the button does not undo it.
-    transform()->localPosition.y -= PressedDrop;
+    Lift(-PressedDrop);
 }
 
 void Button::OnPointerUp(PointerEventData&) { Release(); }
@@ -34,7 +34,13 @@ void Button::Release() {
     // A colour changed while held (a tween, the game) is left as it now is.
     if (pressedGraphic != nullptr && pressedGraphic->color == pressedColor) pressedGraphic->color = colorBeforePress;
     pressedGraphic = nullptr;
-    transform()->localPosition.y += PressedDrop;
+    Lift(PressedDrop);
+}
+
+void Button::Lift(float dy) {
+    Vector3 at = transform()->localPosition();
+    at.y += dy;
+    transform()->SetLocalPosition(at);
 }
 
 }  // namespace Platform

@@ -27,6 +27,7 @@ protected:
 
 private:
     void Release();
+    void Lift(float dy);
 
     bool pressed = false;
     Graphic* pressedGraphic = nullptr;

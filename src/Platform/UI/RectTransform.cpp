@@ -79,9 +79,9 @@ RectTransform::Frame RectTransform::WorldFrame() const {
     const Rect parentRect = ParentLocalRect();
     const Vector2 anchorReference =
         parentRect.min() + parentRect.size() * (anchorMin + (anchorMax - anchorMin) * pivot);
-    const Vector3& local = transform()->localPosition;
+    const Vector3& local = transform()->localPosition();
     const Vector2 pivotInParent = anchorReference + anchoredPosition + Vector2(local.x, local.y);
-    const Vector3& scale = transform()->localScale;
+    const Vector3& scale = transform()->localScale();
     return {parentFrame.origin + parentFrame.scale * pivotInParent, parentFrame.scale * Vector2(scale.x, scale.y)};
 }
 

@@ -43,7 +43,7 @@ void ChestReceivePanelView::Start() {
     for (ReceiveItemView* tile : receiveItems) {
         if (tile == nullptr || !tile->gameObject()->activeSelf()) continue;
         Platform::Transform* t = tile->transform();
-        t->localScale = {tileInScale, tileInScale, 1.0f};
+        t->SetLocalScale({tileInScale, tileInScale, 1.0f});
         sequence.Insert(at, Platform::Tweens::DOScale(t, 1.0f, fadeInTime).SetEase(Platform::Ease::OutBack));
         at += tileInStagger;
     }

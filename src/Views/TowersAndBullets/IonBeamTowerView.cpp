@@ -23,7 +23,7 @@ void IonBeamTowerView::ProcessShoot() {
 void IonBeamTowerView::ShowCharge() {
     if (chargeRing == nullptr) return;
     const float filled = chargeTime > 0.0f ? std::clamp(currentCharge / chargeTime, 0.0f, 1.0f) : 1.0f;
-    chargeRing->localScale = Platform::Vector3(filled, 1.0f, filled);
+    chargeRing->SetLocalScale(Platform::Vector3(filled, 1.0f, filled));
 }
 
 }  // namespace Hexhold

@@ -30,8 +30,8 @@ void AliveEnemyBarracksCounterView::Inject(Platform::Framework::Injector& in) {
 
 void AliveEnemyBarracksCounterView::Start() {
     SubscribeToCallbacks(true);
-    transform()->localScale = Platform::Vector3(0.0f);
-    startPos = transform()->localPosition;
+    transform()->SetLocalScale(Platform::Vector3(0.0f));
+    startPos = transform()->localPosition();
     if (timerGroup != nullptr) timerGroup->alpha = 0.0f;
     if (!progressManager->IsTutorLevel()) PlayIntro();
 }
@@ -69,7 +69,7 @@ void AliveEnemyBarracksCounterView::PlayIntro() {
     intro = Platform::Tweens::Sequence();
     intro.AppendInterval(IntroDelay)
         .AppendCallback([this, t] {
-            t->localPosition = Platform::Vector3(0.0f, -startY, 0.0f);
+            t->SetLocalPosition(Platform::Vector3(0.0f, -startY, 0.0f));
             startAmountOfEnemyBases = enemiesManager->BarracksCount();
             amountTaken = true;
             RefreshText();

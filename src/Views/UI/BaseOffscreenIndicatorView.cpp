@@ -36,9 +36,9 @@ void BaseOffscreenIndicatorView::Prepare(Platform::Transform* target) {
     if (indicator != nullptr) indicatorTrans = indicator->GetComponent<Platform::RectTransform>();
     cam = Platform::Camera::main();
     if (target != nullptr) targetTrans = target;
-    if (indicator != nullptr) originalScale = indicator->transform()->localScale;
+    if (indicator != nullptr) originalScale = indicator->transform()->localScale();
     CalcScreenLimits();
-    if (indicator != nullptr) indicator->transform()->localScale = Platform::Vector3(0.0f);
+    if (indicator != nullptr) indicator->transform()->SetLocalScale(Platform::Vector3(0.0f));
 }
 
 void BaseOffscreenIndicatorView::CalcScreenLimits() {
@@ -66,7 +66,7 @@ void BaseOffscreenIndicatorView::Show() {
     if (appearanceEffect == Effect::Scale)
         animationTween = Platform::Tweens::DOScale(indicator->transform(), originalScale, appearanceEffectTime);
     else
-        indicator->transform()->localScale = originalScale;
+        indicator->transform()->SetLocalScale(originalScale);
 }
 
 void BaseOffscreenIndicatorView::Hide() {

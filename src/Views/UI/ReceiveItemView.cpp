@@ -185,7 +185,7 @@ void ReceiveItemView::FlyIcon(Platform::Vector2 start, Platform::Vector2 end, fl
     image->color = iconImage->color;
     image->raycastTarget = false;
     // Each copy waits on the icon itself until its turn comes.
-    copy->transform()->localPosition = {start.x, start.y, 0.0f};
+    copy->transform()->SetLocalPosition({start.x, start.y, 0.0f});
     const float side = Platform::Random::Range(-randomXRange, randomXRange);
     const Platform::Vector3 middle{(start.x + end.x) * 0.5f + side, (start.y + end.y) * 0.5f, 0.0f};
     const Platform::Vector3 last{end.x, end.y, 0.0f};

@@ -76,7 +76,7 @@ void TipView::ProcessTap() {
 TipView* TipView::Create(Platform::Transform* parent, TipType type, float height) {
     Platform::GameObject* go =
         Platform::GameObject::Create(type == TipType::Challenge ? "ChallengeTip" : "TreasureTip", parent);
-    go->transform()->localPosition = Platform::Vector3(0.0f, height, 0.0f);
+    go->transform()->SetLocalPosition(Platform::Vector3(0.0f, height, 0.0f));
     Platform::GameObject* body = Platform::GameObject::Create("Body", go->transform());
     auto* back = body->AddComponent<Platform::SpriteRenderer>("RoundedSquare");
     back->billboard = true;

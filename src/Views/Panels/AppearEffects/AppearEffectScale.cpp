@@ -10,14 +10,14 @@ namespace Hexhold {
 void AppearEffectScale::Capture() {
     if (captured) return;
     captured = true;
-    shownScale = transform()->localScale;
+    shownScale = transform()->localScale();
 }
 
 Platform::Tween AppearEffectScale::StartTween(bool show, float duration) {
     Capture();
     Platform::Transform* t = transform();
     Platform::Tweens::Kill(t);
-    if (show) t->localScale = shownScale * hiddenScale;
+    if (show) t->SetLocalScale(shownScale * hiddenScale);
     return Platform::Tweens::DOScale(t, show ? shownScale : shownScale * hiddenScale, duration);
 }
 
