@@ -229,3 +229,24 @@ TEST(PoseTracking, ALayerChangeAloneIsSeenByEveryKindOfQuery) {
     EXPECT_EQ(counter->contacts, 1) << "back on its old layer it is passed over";
     EXPECT_TRUE(Physics::Raycast(down, 100, 1 << a));
 }
+
+// Far below a moving transform, deeper than any chain of parents a shape was ever checked along.
+TEST(PoseTracking, AChangeFarAboveAColliderIsSeen) {
+    TestWorld tw;
+    Transform* top = GameObject::Create("Top")->transform();
+    Transform* holder = top;
+    for (int depth = 0; depth < 10; ++depth) {
+        holder = GameObject::Create("Level", holder)->transform();
+        holder->SetLocalPosition({0.1f, 0, 0});
+    }
+    auto* sphere = GameObject::Create("Deep", holder)->AddComponent<SphereCollider>();
+    const std::vector<Collider*> colliders{sphere};
+    const std::vector<Ray> rays = Rays(4, 16);
+    tw.Frames(2);
+    ExpectQueriesSeeCurrentPoses(colliders, rays, "before");
+    for (int frame = 0; frame < 4; ++frame) {
+        top->SetLocalPosition({-2.0f + float(frame), 0, 0.5f * float(frame)});
+        tw.Frames(1);
+        ExpectQueriesSeeCurrentPoses(colliders, rays, "frame " + std::to_string(frame));
+    }
+}
