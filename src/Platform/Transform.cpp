@@ -98,6 +98,8 @@ void Transform::Invalidate() {
     if (stale == AllStale) return;  // and so is everything below
     stale = AllStale;
     ++version;
+    // The children lie apart on the heap: asked for all at once, they arrive together.
+    for (const Transform* child : children) __builtin_prefetch(&child->stale);
     for (Transform* child : children) child->Invalidate();
 }
 

@@ -65,6 +65,8 @@ public:
     // since (this transform's local pose, an ancestor's, or the parent chain itself). What is
     // computed from the world pose can be kept while it stays the same.
     uint32_t poseVersion() const { return (stale & PoseStale) != 0 ? FreshVersion() : version; }
+    // Where what poseVersion reads lies, for a caller that prefetches it.
+    const void* poseVersionAddress() const { return &stale; }
 
 private:
     friend class GameObject;

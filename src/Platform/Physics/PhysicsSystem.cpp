@@ -36,7 +36,7 @@ bool Closer(const RaycastHit& candidate, const RaycastHit& best) {
 
 // A sync checks thousands of colliders whose memory lies all over the heap; it asks for the
 // memory of the collider this many places ahead while it checks the current one.
-constexpr size_t PrefetchDistance = 8;
+constexpr size_t PrefetchDistance = 16;
 
 // Equal bits give equal results from the same computation; -0 against 0 merely reads again.
 template <class T>
@@ -203,7 +203,7 @@ void PhysicsSystem::Prefetch(size_t slot) const {
     __builtin_prefetch(collider + 64);
     const PoseRecord& r = records[slot];
     if (!r.recorded) return;
-    __builtin_prefetch(r.transform);
+    __builtin_prefetch(r.transform->poseVersionAddress());
     __builtin_prefetch(&owners[slot]->layer);
 }
 
