@@ -114,7 +114,11 @@ uint32_t Transform::FreshVersion() const {
 // which sums the same terms in another order), the rotation and scale products down the chain.
 void Transform::Compute(uint8_t part) const {
     if (part == InverseStale) {
-        world.inverse = glm::inverse(localToWorldMatrix());
+        const Matrix4 inverse = glm::inverse(localToWorldMatrix());
+        if (world.inverse == nullptr)
+            world.inverse = std::make_unique<Matrix4>(inverse);
+        else
+            *world.inverse = inverse;
         stale &= static_cast<uint8_t>(~InverseStale);
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,7 @@ public:
     Vector3 up() const { return rotation() * Vector3(0, 1, 0); }
 
     const Matrix4& localToWorldMatrix() const { return Fresh(MatrixStale).matrix; }
-    const Matrix4& worldToLocalMatrix() const { return Fresh(InverseStale).inverse; }
+    const Matrix4& worldToLocalMatrix() const { return *Fresh(InverseStale).inverse; }
     Vector3 TransformPoint(const Vector3& point) const;
     Vector3 InverseTransformPoint(const Vector3& point) const;
     Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
@@ -82,7 +83,9 @@ private:
         Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
         Vector3 scale{1.0f};
         Matrix4 matrix{1.0f};
-        Matrix4 inverse{1.0f};
+        // Made on first use: few transforms are ever inverted (the parents of what is placed in
+        // world terms), and the rest stay small.
+        std::unique_ptr<Matrix4> inverse;
     };
     // Which parts of the world pose are to be computed again. A transform with all of them stale
     // has every descendant all stale too: nothing below is computed without the matrix above.
