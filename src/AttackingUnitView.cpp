@@ -45,7 +45,7 @@ bool Turnable(const Platform::Vector3& direction) {
 
 // Whether local and world coordinates agree for the children of `parent`: every transform above
 // them stands at the origin, unturned and unscaled. Units live under the spawner, which does, so
-// they can walk in local coordinates without building the chain's matrices twice a frame.
+// they walk in local coordinates, where no sum with the parent's zeros can turn a -0 into a 0.
 bool IsIdentityChain(const Platform::Transform* parent) {
     for (const Platform::Transform* t = parent; t != nullptr; t = t->parent())
         if (t->localPosition() != Platform::Vector3(0.0f) || t->localRotation() != Platform::Quaternion(1, 0, 0, 0) ||
