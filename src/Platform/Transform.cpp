@@ -98,6 +98,8 @@ void Transform::Invalidate() {
     if (stale == AllStale) return;  // and so is everything below
     stale = AllStale;
     ++version;
+    if (childrenStale) return;
+    childrenStale = true;
     // The children lie apart on the heap: asked for all at once, they arrive together.
     for (const Transform* child : children) __builtin_prefetch(&child->stale);
     for (Transform* child : children) child->Invalidate();
@@ -122,6 +124,7 @@ void Transform::Compute(uint8_t part) const {
         stale &= static_cast<uint8_t>(~InverseStale);
         return;
     }
+    if (parentTransform != nullptr) parentTransform->childrenStale = false;
     if (part == PoseStale) {
         if (parentTransform != nullptr) {
             world.position = Vector3(parentTransform->localToWorldMatrix() * Vector4(localPose.position, 1.0f));

@@ -102,6 +102,9 @@ private:
 
     // First, where the physics' check of a kept shape finds them beside the object's header.
     mutable uint8_t stale = AllStale;
+    // Every child is all stale: none has been read since this transform last marked them, so a
+    // write need not visit them again (the parts of a unit that no one draws, headless).
+    mutable bool childrenStale = true;
     uint32_t version = 0;
     LocalPose localPose;
     Transform* parentTransform = nullptr;
