@@ -265,6 +265,9 @@ void BM_BattleTick(benchmark::State& state) {
     std::fprintf(stderr, "identity %lld units %lld towers %lld shots/s: hp_sum %.17g position_sum %.17g\n",
                  static_cast<long long>(state.range(0)), static_cast<long long>(state.range(1)),
                  static_cast<long long>(state.range(2)), hp, at);
+    std::fprintf(stderr, "allocations %lld units %lld towers %lld shots/s: %llu in %lld steady ticks\n",
+                 static_cast<long long>(state.range(0)), static_cast<long long>(state.range(1)),
+                 static_cast<long long>(state.range(2)), made, static_cast<long long>(state.iterations()));
 }
 
 }  // namespace

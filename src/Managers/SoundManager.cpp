@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <iterator>
 #include <string>
 
 #include "Options/Config.h"
@@ -57,6 +58,7 @@ Platform::Transform* SoundManager::SourcesParent() {
 
 Platform::AudioSource* SoundManager::CreateSource() {
     Platform::GameObject* go = Platform::GameObject::Create("SoundSource", SourcesParent());
+    go->name.reserve(64);  // each sound writes its own name here ("Sound_ShotMachineGun_...")
     auto* source = go->AddComponent<Platform::AudioSource>();
     sourceObjects[source] = go->GetInstanceID();
     return source;
@@ -119,7 +121,10 @@ void SoundManager::PlaySound(SoundType type) {
     if (clip == nullptr) return;  // the loader has said what is wrong with the file
     currentSoundsAmount[type] = playing + 1;
     Platform::AudioSource* source = soundsPool->Get();
-    source->gameObject()->name = fmt::format("Sound_{0}_{1}", ToString(type), clip->name);
+    // Written into the pooled object's own name, whose room is kept from its last sound.
+    std::string& name = source->gameObject()->name;
+    name.clear();
+    fmt::format_to(std::back_inserter(name), "Sound_{0}_{1}", ToString(type), clip->name);
     source->clip = clip;
     source->volume = sound->Volume;
     source->loop = false;

@@ -19,8 +19,12 @@ void UnitsByCell::Refresh(const std::vector<AttackingUnitView*>& units, const He
 }
 
 void UnitsByCell::Rebuild(const std::vector<AttackingUnitView*>& units, const HexManager& hexManager, int frame) {
-    for (int cell : usedCells) cells[static_cast<size_t>(cell)].clear();
+    for (int cell : usedCells) {
+        cells.Drop(static_cast<size_t>(cell));
+        listed[static_cast<size_t>(cell)] = 0;
+    }
     usedCells.clear();
+    cells.Ensure(units.size());
     generation = nextGeneration++;
     map = &hexManager;
     for (size_t i = 0; i < units.size(); ++i) {
@@ -54,29 +58,26 @@ void UnitsByCell::OnUnitMoved(AttackingUnitView& unit) {
 }
 
 void UnitsByCell::Remove(int cellIndex, const AttackingUnitView* unit) {
-    if (cellIndex < 0 || static_cast<size_t>(cellIndex) >= cells.size()) return;
-    std::vector<Entry>& entries = cells[static_cast<size_t>(cellIndex)];
-    const auto it = std::find_if(entries.begin(), entries.end(), [unit](const Entry& e) { return e.unit == unit; });
-    if (it == entries.end()) return;
-    *it = entries.back();
-    entries.pop_back();
+    if (cellIndex < 0) return;
+    const int number = static_cast<int>(unit->indexOrder);
+    if (cells.Value(number).unit == unit) cells.Unlink(static_cast<size_t>(cellIndex), number);
 }
 
 void UnitsByCell::Insert(int cellIndex, AttackingUnitView* unit, uint32_t order) {
     if (cellIndex < 0) return;
     const size_t index = static_cast<size_t>(cellIndex);
-    if (index >= cells.size()) {
-        // Room for a small crowd on every cell at once, so the marching units find it there.
-        const size_t before = cells.size();
-        cells.resize(index + 1);
-        for (size_t i = before; i < cells.size(); ++i) cells[i].reserve(CellCapacity);
-        usedCells.reserve(cells.size());
+    if (index >= cells.ChainCount()) {
+        cells.SetChainCount(index + 1);
+        listed.resize(index + 1, 0);
+        usedCells.reserve(index + 1);
     }
-    std::vector<Entry>& entries = cells[index];
-    if (entries.empty()) usedCells.push_back(cellIndex);
-    // A crowd that outgrows its cell is likely to outgrow it again on the next: grow well ahead.
-    if (entries.size() == entries.capacity()) entries.reserve(entries.capacity() * 4);
-    entries.push_back({unit, order});
+    if (listed[index] == 0) {
+        listed[index] = 1;
+        usedCells.push_back(cellIndex);
+    }
+    const int number = static_cast<int>(order);
+    cells.Value(number) = {unit, order};
+    cells.Link(index, number);
 }
 
 }  // namespace Hexhold

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "Platform/LinkedChains.h"
+
 namespace Hexhold {
 
 class AttackingUnitView;
@@ -18,20 +20,22 @@ class HexManager;
 // next look whenever the list has grown or shrunk, a unit has begun a new life, or the map's
 // numbering has changed. Within a frame a unit that steps onto another cell moves in the index at
 // once (the unit reports it), so a look always sees the cells the units stand on at that moment.
+// Each unit's entry is a record numbered by its place in the list, linked into its cell's chain,
+// so crowds gather and move on without allocating.
 class UnitsByCell {
 public:
     struct Entry {
         AttackingUnitView* unit = nullptr;
         uint32_t order = 0;  // place in the manager's list when the index was read
     };
+    using Cell = Platform::LinkedChains<Entry>::Chain;
 
     // Brings the index up to date with the list and the map's numbering, as described above.
     void Refresh(const std::vector<AttackingUnitView*>& units, const HexManager& hexManager, int frame);
     // The units on the cell (by the map manager's numbering), in no particular order; dying ones
     // included.
-    const std::vector<Entry>& At(int cellIndex) const {
-        return cellIndex >= 0 && static_cast<size_t>(cellIndex) < cells.size() ? cells[static_cast<size_t>(cellIndex)]
-                                                                               : none;
+    Cell At(int cellIndex) const {
+        return cells.At(cellIndex >= 0 ? static_cast<size_t>(cellIndex) : cells.ChainCount());
     }
     // The unit now stands on another cell.
     void OnUnitMoved(AttackingUnitView& unit);
@@ -43,10 +47,9 @@ private:
     void Remove(int cellIndex, const AttackingUnitView* unit);
     void Insert(int cellIndex, AttackingUnitView* unit, uint32_t order);
 
-    static constexpr size_t CellCapacity = 8;
-    std::vector<std::vector<Entry>> cells;
-    std::vector<int> usedCells;  // cells that may hold entries, so a rebuild clears only those
-    std::vector<Entry> none;
+    Platform::LinkedChains<Entry> cells;
+    std::vector<uint8_t> listed;  // by cell: in usedCells
+    std::vector<int> usedCells;   // cells that may hold entries, so a rebuild clears only those
     const HexManager* map = nullptr;
     uint64_t generation = 0;  // of the last rebuild; a unit carrying another was not indexed then
     int builtFrame = -1;

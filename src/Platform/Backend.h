@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace Platform {
 
@@ -29,7 +30,8 @@ public:
 // One start of a clip on a voice, as the audio sources ask for it.
 struct AudioPlay {
     const AudioClip* clip = nullptr;
-    std::string sourceName;  // the source's object, which names what plays ("Sound_Click_click")
+    // The source's object, which names what plays ("Sound_Click_click"); valid during the call.
+    std::string_view sourceName;
     float volume = 1.0f;
     float pitch = 1.0f;
     bool loop = false;

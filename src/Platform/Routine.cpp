@@ -1,6 +1,16 @@
 #include "Platform/Routine.h"
 
 #include <algorithm>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define HEXHOLD_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define HEXHOLD_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define HEXHOLD_POISON(p, n) ((void)(p), (void)(n))
+#define HEXHOLD_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
 
 namespace Platform {
 
@@ -32,6 +42,63 @@ void Suspend(Routine::Handle h, WaitKind kind) {
     task.registeredFrame = task.scheduler->frameCount;
 }
 }  // namespace
+
+// ---- Routine frames ----
+
+namespace {
+// Ended frames, linked through their own first bytes, one list for each size rounded up to
+// FrameGrain; larger frames, and frames past a list's limit, go back to the heap. One thread runs
+// the routines. The lists are plain data, so they are still there for a routine destroyed during
+// the program's exit, after FramesAtExit has emptied them and closed them.
+constexpr std::size_t FrameGrain = 64;
+constexpr std::size_t FrameClasses = 32;  // frames up to 2 KiB are kept
+constexpr int FramesPerClass = 4096;
+struct FreeFrame {
+    FreeFrame* next;
+};
+FreeFrame* freeFrames[FrameClasses] = {};
+int freeFrameCounts[FrameClasses] = {};
+bool framesClosed = false;
+
+std::size_t FrameClass(std::size_t size) { return (size + FrameGrain - 1) / FrameGrain; }
+
+struct FramesAtExit {
+    ~FramesAtExit() {
+        framesClosed = true;
+        for (std::size_t c = 0; c < FrameClasses; ++c)
+            while (FreeFrame* frame = freeFrames[c]) {
+                HEXHOLD_UNPOISON(frame, c * FrameGrain);
+                freeFrames[c] = frame->next;
+                ::operator delete(frame);
+            }
+    }
+} framesAtExit;
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    const std::size_t c = FrameClass(size);
+    if (c >= FrameClasses) return ::operator new(size);
+    if (FreeFrame* frame = freeFrames[c]) {
+        HEXHOLD_UNPOISON(frame, c * FrameGrain);
+        freeFrames[c] = frame->next;
+        --freeFrameCounts[c];
+        return frame;
+    }
+    return ::operator new(c* FrameGrain);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t c = FrameClass(size);
+    if (c >= FrameClasses || framesClosed || freeFrameCounts[c] >= FramesPerClass) {
+        ::operator delete(frame);
+        return;
+    }
+    auto* free = static_cast<FreeFrame*>(frame);
+    free->next = freeFrames[c];
+    freeFrames[c] = free;
+    ++freeFrameCounts[c];
+    HEXHOLD_POISON(frame, c * FrameGrain);
+}
 
 // ---- Routine ----
 
@@ -123,7 +190,14 @@ RoutineScheduler::~RoutineScheduler() {
 }
 
 uint64_t RoutineScheduler::Add(RoutineRunner* owner, Routine::Handle top) {
-    auto task = std::make_unique<RoutineTask>();
+    std::unique_ptr<RoutineTask> task;
+    if (spareTasks.empty()) {
+        task = std::make_unique<RoutineTask>();
+    } else {
+        task = std::move(spareTasks.back());
+        spareTasks.pop_back();
+        *task = RoutineTask{};
+    }
     task->id = nextId++;
     task->scheduler = this;
     task->owner = owner;
@@ -174,7 +248,16 @@ void RoutineScheduler::Finish(RoutineTask& task) {
 }
 
 void RoutineScheduler::Sweep() {
-    if (resumeDepth == 0) std::erase_if(tasks, [](const auto& t) { return t->dead; });
+    if (resumeDepth != 0) return;
+    // In order, as erasing would; the ended tasks wait for the next routines.
+    size_t kept = 0;
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        if (tasks[i]->dead)
+            spareTasks.push_back(std::move(tasks[i]));
+        else if (kept++ != i)
+            tasks[kept - 1] = std::move(tasks[i]);
+    }
+    tasks.resize(kept);
 }
 
 void RoutineScheduler::ResumeFrameWaits(int frame, double now, double realNow) {

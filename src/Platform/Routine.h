@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -36,6 +37,10 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
+        // Frames of ended routines are kept by size: a sound's or an effect's short routine,
+        // started by the hundred a second, reuses the memory of one that has ended.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
     using Handle = co::coroutine_handle<promise_type>;
 
@@ -163,6 +168,7 @@ private:
     RoutineTask* Find(uint64_t id) const;
 
     std::vector<std::unique_ptr<RoutineTask>> tasks;
+    std::vector<std::unique_ptr<RoutineTask>> spareTasks;  // ended ones, for the next routines
     uint64_t nextId = 1;
     int resumeDepth = 0;
 };

@@ -28,11 +28,14 @@ void AudioSystem::OnFrameUpdate() {
     if (waiting.empty()) return;
     const double now = Time::realtimeSinceStartupAsDouble();
     // A start may schedule or unschedule others: take the due ones out first.
-    std::vector<AudioSource*> due;
+    // Kept between frames: a frame that starts sounds allocates nothing.
+    std::vector<AudioSource*>& due = starting;
+    due.clear();
     for (AudioSource* source : waiting)
         if (!source->paused && source->startAt <= now) due.push_back(source);
     for (AudioSource* source : due) Unschedule(source);
     for (AudioSource* source : due) source->StartVoice(source->requestedDelay);
+    due.clear();
 }
 
 }  // namespace Platform

@@ -36,6 +36,7 @@ private:
     SilentBackend silent;
     AudioBackend* backend = nullptr;
     std::vector<AudioSource*> waiting;
+    std::vector<AudioSource*> starting;  // the due ones of the frame being started
 };
 
 }  // namespace Platform

@@ -69,6 +69,14 @@ public:
         Compact();
     }
 
+    // Room for this many listeners, made now: a listener added and removed with every use (one
+    // per projectile launch) then never allocates, not even the first time.
+    void Reserve(size_t count) {
+        listeners.reserve(count);
+        spare.reserve(count);
+        while (spare.size() < count) spare.push_back(std::make_unique<Listener>());
+    }
+
     size_t ListenerCount() const {
         size_t n = 0;
         for (const auto& l : listeners) n += l->alive ? 1 : 0;

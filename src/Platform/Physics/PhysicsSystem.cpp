@@ -50,7 +50,10 @@ PhysicsSystem& PhysicsSystem::Current() { return World::Current().Physics(); }
 
 PhysicsSystem* PhysicsSystem::FindCurrent() { return World::HasCurrent() ? World::Current().FindPhysics() : nullptr; }
 
-PhysicsSystem::PhysicsSystem(World& owner) : world(owner) {}
+PhysicsSystem::PhysicsSystem(World& owner) : world(owner) {
+    // A sweep through a crowd meets dozens; the list grows only past that.
+    contacts.reserve(256);
+}
 
 PhysicsSystem::~PhysicsSystem() {
     // The world destroys its objects first, so normally nothing is left; what is, forgets us.

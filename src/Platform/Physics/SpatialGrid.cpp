@@ -10,13 +10,14 @@ namespace {
 constexpr float CellLimit = 1.0e7f;
 }  // namespace
 
-SpatialGrid::SpatialGrid(float size)
-        : cellSize(size > 0.0f ? size : 1.0f), inverseCellSize(1.0f / cellSize), buckets(BucketCount) {}
+SpatialGrid::SpatialGrid(float size) : cellSize(size > 0.0f ? size : 1.0f), inverseCellSize(1.0f / cellSize) {
+    buckets.SetChainCount(BucketCount);
+}
 
 void SpatialGrid::Reset(float newCellSize) {
     cellSize = newCellSize > 0.0f ? newCellSize : cellSize;
     inverseCellSize = 1.0f / cellSize;
-    for (auto& bucket : buckets) bucket.clear();
+    buckets.Clear();
     extent = {};
 }
 
@@ -36,11 +37,9 @@ SpatialGrid::CellRange SpatialGrid::RangeOf(const Vector3& min, const Vector3& m
 void SpatialGrid::Insert(int item, int layer, const CellRange& range) {
     for (int x = range.minX; x <= range.maxX; ++x)
         for (int z = range.minZ; z <= range.maxZ; ++z) {
-            std::vector<Item>& bucket = buckets[Hash(x, z)];
-            // Crowds gather and move on from cell to cell: a bucket that fills grows well ahead,
-            // so a warm grid keeps up with the next crowd without allocating again.
-            if (bucket.size() == bucket.capacity()) bucket.reserve(std::max<size_t>(BucketRoom, bucket.capacity() * 4));
-            bucket.push_back({item, layer});
+            const int number = buckets.Take();
+            buckets.Value(number) = {item, layer};
+            buckets.Link(Hash(x, z), number);
         }
     if (range.Empty()) return;
     if (extent.Empty()) {
@@ -56,11 +55,12 @@ void SpatialGrid::Insert(int item, int layer, const CellRange& range) {
 void SpatialGrid::Remove(int item, const CellRange& range) {
     for (int x = range.minX; x <= range.maxX; ++x)
         for (int z = range.minZ; z <= range.maxZ; ++z) {
-            auto& bucket = buckets[Hash(x, z)];
-            const auto it = std::find_if(bucket.begin(), bucket.end(), [item](const Item& i) { return i.id == item; });
-            if (it == bucket.end()) continue;
-            *it = bucket.back();
-            bucket.pop_back();
+            const size_t bucket = Hash(x, z);
+            const BucketItems items = buckets.At(bucket);
+            const auto it = std::find_if(items.begin(), items.end(), [item](const Item& i) { return i.id == item; });
+            if (it == items.end()) continue;
+            buckets.Unlink(bucket, it.Number());
+            buckets.Give(it.Number());
         }
 }
 

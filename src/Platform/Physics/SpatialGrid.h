@@ -2,12 +2,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "Platform/LinkedChains.h"
 #include "Platform/Math.h"
 
 namespace Platform {
 
 // A uniform grid over the x–z plane, hashed into a fixed table of buckets so the world needs no
-// bounds and a warm grid never allocates. An item sits in the bucket of every cell its box covers;
+// bounds and a warm grid never allocates: a bucket is a chain of records in one table, which grows
+// only when more items are binned at once than ever before, wherever the crowds gather. An item
+// sits in the bucket of every cell its box covers;
 // unrelated cells may share a bucket, so a bucket's items are candidates, not answers. Each item
 // is kept with its layer, so a query for some layers passes over the others without looking them up.
 class SpatialGrid {
@@ -25,8 +28,7 @@ public:
     };
 
     static constexpr int BucketCount = 4096;
-    // Items a bucket makes room for when it first fills.
-    static constexpr size_t BucketRoom = 16;
+    using BucketItems = LinkedChains<Item>::Chain;
 
     explicit SpatialGrid(float cellSize);
 
@@ -39,7 +41,7 @@ public:
 
     void Insert(int item, int layer, const CellRange& range);
     void Remove(int item, const CellRange& range);
-    const std::vector<Item>& Bucket(int cellX, int cellZ) const { return buckets[Hash(cellX, cellZ)]; }
+    BucketItems Bucket(int cellX, int cellZ) const { return buckets.At(Hash(cellX, cellZ)); }
 
     // Every cell that has held an item since the last Reset or ShrinkExtent lies in this range.
     const CellRange& Extent() const { return extent; }
@@ -54,7 +56,7 @@ private:
 
     float cellSize;
     float inverseCellSize;
-    std::vector<std::vector<Item>> buckets;
+    LinkedChains<Item> buckets;
     CellRange extent;
 };
 

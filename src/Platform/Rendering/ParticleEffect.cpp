@@ -80,8 +80,14 @@ void ParticleEffect::LateUpdate() { Simulate(useUnscaledTime ? Time::unscaledDel
 
 void ParticleEffect::Emit(int count) {
     if (count <= 0) return;
+    if (particles.capacity() < BurstRoom()) particles.reserve(std::max(BurstRoom(), static_cast<size_t>(count)));
+    // An effect played faster than its bursts fade keeps its room: the burst takes the place of
+    // the oldest particles, the most faded ones, rather than the room growing in some later frame.
     const size_t needed = particles.size() + static_cast<size_t>(count);
-    if (needed > particles.capacity()) particles.reserve(std::max({needed, particles.capacity() * 2, BurstRoom()}));
+    if (needed > particles.capacity()) {
+        const size_t drop = std::min(particles.size(), needed - particles.capacity());
+        particles.erase(particles.begin(), particles.begin() + static_cast<std::ptrdiff_t>(drop));
+    }
     const Vector3 origin = transform()->position();
     constexpr float Tau = 2.0f * std::numbers::pi_v<float>;
     for (int i = 0; i < count; ++i) {

@@ -35,7 +35,9 @@ TweenManager::~TweenManager() = default;
 
 TweenCore& TweenManager::Create(TweenKind kind) {
     CountNew(kind);
-    if (freeRecords.empty()) Reserve(recordCount + 1);
+    // The records double when they run out, so a battle whose crowd of tweens creeps up adds a
+    // block now and then rather than one in every few frames.
+    if (freeRecords.empty()) Reserve(std::max<size_t>(recordCount * 2, recordCount + 1));
     TweenCore* core = &Record(freeRecords.back());
     freeRecords.pop_back();
     core->pooled = false;

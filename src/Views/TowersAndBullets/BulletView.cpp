@@ -47,6 +47,7 @@ void BulletView::Awake() {
     // A blast's lists get their room as the projectile is made rather than in the frame it explodes.
     overlapScratch.reserve(16);
     barracksScratch.reserve(8);
+    onCompleteFly.Reserve(1);  // the spawner listens to each flight
     if (trigger == nullptr) trigger = GetComponent<Platform::SphereCollider>();
     if (trigger == nullptr) return;
     const int projectileLayer = Platform::LayerMask::AddLayer(ProjectileLayer);

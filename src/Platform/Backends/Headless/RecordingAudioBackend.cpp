@@ -13,7 +13,7 @@ int RecordingAudioBackend::CreateVoice() {
 void RecordingAudioBackend::Play(int voice, const AudioPlay& play) {
     Played p;
     p.voice = voice;
-    p.source = play.sourceName;
+    p.source = std::string(play.sourceName);
     p.clip = play.clip != nullptr ? play.clip->name : "";
     p.volume = play.volume;
     p.pitch = play.pitch;
