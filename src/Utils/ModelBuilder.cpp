@@ -71,10 +71,20 @@ Platform::PrimitiveMesh ModelBuilder::FlatDisc() {
 
 Platform::PrimitiveMesh ModelBuilder::LowPoly(Platform::PrimitiveMesh mesh) {
     using Platform::Meshes;
+    // Each is built once: a projectile made in the middle of a battle only looks its model up.
     switch (mesh) {
-        case Platform::PrimitiveMesh::Cylinder: return Meshes::Register("Low cylinder", Meshes::Prism(8));
-        case Platform::PrimitiveMesh::Sphere: return Meshes::Register("Low ball", Meshes::Sphere(8, 5));
-        case Platform::PrimitiveMesh::Cone: return Meshes::Register("Low cone", Meshes::Prism(8, 0.0f));
+        case Platform::PrimitiveMesh::Cylinder: {
+            static const Platform::PrimitiveMesh cylinder = Meshes::Register("Low cylinder", Meshes::Prism(8));
+            return cylinder;
+        }
+        case Platform::PrimitiveMesh::Sphere: {
+            static const Platform::PrimitiveMesh ball = Meshes::Register("Low ball", Meshes::Sphere(8, 5));
+            return ball;
+        }
+        case Platform::PrimitiveMesh::Cone: {
+            static const Platform::PrimitiveMesh cone = Meshes::Register("Low cone", Meshes::Prism(8, 0.0f));
+            return cone;
+        }
         case Platform::PrimitiveMesh::Capsule: {
             static const Platform::PrimitiveMesh capsule =
                 ModelBuilder()

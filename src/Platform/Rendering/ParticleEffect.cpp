@@ -120,6 +120,8 @@ void ParticleEffect::Emit(int count) {
 }
 
 void ParticleEffect::Simulate(float dt) {
+    // Most effects of a battle (every projectile's impact burst) have played out and wait.
+    if (!emitting && particles.empty()) return;
     if (dt < 0.0f) dt = 0.0f;
     if (emitting && settings.loop && settings.lifetime > 0.0f) {
         pending = std::min(pending + dt * float(settings.count) / settings.lifetime, float(MaxStreamCatchUp));
