@@ -13,7 +13,7 @@ bool FirstInitializer::IsFirstInit = true;
 
 void FirstInitializer::Awake() {
     if (IsFirstInit) {
-        Platform::Tweens::SetCapacity(3000, 200);
+        Platform::Tweens::SetCapacity(TweenCapacity, SequenceCapacity);
         Platform::Time::SetTargetFrameRate(60);
         IsFirstInit = false;
     }

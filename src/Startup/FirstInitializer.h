@@ -12,6 +12,10 @@ namespace Hexhold {
 class FirstInitializer : public Platform::Component {
 public:
     static bool IsFirstInit;
+    // The tweens and sequences made room for at the game's start, so that a level's battle does
+    // not have to make more.
+    static constexpr int TweenCapacity = 3000;
+    static constexpr int SequenceCapacity = 200;
 
     float slider = 0.0f;
     Platform::Animator* animator = nullptr;

@@ -51,8 +51,9 @@ PhysicsSystem& PhysicsSystem::Current() { return World::Current().Physics(); }
 PhysicsSystem* PhysicsSystem::FindCurrent() { return World::HasCurrent() ? World::Current().FindPhysics() : nullptr; }
 
 PhysicsSystem::PhysicsSystem(World& owner) : world(owner) {
-    // A sweep through a crowd meets dozens; the list grows only past that.
+    // A sweep through a crowd meets dozens; the lists grow only past that.
     contacts.reserve(256);
+    previousTouching.reserve(256);
 }
 
 PhysicsSystem::~PhysicsSystem() {
