@@ -130,6 +130,30 @@ void World::Unregister(Component* c) {
     }
 }
 
+void World::UpdateAsNew(GameObject* root) {
+    SubtreeLease lease(*this);
+    std::vector<GameObject*>& subtree = lease.list;
+    CollectSubtree(root, subtree);
+    auto moveToEnd = [&](std::vector<Component*>& list, size_t& holes, int Component::*index) {
+        // Their places in the list are the order they were added in.
+        size_t first = list.size();
+        for (GameObject* go : subtree)
+            for (const auto& c : go->components)
+                if (c.get()->*index >= 0) first = std::min(first, static_cast<size_t>(c.get()->*index));
+        const size_t end = list.size();
+        for (size_t i = first; i < end; ++i) {
+            Component* c = list[i];
+            if (c == nullptr || std::find(subtree.begin(), subtree.end(), c->gameObject()) == subtree.end()) continue;
+            list[i] = nullptr;
+            ++holes;
+            c->*index = static_cast<int>(list.size());
+            list.push_back(c);
+        }
+    };
+    moveToEnd(updateList, updateHoles, &Component::updateIndex);
+    moveToEnd(lateUpdateList, lateUpdateHoles, &Component::lateUpdateIndex);
+}
+
 void World::CompactUpdateList(std::vector<Component*>& list, size_t& holes, int Component::*index) {
     if (holes <= 64 || holes * 2 <= list.size()) return;
     std::erase(list, nullptr);

@@ -76,6 +76,11 @@ public:
     void EndBuild();
     bool IsBuilding() const { return buildDepth > 0; }
 
+    // The updates of the object and its descendants move to the end of the lists, keeping their
+    // own order, as if the object were made now: a pool's object made ahead of its first use
+    // takes the place in the frame that it would have taken had it been made on that use.
+    void UpdateAsNew(GameObject* root);
+
     // Deferred to the end of the frame.
     void Destroy(GameObject* go);
     void Destroy(Component* component);

@@ -16,9 +16,6 @@ TEST(SteadyBattle, WarmTicksMakeNoHeapAllocation) {
     BattleBench::BattleWorld battle(200, 24, 15.0f);
     ASSERT_TRUE(battle.ok);
     ASSERT_GT(battle.Flying(), 0u) << "the towers are firing";
-    // The projectiles in flight creep up for a while after the benchmark's warm-up, and the pools
-    // make a new one only when all are flying: they are given the time to reach their size.
-    for (int i = 0; i < 600; ++i) battle.world->Step(BattleBench::Step);
     const unsigned long long before = HeapCount::allocations;
     for (int i = 0; i < 300; ++i) battle.world->Step(BattleBench::Step);
     EXPECT_EQ(HeapCount::allocations - before, 0u);

@@ -19,7 +19,10 @@ AudioSystem& AudioSystem::Of(World& world) {
 void AudioSystem::SetBackend(AudioBackend* device) { backend = device; }
 
 void AudioSystem::Schedule(AudioSource* source) {
-    if (std::find(waiting.begin(), waiting.end(), source) == waiting.end()) waiting.push_back(source);
+    if (std::find(waiting.begin(), waiting.end(), source) != waiting.end()) return;
+    waiting.push_back(source);
+    // Every waiting source may be due in one frame.
+    if (starting.capacity() < waiting.capacity()) starting.reserve(waiting.capacity());
 }
 
 void AudioSystem::Unschedule(AudioSource* source) { std::erase(waiting, source); }
@@ -28,7 +31,7 @@ void AudioSystem::OnFrameUpdate() {
     if (waiting.empty()) return;
     const double now = Time::realtimeSinceStartupAsDouble();
     // A start may schedule or unschedule others: take the due ones out first.
-    // Kept between frames: a frame that starts sounds allocates nothing.
+    // Kept between frames, with room for all that wait: a frame that starts sounds allocates nothing.
     std::vector<AudioSource*>& due = starting;
     due.clear();
     for (AudioSource* source : waiting)

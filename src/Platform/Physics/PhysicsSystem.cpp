@@ -96,6 +96,8 @@ void PhysicsSystem::Add(Collider& collider) {
         entries.emplace_back();
         records.emplace_back();
         owners.emplace_back();
+        // Any slot may be free at once: a pool's colliders going out together never grow the list.
+        if (freeSlots.capacity() < entries.capacity()) freeSlots.reserve(entries.capacity());
     }
     owners[static_cast<size_t>(slot)] = collider.gameObject();
     Entry& e = entries[static_cast<size_t>(slot)];

@@ -18,7 +18,9 @@ class TrailRenderer final : public Renderer {
 public:
     static constexpr RenderKind Kind = RenderKind::Trail;
 
-    TrailRenderer() : Renderer(Kind) {}
+    // Room for a trail's usual run of points as it is made, even when it first shows in the middle
+    // of a battle (a chain bolt's trail, made hidden).
+    TrailRenderer() : Renderer(Kind) { points.reserve(InitialCapacity); }
 
     float time = 0.3f;
     float startWidth = 0.1f;

@@ -53,7 +53,13 @@ void BulletView::Awake() {
     const int projectileLayer = Platform::LayerMask::AddLayer(ProjectileLayer);
     if (projectileLayer >= 0) trigger->gameObject()->layer = projectileLayer;
     trigger->isTrigger = true;
-    Platform::Physics::AddTriggerMover(trigger, this, ContactMask(projectileLayer));
+    contactMask = ContactMask(projectileLayer);
+    Platform::Physics::AddTriggerMover(trigger, this, contactMask);
+}
+
+void BulletView::SweepAsNew() {
+    if (trigger == nullptr || !Platform::Physics::RemoveTriggerMover(trigger)) return;
+    Platform::Physics::AddTriggerMover(trigger, this, contactMask);
 }
 
 void BulletView::OnDestroy() {

@@ -60,6 +60,9 @@ public:
     void Explode();
     // Stops the projectile's flight (the spawner calls it when taking the projectile back).
     void Clear() { isFlying = false; }
+    // A projectile made ahead of its first flight sweeps for contacts after those made before that
+    // flight, as it would had it been made for it.
+    void SweepAsNew();
 
     // The factor of the skill lying on the firing tower's cell: 1 + P/100 for a damage boost,
     // 1 - P/100 for a damage cut, else 1.
@@ -99,6 +102,7 @@ protected:
 
     Hexhold::TowerInfo towerInfo;  // a copy: the firing tower may be gone before the projectile
     int enemyLayer = 0;            // mask of the layer "Enemy"
+    int contactMask = 0;           // the layers the contact sphere meets
     Platform::Vector3 direction{0.0f};
     float speed = 0;
     float damage = 0;

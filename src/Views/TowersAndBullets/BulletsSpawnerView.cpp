@@ -20,6 +20,7 @@ void BulletsSpawnerView::CreatePools() {
                 break;
             }
         Pools[type] = std::make_unique<SimplePool<BulletView>>(prefab, transform());
+        Pools[type]->GrowInBatches([](BulletView* bullet) { bullet->SweepAsNew(); });
     }
 }
 
