@@ -133,7 +133,7 @@ void ParticleEffect::Simulate(float dt) {
     // One pass: each particle is aged, and the living ones are moved up over the ones that died.
     size_t living = 0;
     for (size_t i = 0; i < particles.size(); ++i) {
-        Particle p = particles[i];
+        Particle& p = particles[i];
         p.age += dt;
         if (p.age >= p.lifetime) continue;
         p.velocity.y -= settings.gravity * dt;
@@ -143,7 +143,8 @@ void ParticleEffect::Simulate(float dt) {
         p.size = settings.size + (settings.endSize - settings.size) * t;
         p.color = settings.color;
         if (settings.fadeOut) p.color.a *= 1.0f - t;
-        particles[living++] = p;
+        if (living != i) particles[living] = p;
+        ++living;
     }
     particles.resize(living);
 }
