@@ -135,19 +135,21 @@ void World::UpdateAsNew(GameObject* root) {
     std::vector<GameObject*>& subtree = lease.list;
     CollectSubtree(root, subtree);
     auto moveToEnd = [&](std::vector<Component*>& list, size_t& holes, int Component::*index) {
-        // Their places in the list are the order they were added in.
-        size_t first = list.size();
-        for (GameObject* go : subtree)
-            for (const auto& c : go->components)
-                if (c.get()->*index >= 0) first = std::min(first, static_cast<size_t>(c.get()->*index));
-        const size_t end = list.size();
-        for (size_t i = first; i < end; ++i) {
-            Component* c = list[i];
-            if (c == nullptr || std::find(subtree.begin(), subtree.end(), c->gameObject()) == subtree.end()) continue;
-            list[i] = nullptr;
+        // One by one from the lowest place up, so that they keep the order they were added in.
+        const int end = static_cast<int>(list.size());
+        for (int after = -1;;) {
+            Component* next = nullptr;
+            for (GameObject* go : subtree)
+                for (const auto& c : go->components) {
+                    const int at = c.get()->*index;
+                    if (at > after && at < end && (next == nullptr || at < next->*index)) next = c.get();
+                }
+            if (next == nullptr) return;
+            after = next->*index;
+            list[static_cast<size_t>(after)] = nullptr;
             ++holes;
-            c->*index = static_cast<int>(list.size());
-            list.push_back(c);
+            next->*index = static_cast<int>(list.size());
+            list.push_back(next);
         }
     };
     moveToEnd(updateList, updateHoles, &Component::updateIndex);

@@ -130,12 +130,8 @@ void ParticleEffect::Simulate(float dt) {
         Emit(due);
     }
     const float keep = std::max(0.0f, 1.0f - settings.drag * dt);
-    // One pass: each particle is aged, and the living ones are moved up over the ones that died.
-    size_t living = 0;
-    for (size_t i = 0; i < particles.size(); ++i) {
-        Particle& p = particles[i];
+    for (Particle& p : particles) {
         p.age += dt;
-        if (p.age >= p.lifetime) continue;
         p.velocity.y -= settings.gravity * dt;
         p.velocity *= keep;
         p.position += p.velocity * dt;
@@ -143,10 +139,8 @@ void ParticleEffect::Simulate(float dt) {
         p.size = settings.size + (settings.endSize - settings.size) * t;
         p.color = settings.color;
         if (settings.fadeOut) p.color.a *= 1.0f - t;
-        if (living != i) particles[living] = p;
-        ++living;
     }
-    particles.resize(living);
+    std::erase_if(particles, [](const Particle& p) { return p.age >= p.lifetime; });
 }
 
 }  // namespace Platform
