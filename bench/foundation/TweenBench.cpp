@@ -4,46 +4,17 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <functional>
 #include <list>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "HeapCount.h"
 #include "Platform/Tween/Tweens.h"
 #include "Platform/World.h"
 
-namespace {
 // Heap allocations made by this program, to show the tween update makes none.
-size_t allocationCount = 0;
-
-void* CountedAllocation(std::size_t size, std::size_t alignment = 0) {
-    ++allocationCount;
-    if (size == 0) size = 1;
-    void* p = alignment == 0 ? std::malloc(size)
-                             : std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
-    if (p == nullptr) throw std::bad_alloc();
-    return p;
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return CountedAllocation(size); }
-void* operator new[](std::size_t size) { return CountedAllocation(size); }
-void* operator new(std::size_t size, std::align_val_t a) {
-    return CountedAllocation(size, static_cast<std::size_t>(a));
-}
-void* operator new[](std::size_t size, std::align_val_t a) {
-    return CountedAllocation(size, static_cast<std::size_t>(a));
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+using HeapCount::allocations;
 
 namespace {
 
@@ -126,13 +97,13 @@ void BM_TweenUpdate10k(benchmark::State& state) {
     world.Step(FrameStep);  // the tweens start on the frame after they are made
     world.Step(FrameStep);
 
-    const size_t allocationsBefore = allocationCount;
+    const size_t allocationsBefore = allocations;
     for (auto _ : state) {
         world.Step(FrameStep);
         benchmark::ClobberMemory();
     }
     const double allocationsPerFrame =
-        static_cast<double>(allocationCount - allocationsBefore) / static_cast<double>(state.iterations());
+        static_cast<double>(allocations - allocationsBefore) / static_cast<double>(state.iterations());
     benchmark::DoNotOptimize(values.data());
 
     // The baseline, in the same run on the same machine state, timed the same way as the tweens.
@@ -142,9 +113,9 @@ void BM_TweenUpdate10k(benchmark::State& state) {
     NaiveTweens naive;
     MakeNaive(naive, naiveValues);
     naive.Update(FrameStep);
-    const size_t naiveBefore = allocationCount;
+    const size_t naiveBefore = allocations;
     const double naiveNs = NanosecondsPerFrame(frames, [&] { naive.Update(FrameStep); });
-    const double naiveAllocationsPerFrame = static_cast<double>(allocationCount - naiveBefore) / frames;
+    const double naiveAllocationsPerFrame = static_cast<double>(allocations - naiveBefore) / frames;
     benchmark::DoNotOptimize(naiveValues.data());
 
     state.counters["tween_ns_per_frame"] = tweenNs;
@@ -160,13 +131,13 @@ void BM_TweenUpdate10kBaselineNaive(benchmark::State& state) {
     NaiveTweens naive;
     MakeNaive(naive, values);
     naive.Update(FrameStep);
-    const size_t allocationsBefore = allocationCount;
+    const size_t allocationsBefore = allocations;
     for (auto _ : state) {
         naive.Update(FrameStep);
         benchmark::ClobberMemory();
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(allocationCount - allocationsBefore) / static_cast<double>(state.iterations());
+        static_cast<double>(allocations - allocationsBefore) / static_cast<double>(state.iterations());
     benchmark::DoNotOptimize(values.data());
     state.SetItemsProcessed(state.iterations() * TweenCount);
 }
