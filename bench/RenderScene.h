@@ -4,6 +4,7 @@
 // towers from the game's own templates standing over the map, through the level's camera.
 #include <cmath>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,12 @@ struct RenderWorld {
     std::unique_ptr<MainContext> context;
     int meshRenderers = 0;
     double triangles = 0;  // of the meshes and the blob shadows' quads, per frame
+    // Per mesh (by name, the blob shadows under "Blob shadow"): renderers and their triangles.
+    struct Tally {
+        int renderers = 0;
+        double triangles = 0;
+    };
+    std::map<std::string, Tally> trianglesByMesh;
     bool ok = false;
 
     explicit RenderWorld(const Setup& setup) {
@@ -108,9 +115,16 @@ struct RenderWorld {
         std::vector<int> trianglesOf;
         for (int m = 0; m < Platform::Meshes::Count(); ++m)
             trianglesOf.push_back(Platform::Meshes::Build(static_cast<Platform::PrimitiveMesh>(m)).TriangleCount());
-        list.ForEach<Platform::MeshRenderer>(
-            [&](Platform::MeshRenderer& r) { triangles += trianglesOf[static_cast<size_t>(r.mesh)]; });
-        triangles += 2.0 * list.Count(Platform::RenderKind::BlobShadow);
+        list.ForEach<Platform::MeshRenderer>([&](Platform::MeshRenderer& r) {
+            const int n = trianglesOf[static_cast<size_t>(r.mesh)];
+            triangles += n;
+            Tally& tally = trianglesByMesh[Platform::Meshes::NameOf(r.mesh)];
+            ++tally.renderers;
+            tally.triangles += n;
+        });
+        const int shadows = list.Count(Platform::RenderKind::BlobShadow);
+        triangles += 2.0 * shadows;
+        trianglesByMesh["Blob shadow"] = {shadows, 2.0 * shadows};
         if (setup.perObject) {
             // Each renderer its own copy of its material: the same picture, no batching.
             int n = 0;

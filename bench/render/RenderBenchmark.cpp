@@ -54,6 +54,16 @@ Platform::GlVideoBackend* Window() {
     return window.get();
 }
 
+// HEXHOLD_BENCH_TRIANGLES=1 lists, for each scene, the renderers and triangles of each mesh.
+void ListTriangles(const Setup& setup, const RenderWorld& w) {
+    if (std::getenv("HEXHOLD_BENCH_TRIANGLES") == nullptr) return;
+    std::fprintf(stderr, "%s, %d units, %d towers: %.0f triangles\n", setup.level.c_str(), setup.units,
+                 setup.towers, w.triangles);
+    for (const auto& [mesh, tally] : w.trianglesByMesh)
+        std::fprintf(stderr, "  %-28s %5d renderers %8.0f triangles\n", mesh.c_str(), tally.renderers,
+                     tally.triangles);
+}
+
 // One world at a time: the engine keeps one current world.
 RenderWorld* WorldOf(const Setup& setup) {
     static std::unique_ptr<RenderWorld> current;
@@ -62,6 +72,7 @@ RenderWorld* WorldOf(const Setup& setup) {
         current.reset();
         current = std::make_unique<RenderWorld>(setup);
         currentSetup = setup;
+        if (current->ok) ListTriangles(setup, *current);
     }
     return current->ok ? current.get() : nullptr;
 }

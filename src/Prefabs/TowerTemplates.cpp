@@ -191,6 +191,8 @@ TowerModel ModelOf(TowerType family, int grade) {
             break;
         }
     }
+    // A tower only turns its turret about the up axis, under a camera looking down.
+    for (ModelBuilder* part : {&m.plinth, &m.body, &m.band, &m.turret, &m.barrel, &m.accent}) part->HideUndersides();
     // The turret's frame into the pivot's, where the barrel points along -y and +z is up.
     const Platform::Matrix4 toPivot = glm::toMat4(glm::angleAxis(glm::radians(90.0f), Vector3(1, 0, 0)));
     for (ModelBuilder* turning : {&m.turret, &m.barrel, &m.accent}) turning->Transform(toPivot);

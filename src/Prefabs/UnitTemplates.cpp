@@ -78,19 +78,20 @@ Platform::GameObject* Disc(const std::string& name, Platform::Transform* parent,
 }
 
 // Each kind's body as one mesh inside the unit cube (the body's scale gives its size), its nose
-// towards -z, the unit's heading; about 40 triangles, since hundreds walk at once.
+// towards -z, the unit's heading; about 40 triangles, since hundreds walk at once. Units only turn
+// about y, under a camera looking down: their undersides never show.
 PrimitiveMesh BodyMesh(UnitType kind) {
     ModelBuilder b;
     switch (kind) {
         case UnitType::Speedling:  // a low dart: a three-sided wedge with a ridge along its back
             b.Prism(3, {0.0f, -0.1f, 0.0f}, {1.0f, 0.8f, 1.0f}, {0.0f, 90.0f, 0.0f}, 0.7f);
             b.Prism(3, {0.0f, 0.4f, 0.12f}, {0.45f, 0.2f, 0.55f}, {0.0f, 90.0f, 0.0f}, 0.3f);
-            return b.Register("Unit Speedling");
+            return b.HideUndersides().Register("Unit Speedling");
         case UnitType::Brute:  // a broad block with a wider bar of shoulders and a small head
             b.Prism(4, {0.0f, -0.15f, 0.0f}, {1.0f, 0.7f, 1.0f}, {0.0f, 45.0f, 0.0f}, 1.2f);
             b.Box({0.0f, 0.28f, 0.0f}, {1.0f, 0.28f, 0.62f});
             b.Box({0.0f, 0.45f, -0.1f}, {0.36f, 0.1f, 0.36f});
-            return b.Register("Unit Brute");
+            return b.HideUndersides().Register("Unit Brute");
         case UnitType::TowerDestroyer: {  // a spiked cone swinging a hammer
             b.Prism(6, {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, {}, 0.0f);
             for (int i = 0; i < 4; ++i) {
@@ -101,12 +102,12 @@ PrimitiveMesh BodyMesh(UnitType kind) {
             }
             b.Box({0.55f, 0.05f, -0.2f}, {0.08f, 0.9f, 0.08f}, {-30.0f, 0.0f, 0.0f});   // the hammer's handle…
             b.Box({0.55f, 0.45f, -0.45f}, {0.3f, 0.22f, 0.36f}, {-30.0f, 0.0f, 0.0f});  // …and its head
-            return b.Register("Unit TowerDestroyer");
+            return b.HideUndersides().Register("Unit TowerDestroyer");
         }
         default:  // Normal: a hexagonal capsule, a tapered body under a rounded head
             b.Prism(6, {0.0f, -0.18f, 0.0f}, {1.0f, 0.64f, 1.0f}, {}, 0.85f);
             b.Prism(6, {0.0f, 0.32f, 0.0f}, {0.85f, 0.36f, 0.85f}, {0.0f, 30.0f, 0.0f}, 0.45f);
-            return b.Register("Unit Normal");
+            return b.HideUndersides().Register("Unit Normal");
     }
 }
 
@@ -194,7 +195,7 @@ Platform::GameObject* Build(UnitType type, Platform::Transform* parent) {
         const float ring = std::max(look.BodyScale.x, look.BodyScale.z) * EliteRingWidth;
         AddMesh(BodyPart("EliteRing", body->transform(), Vector3(0.0f, look.BodyHeight, 0.0f), Quaternion(1, 0, 0, 0),
                          Vector3(ring, EliteRingThickness, ring)),
-                ModelBuilder().Prism(8, Vector3(0.0f), Vector3(1.0f)).Register("Unit elite ring"),
+                ModelBuilder().Prism(8, Vector3(0.0f), Vector3(1.0f)).HideUndersides().Register("Unit elite ring"),
                 UnitTemplates::BodyMaterial, Palette::EliteRing);
     }
 
