@@ -48,10 +48,11 @@ struct RenderWorld {
     std::unique_ptr<MainContext> context;
     int meshRenderers = 0;
     double triangles = 0;  // of the meshes and the blob shadows' quads, per frame
-    // Per mesh (by name, the blob shadows under "Blob shadow"): renderers and their triangles.
+    // Per mesh (by name, the blob shadows under "Blob shadow"): renderers, their triangles and the
+    // vertices they shade.
     struct Tally {
         int renderers = 0;
-        double triangles = 0;
+        double triangles = 0, vertices = 0;
     };
     std::map<std::string, Tally> trianglesByMesh;
     bool ok = false;
@@ -112,19 +113,23 @@ struct RenderWorld {
 
         Platform::RenderList& list = Platform::RenderList::Current();
         meshRenderers = list.Count(Platform::RenderKind::Mesh);
-        std::vector<int> trianglesOf;
-        for (int m = 0; m < Platform::Meshes::Count(); ++m)
-            trianglesOf.push_back(Platform::Meshes::Build(static_cast<Platform::PrimitiveMesh>(m)).TriangleCount());
+        std::vector<int> trianglesOf, verticesOf;
+        for (int m = 0; m < Platform::Meshes::Count(); ++m) {
+            const Platform::MeshData mesh = Platform::Meshes::Build(static_cast<Platform::PrimitiveMesh>(m));
+            trianglesOf.push_back(mesh.TriangleCount());
+            verticesOf.push_back(static_cast<int>(mesh.vertices.size()));
+        }
         list.ForEach<Platform::MeshRenderer>([&](Platform::MeshRenderer& r) {
             const int n = trianglesOf[static_cast<size_t>(r.mesh)];
             triangles += n;
             Tally& tally = trianglesByMesh[Platform::Meshes::NameOf(r.mesh)];
             ++tally.renderers;
             tally.triangles += n;
+            tally.vertices += verticesOf[static_cast<size_t>(r.mesh)];
         });
         const int shadows = list.Count(Platform::RenderKind::BlobShadow);
         triangles += 2.0 * shadows;
-        trianglesByMesh["Blob shadow"] = {shadows, 2.0 * shadows};
+        trianglesByMesh["Blob shadow"] = {shadows, 2.0 * shadows, 4.0 * shadows};
         if (setup.perObject) {
             // Each renderer its own copy of its material: the same picture, no batching.
             int n = 0;

@@ -54,14 +54,14 @@ Platform::GlVideoBackend* Window() {
     return window.get();
 }
 
-// HEXHOLD_BENCH_TRIANGLES=1 lists, for each scene, the renderers and triangles of each mesh.
+// HEXHOLD_BENCH_TRIANGLES=1 lists, for each scene, the renderers, triangles and vertices of each mesh.
 void ListTriangles(const Setup& setup, const RenderWorld& w) {
     if (std::getenv("HEXHOLD_BENCH_TRIANGLES") == nullptr) return;
     std::fprintf(stderr, "%s, %d units, %d towers: %.0f triangles\n", setup.level.c_str(), setup.units,
                  setup.towers, w.triangles);
     for (const auto& [mesh, tally] : w.trianglesByMesh)
-        std::fprintf(stderr, "  %-28s %5d renderers %8.0f triangles\n", mesh.c_str(), tally.renderers,
-                     tally.triangles);
+        std::fprintf(stderr, "  %-28s %5d renderers %8.0f triangles %8.0f vertices\n", mesh.c_str(),
+                     tally.renderers, tally.triangles, tally.vertices);
 }
 
 // One world at a time: the engine keeps one current world.
