@@ -83,7 +83,9 @@ TEST(ModelBuilder, LeavesOutHiddenFaces) {
         const Platform::MeshData mesh = Platform::Meshes::Build(b.Register("hidden faces " + std::to_string(n++)));
         EXPECT_EQ(mesh.TriangleCount(), c.triangles);
         EXPECT_TRUE(HasFaceAt(mesh, c.shownAt, c.shownFacing));
-        if (c.goneFacing != Vector3(0.0f)) EXPECT_FALSE(HasFaceAt(mesh, c.goneAt, c.goneFacing));
+        if (c.goneFacing != Vector3(0.0f)) {
+            EXPECT_FALSE(HasFaceAt(mesh, c.goneAt, c.goneFacing));
+        }
         // Every vertex kept is used by a triangle kept.
         std::vector<bool> used(mesh.vertices.size(), false);
         for (uint16_t i : mesh.indices) used[i] = true;
