@@ -57,11 +57,11 @@ Platform::GlVideoBackend* Window() {
 // HEXHOLD_BENCH_TRIANGLES=1 lists, for each scene, the renderers, triangles and vertices of each mesh.
 void ListTriangles(const Setup& setup, const RenderWorld& w) {
     if (std::getenv("HEXHOLD_BENCH_TRIANGLES") == nullptr) return;
-    std::fprintf(stderr, "%s, %d units, %d towers: %.0f triangles\n", setup.level.c_str(), setup.units,
-                 setup.towers, w.triangles);
+    std::fprintf(stderr, "%s, %d units, %d towers: %.0f triangles\n", setup.level.c_str(), setup.units, setup.towers,
+                 w.triangles);
     for (const auto& [mesh, tally] : w.trianglesByMesh)
-        std::fprintf(stderr, "  %-28s %5d renderers %8.0f triangles %8.0f vertices\n", mesh.c_str(),
-                     tally.renderers, tally.triangles, tally.vertices);
+        std::fprintf(stderr, "  %-28s %5d renderers %8.0f triangles %8.0f vertices\n", mesh.c_str(), tally.renderers,
+                     tally.triangles, tally.vertices);
 }
 
 // One world at a time: the engine keeps one current world.

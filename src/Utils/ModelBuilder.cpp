@@ -57,7 +57,7 @@ ModelBuilder& ModelBuilder::HideUndersides() {
 Platform::MeshData ModelBuilder::Visible() const {
     // A face inside another (convex, closed) piece is covered by it, and so is one lying against
     // it and facing into it; one lying on its surface facing out shows, as the piece's own does.
-    const auto hiddenBy = [](const Piece& other, const Vector3 (&corners)[3], const Vector3& normal) {
+    const auto hiddenBy = [](const Piece& other, const Vector3(&corners)[3], const Vector3& normal) {
         bool onItsSurface = false;
         for (const Platform::Vector4& plane : other.planes) {
             const Vector3 outward(plane);
