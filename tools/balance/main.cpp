@@ -31,6 +31,8 @@
 #include <thread>
 #include <vector>
 
+#include "ScriptableObjects/RewardConfig.h"
+#include "Types/ItemType.h"
 #include "Types/TowerType.h"
 
 extern char** environ;
@@ -40,10 +42,12 @@ namespace {
 namespace fs = std::filesystem;
 using Hexhold::TowerType;
 
-// What a player has when starting a level, from the level rewards alone (chests are not counted):
-// the tutorial and each level before it won once, the kinds those wins open, and after each win the
-// upgrades the lobby's autoplay shopper buys with what has come in (the opened kind with the lowest
-// level whose next level it can pay for, in the build panel's order, then the base).
+// What a player has when starting a level who has won the tutorial and each level before it once:
+// the kinds those wins open, and after each win the upgrades the lobby's autoplay shopper buys (the
+// opened kind with the lowest level whose next level it can pay for, in the build panel's order, then
+// the base) with everything the win brought in: the level's rewards, the mean contents of the chests
+// they hold (opened with the kinds the player has by then), and the mean contents of every treasure on
+// the level's map, with the chests those give.
 struct Profile {
     int level = 0;                         // 0: the tutorial, on a fresh save
     std::vector<TowerType> opened;         // the kinds unlocked by the levels won before
@@ -57,24 +61,136 @@ nlohmann::json ReadAsset(const std::string& path) {
     return j.is_discarded() ? nlohmann::json::object() : j;
 }
 
+// Meta, base parts and tower parts in hand; means, so fractions.
+struct Wallet {
+    double meta = 0, baseParts = 0;
+    std::map<TowerType, double> parts;
+};
+
+// The chance that each entry of a weighted table is among `count` distinct picks, drawn as a chest
+// or a treasure draws them (each pick by weight from the entries not yet picked).
+std::vector<double> PickChances(const std::vector<double>& weights, int count) {
+    std::vector<double> chances(weights.size(), 0.0);
+    std::vector<bool> taken(weights.size(), false);
+    auto pick = [&](auto& self, int left, double chance) -> void {
+        if (left == 0 || chance <= 0) return;
+        double total = 0;
+        size_t first = weights.size();
+        for (size_t i = 0; i < weights.size(); ++i)
+            if (!taken[i]) {
+                total += weights[i];
+                first = std::min(first, i);
+            }
+        if (first == weights.size()) return;
+        for (size_t i = 0; i < weights.size(); ++i) {
+            if (taken[i]) continue;
+            // An all-zero pool gives its first entry.
+            const double p = total > 0 ? weights[i] / total : (i == first ? 1.0 : 0.0);
+            if (p <= 0) continue;
+            chances[i] += chance * p;
+            taken[i] = true;
+            self(self, left - 1, chance * p);
+            taken[i] = false;
+        }
+    };
+    pick(pick, count, 1.0);
+    return chances;
+}
+
+// Adds the mean contents of a chest or treasure definition to `wallet`. `allowed` says which kinds'
+// parts may drop; `chest` is called with the id of each chest it gives and the chance it does.
+template <class Chest>
+void TakeMeans(const nlohmann::json& definition, const std::vector<TowerType>& allowed, Wallet& wallet,
+               const Chest& chest) {
+    std::vector<nlohmann::json> pool;
+    std::vector<double> weights;
+    for (const auto& entry : definition.value("rewards", nlohmann::json::array())) {
+        Hexhold::RewardConfig reward;
+        reward.Type = entry.value("type", "");
+        TowerType kind{};
+        if (reward.GetItemType() == Hexhold::ItemType::TowerParts &&
+            (!reward.TryGetTowerType(kind) || std::find(allowed.begin(), allowed.end(), kind) == allowed.end()))
+            continue;
+        pool.push_back(entry);
+        weights.push_back(entry.value("weight", 0));
+    }
+    const std::vector<double> chances = PickChances(weights, definition.value("drop_count", 0));
+    for (size_t i = 0; i < pool.size(); ++i) {
+        Hexhold::RewardConfig reward;
+        reward.Type = pool[i].value("type", "");
+        const int min = pool[i].value("min", 0), max = pool[i].value("max", 0);
+        const double amount = chances[i] * (max > min ? (min + max - 1) / 2.0 : min);
+        TowerType kind{};
+        switch (reward.GetItemType()) {
+            case Hexhold::ItemType::Meta: wallet.meta += amount; break;
+            case Hexhold::ItemType::BaseParts: wallet.baseParts += amount; break;
+            case Hexhold::ItemType::TowerParts:
+                if (reward.TryGetTowerType(kind)) wallet.parts[kind] += amount;
+                break;
+            case Hexhold::ItemType::Chest: chest(pool[i].value("chest_id", 0), chances[i]); break;
+            default: break;  // coins are spent on the level itself
+        }
+    }
+}
+
+// Definitions by id, from the list of files a configuration names under `listKey`.
+std::map<int, nlohmann::json> Definitions(const char* config, const char* listKey, const char* idKey) {
+    std::map<int, nlohmann::json> byId;
+    for (const auto& path : ReadAsset(config).value(listKey, nlohmann::json::array())) {
+        const nlohmann::json definition = ReadAsset(path.get<std::string>());
+        byId[definition.value(idKey, 0)] = definition;
+    }
+    return byId;
+}
+
+// The treasure ids on a level's map.
+std::vector<int> TreasuresOn(const std::string& mapName) {
+    std::vector<int> ids;
+    for (const auto& cell : ReadAsset("Levels/" + mapName + ".json").value("cells", nlohmann::json::array()))
+        if (cell.value("kind", "") == "Treasure") ids.push_back(cell.value("treasure_id", 0));
+    return ids;
+}
+
 Profile ProfileFor(int level) {
     static const nlohmann::json levels = ReadAsset("Config/LevelsConfig.json");
     static const nlohmann::json balance = ReadAsset("Config/BalanceConfig.json");
     static const nlohmann::json base = ReadAsset("Config/BaseUpgradeConfig.json");
+    static const std::map<int, nlohmann::json> chests =
+        Definitions("Config/ChestsConfig.json", "chests_jsons", "chest_id");
+    static const std::map<int, nlohmann::json> treasures =
+        Definitions("Config/TreasuresConfig.json", "treasures_jsons", "treasure_id");
     Profile p;
     p.level = level;
-    std::map<std::string, int> parts;
-    int meta = 0, baseParts = 0;
+    Wallet wallet;
+    auto openChest = [&](int id, double chance) {
+        const auto found = chests.find(id);
+        if (found == chests.end()) return;
+        Wallet one;
+        TakeMeans(found->second, p.opened, one, [](int, double) {});
+        wallet.meta += chance * one.meta;
+        wallet.baseParts += chance * one.baseParts;
+        for (const auto& [kind, amount] : one.parts) wallet.parts[kind] += chance * amount;
+    };
+    // A level's rewards, with the chests among them opened.
     auto take = [&](const nlohmann::json& rewards) {
         for (const auto& item : rewards) {
             const std::string type = item.value("item_type", "");
             const int amount = item.value("amount", 0);
+            TowerType kind{};
             if (type == "Meta")
-                meta += amount;
+                wallet.meta += amount;
             else if (type == "BaseParts")
-                baseParts += amount;
-            else if (type == "TowerParts")
-                parts[item.value("info", "")] += amount;
+                wallet.baseParts += amount;
+            else if (type == "TowerParts" && Hexhold::TryParse(item.value("info", ""), kind))
+                wallet.parts[kind] += amount;
+            else if (type == "Chest")
+                for (int i = 0; i < amount; ++i) openChest(item.value("chest_id", 0), 1.0);
+        }
+    };
+    auto takeTreasures = [&](const std::string& mapName) {
+        for (int id : TreasuresOn(mapName)) {
+            const auto found = treasures.find(id);
+            if (found != treasures.end()) TakeMeans(found->second, p.opened, wallet, openChest);
         }
     };
     auto towerTable = [&](TowerType kind) -> const nlohmann::json* {
@@ -99,12 +215,18 @@ Profile ProfileFor(int level) {
     };
     open(0);
     if (level == 0) return p;
-    take(levels["tutor_level"].value("reward_items", nlohmann::json::array()));
     const nlohmann::json list = levels.value("levels", nlohmann::json::array());
     for (int won = 0; won < level; ++won) {
-        if (won > 0 && won - 1 < static_cast<int>(list.size()))
-            take(list[static_cast<size_t>(won - 1)].value("reward_items", nlohmann::json::array()));
+        // Won `won` levels after the tutorial: its kinds are open (a treasure on the level may give
+        // parts of the kind its win opens, and its chests are opened after the win).
         open(won);
+        if (won == 0)
+            take(levels["tutor_level"].value("reward_items", nlohmann::json::array()));
+        else if (won - 1 < static_cast<int>(list.size())) {
+            const nlohmann::json& info = list[static_cast<size_t>(won - 1)];
+            take(info.value("reward_items", nlohmann::json::array()));
+            takeTreasures(info.value("map_name", ""));
+        }
         for (bool bought = true; bought;) {
             bought = false;
             bool found = false;
@@ -117,8 +239,8 @@ Profile ProfileFor(int level) {
                     (found && at >= bestLevel))
                     continue;
                 const nlohmann::json& next = (*t)["levels_info"][static_cast<size_t>(at) + 1];
-                if (parts[Hexhold::ToString(kind)] < next.value("upgrade_tower_parts_price", 0) ||
-                    meta < next.value("upgrade_meta_price", 0))
+                if (wallet.parts[kind] < next.value("upgrade_tower_parts_price", 0) ||
+                    wallet.meta < next.value("upgrade_meta_price", 0))
                     continue;
                 best = kind;
                 bestLevel = at;
@@ -127,17 +249,17 @@ Profile ProfileFor(int level) {
             if (found) {
                 bought = true;
                 const nlohmann::json& next = (*towerTable(best))["levels_info"][static_cast<size_t>(bestLevel) + 1];
-                parts[Hexhold::ToString(best)] -= next.value("upgrade_tower_parts_price", 0);
-                meta -= next.value("upgrade_meta_price", 0);
+                wallet.parts[best] -= next.value("upgrade_tower_parts_price", 0);
+                wallet.meta -= next.value("upgrade_meta_price", 0);
                 ++p.towerLevels[best];
                 continue;
             }
             const nlohmann::json baseLevels = base.value("levels", nlohmann::json::array());
             if (p.baseLevel + 1 < static_cast<int>(baseLevels.size())) {
                 const nlohmann::json& next = baseLevels[static_cast<size_t>(p.baseLevel) + 1];
-                if (baseParts >= next.value("price_parts", 0) && meta >= next.value("price_meta", 0)) {
-                    baseParts -= next.value("price_parts", 0);
-                    meta -= next.value("price_meta", 0);
+                if (wallet.baseParts >= next.value("price_parts", 0) && wallet.meta >= next.value("price_meta", 0)) {
+                    wallet.baseParts -= next.value("price_parts", 0);
+                    wallet.meta -= next.value("price_meta", 0);
                     ++p.baseLevel;
                     bought = true;
                 }
@@ -351,9 +473,12 @@ std::string Table(const std::vector<Run>& runs, int firstLevel, int lastLevel, i
        << "headless over seeds 1 to " << seeds << " by the autoplay player (`plain`), by the same player placing\n"
        << "its towers on the owned cells with the least road in reach and never going for a barrack (`careless`),\n"
        << "and by the rush (`rush`: it only buys towards the nearest barrack and builds where a tower reaches it),\n"
-       << "and once by the do-nothing player (`idle`). Each level starts from a save with the towers and base a player "
-          "has by then from the level\n"
-       << "rewards alone (chests not counted); levels are written as the slot's \"lvl\".\n\n"
+       << "and once by the do-nothing player (`idle`).\n\n"
+       << "Each level starts from the save of a player who has won the tutorial and every level before it once:\n"
+       << "the kinds those wins open, and after each win the upgrades the lobby's shopper (`AutoplayShopper`) buys\n"
+       << "with all that came in by then: the level rewards, the chests among them opened (with the mean of their\n"
+       << "contents, parts only of the kinds opened), and every treasure on the won level's map taken (the mean of\n"
+       << "its contents, and the chests it gives opened). Levels are written as the slot's \"lvl\".\n\n"
        << "Times are game seconds (normal speed) of the won runs, their mean and the longest; base, waves, kills\n"
        << "and leaks are means over all the runs (a lost level leaves the base at 0).\n"
        << "A level is won when every barrack has fallen; its scripts hold the waves in the last column, after\n"
