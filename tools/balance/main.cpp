@@ -10,7 +10,7 @@
 // Every game runs as its own headless process (`hexhold --headless --script …`) from a prepared
 // save, several at once. With --check the tool fails when some level is won by doing nothing or
 // by the rush (the tutorial, whose only moves are its hints, has no rush). The short form CI runs
-// is `--players rush,idle --seeds 1 --check`.
+// is `--players rush,idle --levels 0-20 --seeds 1 --check` (the designed levels).
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
