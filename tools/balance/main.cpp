@@ -334,7 +334,7 @@ bool Start(Run& run, const std::string& hexhold) {
     const std::string script = (run.dir / "play.script").string(), save = run.dir.string(),
                       log = (run.dir / "game.log").string(), seed = std::to_string(run.seed);
     const std::string assets = AssetsDir().string();
-    std::vector<std::string> args{hexhold, "--headless", "--no-ads", "--script", script, "--save-dir", save,
+    std::vector<std::string> args{hexhold, "--headless", "--no-ads", "--script", script,     "--save-dir", save,
                                   "--log", log,          "--seed",   seed,       "--assets", assets};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
@@ -481,7 +481,8 @@ std::string ProfileText(const Profile& p) {
 std::string LevelLabel(int level) {
     const int count = LevelCount();
     if (level == 0) return "Tutorial";
-    if (count > 0 && level > count) return std::to_string(level) + " (" + std::to_string((level - 1) % count + 1) + " looped)";
+    if (count > 0 && level > count)
+        return std::to_string(level) + " (" + std::to_string((level - 1) % count + 1) + " looped)";
     return std::to_string(level);
 }
 
@@ -512,8 +513,8 @@ std::string Table(const std::vector<Run>& runs, const std::vector<int>& levels, 
             for (const Run& r : runs)
                 if (r.level == level && r.player == player && !r.onlyKind) these.push_back(&r);
             if (these.empty()) continue;
-            md << "| " << LevelLabel(level) << " | " << player << " | "
-               << Means(these) << " | " << ScriptedWaves(assets, level) << " |\n";
+            md << "| " << LevelLabel(level) << " | " << player << " | " << Means(these) << " | "
+               << ScriptedWaves(assets, level) << " |\n";
         }
     md << "\nThe plain player's choice: the kind it builds most on each level, over all its runs (with the share\n"
        << "of its towers).\n\n| Level | Most built | Share | Next |\n|---|---|---|---|\n";
@@ -531,7 +532,8 @@ std::string Table(const std::vector<Run>& runs, const std::vector<int>& levels, 
         std::vector<std::pair<int, std::string>> order;
         for (const auto& [kind, count] : built) order.emplace_back(-count, kind);
         std::sort(order.begin(), order.end());
-        md << "| " << LevelLabel(level) << " | " << order[0].second << " | " << Fixed(-100.0 * order[0].first / total, 0) << " % | "
+        md << "| " << LevelLabel(level) << " | " << order[0].second << " | "
+           << Fixed(-100.0 * order[0].first / total, 0) << " % | "
            << (order.size() > 1 ? order[1].second + " (" + Fixed(-100.0 * order[1].first / total, 0) + " %)" : "–")
            << " |\n";
     }
@@ -599,8 +601,8 @@ std::string Table(const std::vector<Run>& runs, const std::vector<int>& levels, 
             if (r.player == "idle") idle.push_back(&r);
             if (r.player == "rush") rush.push_back(&r);
             if (r.player == "plain" && r.won && r.seconds > LongestWin)
-                misses.push_back("level " + LevelLabel(level) + " took " + Fixed(r.seconds, 0) +
-                                 " s to win (seed " + std::to_string(r.seed) + ")");
+                misses.push_back("level " + LevelLabel(level) + " took " + Fixed(r.seconds, 0) + " s to win (seed " +
+                                 std::to_string(r.seed) + ")");
         }
         if (WinRate(idle) > 0) misses.push_back("level " + LevelLabel(level) + " is won by doing nothing");
         if (WinRate(rush) > 0)
@@ -679,9 +681,10 @@ int main(int argc, char** argv) {
             } else if (arg == "--check")
                 check = true;
             else {
-                std::fprintf(stderr,
-                             "usage: balance [--hexhold FILE] [--seeds N] [--jobs N] [--levels FIRST-LAST,N,...] "
-                             "[--players plain,careless,rush,idle,only] [--assets DIR] [--out FILE] [--work DIR] [--check]\n");
+                std::fprintf(
+                    stderr,
+                    "usage: balance [--hexhold FILE] [--seeds N] [--jobs N] [--levels FIRST-LAST,N,...] "
+                    "[--players plain,careless,rush,idle,only] [--assets DIR] [--out FILE] [--work DIR] [--check]\n");
                 return 2;
             }
         } catch (const std::exception&) {
