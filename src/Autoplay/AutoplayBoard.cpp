@@ -1,6 +1,7 @@
 #include "Autoplay/AutoplayBoard.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "Managers/EnemiesManager.h"
@@ -13,7 +14,9 @@
 #include "PathfindingManager.h"
 #include "Platform/Framework/Context.h"
 #include "Platform/World.h"
+#include "ScriptableObjects/SpawnWave.h"
 #include "ScriptableObjects/TowerInfo.h"
+#include "ScriptableObjects/UnitInfo.h"
 #include "Types/BarrackType.h"
 #include "Types/CurrencyType.h"
 #include "Views/EnemyBarracksView.h"
@@ -32,6 +35,28 @@ AutoplayBoard::AutoplayBoard(Platform::Framework::Context& context) : context(co
     auto* pathfinding = context.Get<PathfindingManager>();
     const BalanceConfig& balance = context.Get<Config>()->BalanceConfig();
 
+    // The stages of the barracks' next waves: each walks as one file, its units the distance
+    // they walk between two spawns apart.
+    struct Crowd {
+        float spacing = 0.0f;  // summed over the units
+        float units = 0.0f;
+        float stages = 0.0f;
+    } crowd;
+    const float speedFactor = progress->CurrentLevel().EnemySpeedMultiplier;
+    auto addToCrowd = [&](const EnemyBarracksView& barrack, Crowd& into) {
+        const std::vector<SpawnWave>& script = barrack.BarrackConfig.SpawnWaves;
+        if (script.empty()) return;
+        const size_t next = std::min(static_cast<size_t>(std::max(0, barrack.CurrentWaveIndex())), script.size() - 1);
+        for (const EnemyStage& stage : script[next].enemyStages) {
+            const UnitInfo* unit = balance.GetUnitInfo(stage.UnitType);
+            if (unit == nullptr || stage.SpawnRate <= 0 || stage.AmountToSpawn <= 0) continue;
+            const float units = static_cast<float>(stage.AmountToSpawn);
+            into.spacing += units * unit->Speed * speedFactor / stage.SpawnRate;
+            into.units += units;
+            into.stages += 1.0f;
+        }
+    };
+
     tutorial = progress->IsTutorLevel();
     tutorStage = context.Get<TutorManager>()->CurrentStageInfo.StageNum;
     coins = progress->Currencies[CurrencyType::Coin];
@@ -46,11 +71,17 @@ AutoplayBoard::AutoplayBoard(Platform::Framework::Context& context) : context(co
         if (barrack->WaveNumberToStart() <= waves->CurrentWave()) awake.push_back(barrack);
         // A barrack that joins the next wave is as near as one sending units now.
         if (barrack->WaveNumberToStart() > waves->CurrentWave() + 1) continue;
+        addToCrowd(*barrack, crowd);
         const std::vector<FieldHex*>& path = barrack->PathToPlayerBase;
         for (size_t i = 1; i + 1 < path.size(); ++i) {
             const int stepsToBase = static_cast<int>(path.size() - 1 - i);
             road.emplace_back(path[i], stepsToBase <= NearBaseSteps ? 2.0f : 1.0f);
         }
+    }
+
+    if (crowd.units > 0) {
+        crowdSpacing = crowd.spacing / crowd.units;
+        crowdFile = std::max(1, static_cast<int>(std::lround(crowd.units / crowd.stages)));
     }
 
     for (FieldHex* hex : hexManager->AllHexes) {
@@ -91,15 +122,25 @@ float AutoplayBoard::DamagePerSecond(TowerType kind) const {
     // A fan mostly misses a single unit; the outer projectiles find the ones beside it.
     if (info.IsBulletsMoreThanOne()) perShot *= 1.0f + 0.3f * static_cast<float>(info.BulletsToSpawn - 1);
     if (info.ExplodeOnHit) perShot *= 1.0f + info.ExplosionRadius;
-    if (info.IsTesla())
-        perShot *= 1.0f + 0.5f * static_cast<float>(info.MaxTeslaAttacks) *
-                              (1.0f - info.DamageReducingPerEnemyInPercent / 100.0f);
+    // A chain's further strikes spread its damage down the file instead of bringing the lead unit
+    // down before it leaks: played, the chain weighed at its full strikes lost the levels the
+    // player built it on. They count half.
+    if (info.IsTesla() && !info.ExplodeOnHit)
+        perShot *= 1.0f + ChainSpreadWeight * (ChainStrikes(info, crowdSpacing, crowdFile) - 1.0f);
     // The table's rate is the reload; an ion beam also waits for its charge, and an overheating
     // gun, once hot, fires only as fast as it cools.
     float rate = info.FireRate;
     if (info.BulletType == BulletType::IonBeam) rate = std::min(rate, 1.0f / IonBeamTowerView::DefaultChargeTime);
     if (info.BulletType == BulletType::Overheat) rate = std::min(rate, OverHeatTowerView::DefaultCooldownRate);
     return perShot * rate;
+}
+
+float AutoplayBoard::ChainStrikes(const TowerInfo& info, float spacing, int fileLength) {
+    const int jumps = spacing <= info.JumpRadius ? std::max(0, std::min(info.MaxTeslaAttacks, fileLength - 1)) : 0;
+    float strikes = 0.0f;
+    for (int struck = 0; struck <= jumps; ++struck)
+        strikes += std::max(0.0f, 1.0f - info.DamageReducingPerEnemyInPercent * static_cast<float>(struck) / 100.0f);
+    return strikes;
 }
 
 float AutoplayBoard::RatingPerCoin(TowerType kind) const {

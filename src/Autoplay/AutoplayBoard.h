@@ -23,6 +23,8 @@ class AutoplayBoard {
 public:
     // Path cells this many steps or fewer from the base weigh double: the last line of defence.
     static constexpr int NearBaseSteps = 6;
+    // How much a chain's strikes after the first count in its rating.
+    static constexpr float ChainSpreadWeight = 0.5f;
 
     explicit AutoplayBoard(Platform::Framework::Context& context);
 
@@ -56,6 +58,14 @@ public:
     // counted, per coin of its price now.
     float DamagePerSecond(TowerType kind) const;
     float RatingPerCoin(TowerType kind) const;
+    // What one chain bolt deals, in strikes of its full damage, on a single file of units this far
+    // apart (world units) and this long: it jumps only while the next unit stands within its jump
+    // radius and an unstruck one is left, each strike the falloff weaker than the one before.
+    static float ChainStrikes(const TowerInfo& info, float spacing, int fileLength);
+    // The file the units of the coming waves walk in: their mean distance apart and the mean
+    // length of a stage (one file each), over the stages of the barracks' next waves.
+    float CrowdSpacing() const { return crowdSpacing; }
+    int CrowdFile() const { return crowdFile; }
 
     // Neighbour steps between two cells over the map, as a tower's reach counts them.
     int Steps(const FieldHex* from, const FieldHex* to) const;
@@ -88,6 +98,9 @@ private:
     int coins = 0;
     int wavesHeld = 0;
     float baseHp = 0.0f;
+    // Until a wave is known, a file as tight and long as the early levels' waves.
+    float crowdSpacing = 0.6f;
+    int crowdFile = 6;
     std::vector<FieldHex*> forSale;
     std::vector<FieldHex*> treasuresForSale;
     std::vector<FieldHex*> toBuildOn;

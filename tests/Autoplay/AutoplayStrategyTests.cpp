@@ -31,8 +31,9 @@ std::string Field(const std::vector<std::pair<int, int>>& owned = {}) {
 
 class AutoplayStrategyTest : public BarrackFixture {
 protected:
-    void Load(const std::vector<std::pair<int, int>>& owned = {}) {
-        LoadLevel(Field(owned), {ScriptJson({{{"Normal", 0, 1, 3}}})});
+    void Load(const std::vector<std::pair<int, int>>& owned = {},
+              const std::vector<StageSpec>& firstWave = {{"Normal", 0, 1, 3}}) {
+        LoadLevel(Field(owned), {ScriptJson({firstWave})});
         Run(3.0f);  // the base's surroundings open
         progress->Currencies[CurrencyType::Coin] = 100;
     }
@@ -106,4 +107,25 @@ TEST_F(AutoplayStrategyTest, TowersAreRatedByTheRateTheyKeepUp) {
     EXPECT_FLOAT_EQ(board.DamagePerSecond(TowerType::IonBeam), ion.Damage / IonBeamTowerView::DefaultChargeTime);
     EXPECT_FLOAT_EQ(board.DamagePerSecond(TowerType::Overheat), hot.Damage * OverHeatTowerView::DefaultCooldownRate);
     EXPECT_FLOAT_EQ(board.DamagePerSecond(TowerType::MachineGun), gun.Damage * gun.FireRate);
+}
+
+// A chain tower is rated on the file the coming wave walks in (its units a walk between two spawns
+// apart, as long as a stage), by the strikes its bolt lands there (see the chain bolt's tests), the
+// later ones at half weight: on a single file it rates no better per coin than the machine gun,
+// and a file spread wider than its jump leaves it one strike a shot.
+TEST_F(AutoplayStrategyTest, AChainIsRatedOnTheFileTheComingWaveWalksIn) {
+    Load({}, {{"Normal", 0, 2.5f, 8}, {"Brute", 1, 0.1f, 2}});
+    AutoplayBoard board(*context);
+    const float speed = config->BalanceConfig().GetUnitInfo(UnitType::Normal)->Speed *
+                        progress->CurrentLevel().EnemySpeedMultiplier;
+    const float bruteGap = config->BalanceConfig().GetUnitInfo(UnitType::Brute)->Speed *
+                           progress->CurrentLevel().EnemySpeedMultiplier / 0.1f;
+    EXPECT_FLOAT_EQ(board.CrowdSpacing(), (8 * speed / 2.5f + 2 * bruteGap) / 10);
+    EXPECT_EQ(board.CrowdFile(), 5);
+    const TowerInfo& tesla = board.Table(TowerType::Tesla);
+    const float strikes = AutoplayBoard::ChainStrikes(tesla, board.CrowdSpacing(), 5);
+    EXPECT_FLOAT_EQ(board.DamagePerSecond(TowerType::Tesla),
+                    tesla.Damage * tesla.FireRate * (1 + AutoplayBoard::ChainSpreadWeight * (strikes - 1)));
+    EXPECT_LE(board.RatingPerCoin(TowerType::Tesla), board.RatingPerCoin(TowerType::MachineGun));
+    EXPECT_FLOAT_EQ(AutoplayBoard::ChainStrikes(tesla, tesla.JumpRadius * 1.1f, 8), 1.0f);
 }

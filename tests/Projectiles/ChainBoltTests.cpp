@@ -1,5 +1,7 @@
 #include <memory>
+#include <string>
 
+#include "Autoplay/AutoplayBoard.h"
 #include "Projectiles/ProjectileFixture.h"
 #include "Views/TowersAndBullets/TeslaBulletView.h"
 
@@ -112,4 +114,39 @@ TEST_F(ChainBoltFixture, ABoltOfAKindThatExplodesOnHitBurstsAtItsFirstEnemyAndGo
     EXPECT_EQ(hitRecorder.CountFor(Id(next)), 0);
     EXPECT_TRUE(bolt->HasExploded());
     EXPECT_EQ(bolt->JumpsLeft(), 3);
+}
+
+// The autoplay player rates a chain tower by the strikes its bolt lands on a file of units: the
+// bolt shot down a real file deals what the rating counts, whether the file is tight, short, or
+// spread wider than the jump radius. Counted as every jump landing on any crowd, the rating
+// made the chain look better than the gun it was bought instead of.
+TEST_F(ChainBoltFixture, TheAutoplayRatingOfABoltIsWhatItDealsOnAFileOfUnits) {
+    info.DamageReducingPerEnemyInPercent = 20;
+    info.JumpRadius = 2.5f;
+    struct Case {
+        const char* name;
+        float spacing;
+        int units;
+    };
+    const Case cases[] = {
+        {"a tight file, longer than the chain", 0.6f, 6},
+        {"a file of two", 0.6f, 2},
+        {"a file of brutes, just within the jump", 2.2f, 5},
+        {"a file spread wider than the jump", 2.8f, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hitRecorder.hits.clear();
+        std::vector<StandingUnit*> file;
+        for (int i = 0; i < c.units; ++i)
+            file.push_back(PlaceUnitAt({2, 0, 1 + c.spacing * static_cast<float>(i)}, 1, 1));
+        const float damage = 10;
+        ASSERT_NE(Bolt({0, 0, 1}, {9, 0, 1}, damage), nullptr);
+        RunUntilLanded();
+        float dealt = 0;
+        for (const auto& hit : hitRecorder.hits) dealt += hit.second;
+        EXPECT_NEAR(dealt / damage, AutoplayBoard::ChainStrikes(info, c.spacing, c.units), 1e-4f);
+        for (StandingUnit* unit : file) unit->gameObject()->SetActive(false);
+        tw->Frames(1);
+    }
 }
