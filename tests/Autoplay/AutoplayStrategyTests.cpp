@@ -116,8 +116,8 @@ TEST_F(AutoplayStrategyTest, TowersAreRatedByTheRateTheyKeepUp) {
 TEST_F(AutoplayStrategyTest, AChainIsRatedOnTheFileTheComingWaveWalksIn) {
     Load({}, {{"Normal", 0, 2.5f, 8}, {"Brute", 1, 0.1f, 2}});
     AutoplayBoard board(*context);
-    const float speed = config->BalanceConfig().GetUnitInfo(UnitType::Normal)->Speed *
-                        progress->CurrentLevel().EnemySpeedMultiplier;
+    const float speed =
+        config->BalanceConfig().GetUnitInfo(UnitType::Normal)->Speed * progress->CurrentLevel().EnemySpeedMultiplier;
     const float bruteGap = config->BalanceConfig().GetUnitInfo(UnitType::Brute)->Speed *
                            progress->CurrentLevel().EnemySpeedMultiplier / 0.1f;
     EXPECT_FLOAT_EQ(board.CrowdSpacing(), (8 * speed / 2.5f + 2 * bruteGap) / 10);
