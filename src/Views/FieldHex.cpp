@@ -307,16 +307,25 @@ void FieldHex::BuildCross() {
 void FieldHex::UpdateLook() {
     HexLookParts& parts = lookParts;
     if (parts.Look == nullptr) return;
-    const HexMaterial& shown = ShownMaterial();
-    if (shown.Name != parts.AppliedMaterial) {
-        Platform::Materials& materials = Platform::RenderList::Current().materials;
-        // A material the designer named but never defined takes the colour it carries.
-        if (!shown.Name.empty() && !materials.Has(shown.Name)) materials.Define(shown.Name, shown.Color);
-        parts.Prism->material = shown.Name;
-        parts.AppliedMaterial = shown.Name;
+    if (MeshRenderer.Material.Stamp != parts.ReadMaterialStamp || hexVisibilityState != parts.ReadState) {
+        const HexMaterial& material = MeshRenderer.Material;
+        const HexMaterial& shown = ShownMaterial();
+        if (shown.Name != parts.AppliedMaterial) {
+            Platform::Materials& materials = Platform::RenderList::Current().materials;
+            // A material the designer named but never defined takes the colour it carries.
+            if (!shown.Name.empty() && !materials.Has(shown.Name)) materials.Define(shown.Name, shown.Color);
+            parts.Prism->material = shown.Name;
+            parts.AppliedMaterial = shown.Name;
+        }
+        static const std::string fogName = FieldHexLook::Fog().Name;
+        parts.FogMaterial = material.Name == fogName;
+        parts.RefusedMaterial = material == blockedPathMaterial;
+        parts.PulsingMaterial = material == highlightedMaterial;
+        parts.OwnedMaterial = material == greenMaterial || parts.PulsingMaterial || parts.RefusedMaterial;
+        parts.ReadMaterialStamp = MeshRenderer.Material.Stamp;
+        parts.ReadState = hexVisibilityState;
     }
-    static const std::string fogName = FieldHexLook::Fog().Name;
-    const bool lowered = MeshRenderer.Material.Name == fogName;
+    const bool lowered = parts.FogMaterial;
     if (lowered != parts.AppliedLowered) {
         const float drop = lowered ? FieldHexLook::FogDrop : 0.0f;
         parts.Prism->transform()->SetLocalPosition(
@@ -329,16 +338,15 @@ void FieldHex::UpdateLook() {
     }
 
     // Marks follow the material, so they change with the repaint half-way through a flip.
-    const bool owned = !lowered && MeshRenderer.Enabled && hexVisibilityState == HexVisibilityState::Purchased &&
-                       (MeshRenderer.Material == greenMaterial || MeshRenderer.Material == highlightedMaterial ||
-                        MeshRenderer.Material == blockedPathMaterial);
+    const bool owned =
+        !lowered && MeshRenderer.Enabled && hexVisibilityState == HexVisibilityState::Purchased && parts.OwnedMaterial;
     if (owned && parts.Rim == nullptr) BuildRim();
     if (parts.Rim != nullptr && parts.Rim->activeSelf() != owned) parts.Rim->SetActive(owned);
-    const bool refused = MeshRenderer.Enabled && MeshRenderer.Material == blockedPathMaterial;
+    const bool refused = MeshRenderer.Enabled && parts.RefusedMaterial;
     if (refused && parts.Cross == nullptr) BuildCross();
     if (parts.Cross != nullptr && parts.Cross->activeSelf() != refused) parts.Cross->SetActive(refused);
 
-    const bool pulsing = MeshRenderer.Material == highlightedMaterial;
+    const bool pulsing = parts.PulsingMaterial;
     if (pulsing) {
         const float tint = FieldHexLook::PulseTint(Platform::Time::realtimeSinceStartupAsDouble());
         parts.Prism->color = Platform::Color(tint, tint, tint, 1.0f);

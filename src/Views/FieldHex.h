@@ -30,9 +30,30 @@ class Config;
 class SkillsManager;
 class TowerView;
 
+// A material with a stamp that is new whenever a material is put in it, so that the cell's look
+// can tell a frame without a change of material from its stamp alone.
+struct HexMaterialSlot : HexMaterial {
+    HexMaterialSlot(const HexMaterial& material) : HexMaterial(material), Stamp(NextStamp()) {}
+    HexMaterialSlot(const HexMaterialSlot& other) : HexMaterial(other), Stamp(NextStamp()) {}
+    HexMaterialSlot& operator=(const HexMaterial& material) {
+        HexMaterial::operator=(material);
+        Stamp = NextStamp();
+        return *this;
+    }
+    HexMaterialSlot& operator=(const HexMaterialSlot& other) { return *this = static_cast<const HexMaterial&>(other); }
+
+    uint64_t Stamp;  // never 0
+
+private:
+    static uint64_t NextStamp() {
+        static uint64_t last = 0;
+        return ++last;
+    }
+};
+
 // What the cell's renderer draws.
 struct HexRendererState {
-    HexMaterial Material = FieldHexLook::Fog();
+    HexMaterialSlot Material = FieldHexLook::Fog();
     bool Enabled = true;
 };
 
@@ -67,6 +88,14 @@ struct HexLookParts {
     Platform::SpriteRenderer* PriceBacking = nullptr;  // the dark pill the price reads on
     // What was last applied, so that a frame without change writes nothing.
     std::string AppliedMaterial;
+    // What follows from the renderer's material (and the state, for the material shown), read
+    // again only when either changes: a frame compares a stamp and a state, not names.
+    uint64_t ReadMaterialStamp = 0;  // 0: not read yet
+    HexVisibilityState ReadState = HexVisibilityState::Closed;
+    bool FogMaterial = false;
+    bool OwnedMaterial = false;    // green, accepting or refusing
+    bool RefusedMaterial = false;  // the refusing one
+    bool PulsingMaterial = false;  // the accepting one
     bool AppliedLowered = false;
     bool AppliedEnabled = true;
     bool Pulsing = false;
