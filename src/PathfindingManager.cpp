@@ -135,10 +135,10 @@ std::vector<FieldHex*> PathfindingManager::FindPath(FieldHex* start, FieldHex* g
         if (current == goalNode) return ReconstructPath(current);
         // An older entry of a cell already expanded at its present cost: expanding again would
         // only repeat relaxations that are no longer strictly better.
-        if (nodes[static_cast<size_t>(current)].expanded != 0) continue;
+        if ((nodes[static_cast<size_t>(current)].link & Expanded) != 0) continue;
         const CellSteps& currentSteps = StepsOf(CellOf(current));  // may grow the tables
         SearchNode* const table = nodes.data();
-        table[current].expanded = 1;
+        table[current].link |= Expanded;
         const float currentScore = table[current].gScore;
         // Every slot is compared first, without a branch; the few that improve are then taken in
         // slot order (the lattice's), each compared again in case a list named a cell twice.
@@ -153,7 +153,7 @@ std::vector<FieldHex*> PathfindingManager::FindPath(FieldHex* start, FieldHex* g
             SearchNode& next = table[neighbour];
             const float tentative = currentScore + currentSteps.lengths[slot];
             if (!(tentative < next.gScore)) continue;
-            next = {tentative, current, 0};
+            next = {tentative, static_cast<uint32_t>(current)};
             touched.push_back(neighbour);
             openSet.Enqueue(neighbour, tentative + Distance(positions[static_cast<size_t>(neighbour)], goalPosition));
         }
@@ -163,9 +163,9 @@ std::vector<FieldHex*> PathfindingManager::FindPath(FieldHex* start, FieldHex* g
 
 std::vector<FieldHex*> PathfindingManager::ReconstructPath(int node) const {
     size_t length = 0;
-    for (int at = node; at != DeadEnd; at = nodes[static_cast<size_t>(at)].cameFrom) ++length;
+    for (int at = node; at != DeadEnd; at = CameFrom(nodes[static_cast<size_t>(at)])) ++length;
     std::vector<FieldHex*> path(length);
-    for (int at = node; at != DeadEnd; at = nodes[static_cast<size_t>(at)].cameFrom)
+    for (int at = node; at != DeadEnd; at = CameFrom(nodes[static_cast<size_t>(at)]))
         path[--length] = hexManager->CellAt(CellOf(at));
     return path;
 }

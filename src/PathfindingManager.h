@@ -60,14 +60,18 @@ private:
     };
     // One cell's entry in the working tables. Nodes are numbered one above their cells: node 0
     // is the dead end, reached at a cost no step beats, which is where missing and unwalkable
-    // neighbours lead.
+    // neighbours lead. Eight bytes: the mark of a node expanded at its present cost rides in the
+    // top bit of the predecessor's number.
     struct SearchNode {
         float gScore = std::numeric_limits<float>::infinity();  // infinite: not reached
-        int cameFrom = 0;                                       // the predecessor's node; 0: none
-        uint32_t expanded = 0;                                  // expanded at its present gScore
+        uint32_t link = 0;  // the predecessor's node (0: none), with Expanded once expanded at gScore
     };
+    static constexpr uint32_t Expanded = 0x80000000u;
     static constexpr int DeadEnd = 0;
-    static SearchNode DeadEndNode() { return {-std::numeric_limits<float>::infinity(), DeadEnd, 1}; }
+    static SearchNode DeadEndNode() {
+        return {-std::numeric_limits<float>::infinity(), static_cast<uint32_t>(DeadEnd) | Expanded};
+    }
+    static int CameFrom(const SearchNode& node) { return static_cast<int>(node.link & ~Expanded); }
     static int NodeOf(int cell) { return cell + 1; }
     static int CellOf(int node) { return node - 1; }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -13,14 +14,17 @@ namespace Hexhold {
 //
 // It is a bucket queue: bucket b holds the priorities p with trunc(p / width) = b. The bucket
 // number never decreases as p grows, so every entry of a lower bucket comes before every entry of
-// a higher one, and only the lowest bucket needs an order of its own: a small four-way heap of
-// (priority, insertion number) packed into one integer key, which a bucket of one entry skips.
+// a higher one, and only the lowest bucket needs an order of its own, by (priority, insertion
+// number) packed into one integer key: a short array kept sorted, largest first, so that taking
+// the smallest out is taking the last; past SortedLimit keys (buckets that large come only from
+// priorities crowded far closer than the width) the array turns into a four-way heap, which keeps
+// the work per entry logarithmic. A bucket of one entry skips both.
 // The buckets above it are lists in a ring, only ever added to, so an enqueue and a dequeue cost
 // a constant amount of work while the priorities queued at once stay within the ring's reach of
 // the lowest, as an A* search's do (a step raises the priority by at most twice its length). An
 // entry beyond the ring waits in a list of its own, looked through only when a bucket runs out;
 // one below the lowest bucket (rounding can make a priority a hair lower than the one just taken
-// out) joins the heap, which orders it.
+// out) joins the lowest bucket's keys, which order it.
 template <class T>
 class PriorityQueue {
 public:
@@ -36,13 +40,15 @@ public:
                 heads[word * 64 + static_cast<size_t>(__builtin_ctzll(bits))] = NoEntry;
         occupied.fill(0);
         used = 0;
-        heap.clear();
+        low.clear();
+        lowIsHeap = false;
         beyond.clear();
         single = NoEntry;
         count = 0;
     }
 
-    void Enqueue(const T& item, float priority) {
+    // Inlined into the search's loop, where a call's saving of registers cost more than the work.
+    [[gnu::always_inline]] void Enqueue(const T& item, float priority) {
         if (used == entries.size()) entries.resize(entries.empty() ? 256 : 2 * entries.size());
         const uint32_t order = used++;
         const uint64_t key = Key(priority, order);
@@ -50,7 +56,7 @@ public:
         const int64_t bucket = BucketOf(priority);
         if (count++ == 0) lowest = bucket;
         if (bucket <= lowest)
-            HeapPush(key);
+            PushLow(key);
         else if (bucket - lowest < static_cast<int64_t>(RingSize))
             PutInRing(bucket, order);
         else
@@ -60,11 +66,16 @@ public:
     // The queue must not be empty (callers test Count first).
     T Dequeue() {
         --count;
-        if (heap.empty()) {
+        if (low.empty()) {
             Advance();
             if (single != NoEntry) return entries[single].item;
         }
-        const T top = entries[static_cast<size_t>(heap.front() & 0xFFFFFFFFu)].item;
+        if (!lowIsHeap) {
+            const T top = entries[static_cast<size_t>(low.back() & 0xFFFFFFFFu)].item;
+            low.pop_back();
+            return top;
+        }
+        const T top = entries[static_cast<size_t>(low.front() & 0xFFFFFFFFu)].item;
         HeapPop();
         return top;
     }
@@ -73,6 +84,7 @@ private:
     static constexpr size_t RingSize = 256;  // a power of two
     static constexpr size_t Words = RingSize / 64;
     static constexpr uint32_t NoEntry = 0xFFFFFFFFu;
+    static constexpr size_t SortedLimit = 32;
 
     struct Entry {
         uint64_t key;
@@ -127,10 +139,11 @@ private:
     }
 
     // Makes the next bucket, in the ring or beyond it, the lowest and moves its entries into the
-    // heap, or, when it holds one entry only, names that one in `single` instead. The heap is empty
-    // and the queue is not.
+    // lowest bucket's keys, or, when it holds one entry only, names that one in `single` instead.
+    // The lowest bucket is empty and the queue is not.
     void Advance() {
         single = NoEntry;
+        lowIsHeap = false;
         const int64_t inRing = NextInRing();
         int64_t next = inRing;
         for (const FarEntry& far : beyond)
@@ -147,13 +160,13 @@ private:
                 single = head;
                 return;
             }
-            for (uint32_t order = head; order != NoEntry; order = entries[order].next) HeapPush(entries[order].key);
+            for (uint32_t order = head; order != NoEntry; order = entries[order].next) PushLow(entries[order].key);
         }
         if (beyond.empty()) return;
         size_t kept = 0;
         for (const FarEntry& far : beyond) {
             if (far.bucket == lowest)
-                HeapPush(entries[far.order].key);
+                PushLow(entries[far.order].key);
             else if (far.bucket - lowest < static_cast<int64_t>(RingSize))
                 PutInRing(far.bucket, far.order);
             else
@@ -166,14 +179,28 @@ private:
     // side by side.
     static constexpr size_t Arity = 4;
 
-    void HeapPush(uint64_t key) {
-        heap.push_back(key);
-        RiseFrom(heap.size() - 1, key);
+    void PushLow(uint64_t key) {
+        if (!lowIsHeap) {
+            if (low.size() < SortedLimit) {
+                // Insertion from the end: a few moves for the few keys a bucket holds.
+                size_t hole = low.size();
+                low.push_back(key);
+                uint64_t* keys = low.data();
+                for (; hole > 0 && keys[hole - 1] < key; --hole) keys[hole] = keys[hole - 1];
+                keys[hole] = key;
+                return;
+            }
+            // Sorted smallest first, the keys already form a heap.
+            std::reverse(low.begin(), low.end());
+            lowIsHeap = true;
+        }
+        low.push_back(key);
+        RiseFrom(low.size() - 1, key);
     }
 
     // Puts the key into the hole, or above it as far as it is smaller than the parents.
     void RiseFrom(size_t hole, uint64_t key) {
-        uint64_t* keys = heap.data();
+        uint64_t* keys = low.data();
         while (hole > 0) {
             const size_t up = (hole - 1) / Arity;
             if (!(key < keys[up])) break;
@@ -186,11 +213,11 @@ private:
     // Drops the root: the hole goes down to a leaf through the smallest child at every level (chosen
     // by arithmetic, without a branch), and the last key then rises from there to its place.
     void HeapPop() {
-        const uint64_t last = heap.back();
-        heap.pop_back();
-        const size_t size = heap.size();
+        const uint64_t last = low.back();
+        low.pop_back();
+        const size_t size = low.size();
         if (size == 0) return;
-        uint64_t* keys = heap.data();
+        uint64_t* keys = low.data();
         size_t hole = 0;
         size_t child = 1;
         for (; child + Arity <= size; child = Arity * hole + 1) {
@@ -217,8 +244,9 @@ private:
     // By insertion number, the first `used` of them; a search queues far fewer than 2^32 entries.
     std::vector<Entry> entries;
     uint32_t used = 0;
-    std::vector<uint64_t> heap;  // the lowest bucket, and anything queued below it
-    uint32_t single = NoEntry;   // the lowest bucket's one entry, taken out without the heap
+    std::vector<uint64_t> low;  // the lowest bucket's keys, and anything queued below it
+    bool lowIsHeap = false;     // a four-way heap of them rather than an array sorted largest first
+    uint32_t single = NoEntry;  // the lowest bucket's one entry, taken out without the array
     std::array<uint32_t, RingSize> heads = EmptyHeads();
     std::array<uint64_t, Words> occupied{};
     std::vector<FarEntry> beyond;
