@@ -47,20 +47,20 @@ struct BenchScene {
         for (int c = 0; c < Columns; ++c)
             for (int r = 0; r < Rows; ++r) {
                 GameObject* go = GameObject::Create("Cell");
-                go->layer = LayerMask::NameToLayer("Cell");
+                go->SetLayer(LayerMask::NameToLayer("Cell"));
                 go->transform()->SetLocalPosition(
                     {1.5f * HexSize * float(c), 0, std::sqrt(3.0f) * HexSize * (float(r) + 0.5f * float(c & 1))});
                 auto* hex = go->AddComponent<HexPrismCollider>();
-                hex->circumradius = HexSize;
-                hex->height = 0.2f;
+                hex->SetCircumradius(HexSize);
+                hex->SetHeight(0.2f);
                 colliders.push_back(hex);
             }
         for (int i = 0; i < Units; ++i) {
             GameObject* go = GameObject::Create("Unit");
-            go->layer = LayerMask::NameToLayer("Enemy");
+            go->SetLayer(LayerMask::NameToLayer("Enemy"));
             go->transform()->SetLocalPosition(OnBoard(0.4f));
             auto* sphere = go->AddComponent<SphereCollider>();
-            sphere->radius = 0.3f;
+            sphere->SetRadius(0.3f);
             units.push_back(sphere);
             colliders.push_back(sphere);
         }

@@ -31,6 +31,11 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     }
 }
 
+void GameObject::SetLayer(int value) {
+    layerIndex = value;
+    transformComponent->CollidersChanged();
+}
+
 bool GameObject::activeInHierarchy() const {
     for (const Transform* t = transformComponent; t != nullptr; t = t->parent())
         if (!t->gameObject()->active) return false;

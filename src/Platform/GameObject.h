@@ -21,7 +21,9 @@ public:
 
     std::string name;
     std::string tag = "Untagged";
-    int layer = 0;
+    // The physics layer its colliders are found on.
+    int layer() const { return layerIndex; }
+    void SetLayer(int value);
 
     Transform* transform() const { return transformComponent; }
     Scene* scene() const;
@@ -121,6 +123,7 @@ private:
     mutable const void* foundType = nullptr;
     mutable Component* found = nullptr;
     mutable void* foundTyped = nullptr;
+    int layerIndex = 0;
     int sceneHandle = 0;
     size_t orderedIndex = 0;
     bool active = true;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Platform/Physics/Collider.h"
+
 namespace Platform {
 
 namespace {
@@ -14,6 +16,11 @@ bool SameBits(const T& a, const T& b) {
 }
 
 }  // namespace
+
+Transform::~Transform() {
+    // A collider may outlive its transform (the object's components go in the order they came).
+    for (Collider* c = colliders; c != nullptr; c = c->nextListed) c->listedOn = nullptr;
+}
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parentTransform || newParent == this) return;
@@ -98,11 +105,16 @@ void Transform::Invalidate() {
     if (stale == AllStale) return;  // and so is everything below
     stale = AllStale;
     ++version;
+    CollidersChanged();
     if (childrenStale) return;
     childrenStale = true;
     // The children lie apart on the heap: asked for all at once, they arrive together.
     for (const Transform* child : children) __builtin_prefetch(&child->stale);
     for (Transform* child : children) child->Invalidate();
+}
+
+void Transform::CollidersChanged() {
+    for (Collider* c = colliders; c != nullptr; c = c->nextListed) c->Changed();
 }
 
 uint32_t Transform::FreshVersion() const {

@@ -9,6 +9,8 @@
 
 namespace Platform {
 
+class Collider;
+
 // Position, rotation and scale relative to the parent; every game object has exactly one.
 //
 // The local pose is written only through the setters, so a transform knows when its world pose
@@ -17,6 +19,8 @@ namespace Platform {
 // the parent's on the next read. The numbers are those the full computation from the root gives.
 class Transform final : public Component {
 public:
+    ~Transform() override;
+
     Transform* parent() const { return parentTransform; }
     // Keeps the world pose when `worldPositionStays`, as the engine does by default.
     void SetParent(Transform* newParent, bool worldPositionStays = true);
@@ -66,12 +70,11 @@ public:
     // since (this transform's local pose, an ancestor's, or the parent chain itself). What is
     // computed from the world pose can be kept while it stays the same.
     uint32_t poseVersion() const { return (stale & PoseStale) != 0 ? FreshVersion() : version; }
-    // Where what poseVersion reads lies, for a caller that prefetches it.
-    const void* poseVersionAddress() const { return &stale; }
 
 private:
     friend class GameObject;
     friend class World;
+    friend class PhysicsSystem;
 
     struct LocalPose {
         Vector3 position{0.0f};
@@ -99,6 +102,8 @@ private:
     uint32_t FreshVersion() const;
     // The world pose of this transform and all under it is stale.
     void Invalidate();
+    // Something the shapes of this object's counting colliders are made from has changed.
+    void CollidersChanged();
 
     // First, where the physics' check of a kept shape finds them beside the object's header.
     mutable uint8_t stale = AllStale;
@@ -106,6 +111,9 @@ private:
     // write need not visit them again (the parts of a unit that no one draws, headless).
     mutable bool childrenStale = true;
     uint32_t version = 0;
+    // The colliders of this object that count in a physics system, linked through the colliders;
+    // each is told when the pose version changes (PhysicsSystem keeps the list).
+    Collider* colliders = nullptr;
     LocalPose localPose;
     Transform* parentTransform = nullptr;
     std::vector<Transform*> children;

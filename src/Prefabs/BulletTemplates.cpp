@@ -105,8 +105,8 @@ GameObject* BuildBullet(BulletType kind, Platform::Transform* parent) {
     // The arcing shell meets nothing on its way, so it has no contact sphere.
     if (kind != BulletType::Mortar) {
         auto* trigger = root->AddComponent<Platform::SphereCollider>();
-        trigger->radius = BulletTemplates::TriggerRadius;
-        trigger->isTrigger = true;
+        trigger->SetRadius(BulletTemplates::TriggerRadius);
+        trigger->SetIsTrigger(true);
         view->trigger = trigger;
     }
 

@@ -103,8 +103,8 @@ void BuildBarrackParts(EnemyBarracksView& view, const std::shared_ptr<Platform::
     // What projectiles strike: on the barrack's own object, which stays active while its parts
     // come and go.
     auto* collider = view.gameObject()->AddComponent<Platform::BoxCollider>();
-    collider->center = Platform::Vector3(0.0f, 0.4f, 0.0f);
-    collider->size = Platform::Vector3(0.7f, 0.8f, 0.6f);
+    collider->SetCenter(Platform::Vector3(0.0f, 0.4f, 0.0f));
+    collider->SetSize(Platform::Vector3(0.7f, 0.8f, 0.6f));
 }
 
 // One line piece of a barrack's path preview.
@@ -125,10 +125,10 @@ Platform::GameObject* BuildCell(const LevelMapData::Cell& cell, Platform::Transf
     go->transform()->SetLocalPosition(HexMapView::CoordinatesToWorld(cell.Col, cell.Row));
     // The tap's ray hits the prism on the child; the cell is the hit object's parent.
     Platform::GameObject* mesh = Platform::GameObject::Create("Mesh", go->transform());
-    mesh->layer = cellLayer;
+    mesh->SetLayer(cellLayer);
     auto* collider = mesh->AddComponent<Platform::HexPrismCollider>();
-    collider->circumradius = LevelMapLoader::CellColliderRadius;
-    collider->height = LevelMapLoader::CellColliderHeight;
+    collider->SetCircumradius(LevelMapLoader::CellColliderRadius);
+    collider->SetHeight(LevelMapLoader::CellColliderHeight);
     Platform::GameObject* towerContainer = Platform::GameObject::Create("TowerContainer", go->transform());
     towerContainer->transform()->SetLocalPosition(
         Platform::Vector3(0.0f, LevelMapLoader::CellColliderHeight * 0.5f, 0.0f));

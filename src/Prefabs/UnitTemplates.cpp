@@ -174,13 +174,13 @@ Platform::GameObject* Build(UnitType type, Platform::Transform* parent) {
 
     Platform::GameObject* root = Platform::GameObject::Create(std::string("Unit ") + ToString(type), parent);
     root->tag = Constants::EnemyTag;
-    root->layer = Platform::LayerMask::NameToLayer("Enemy");
+    root->SetLayer(Platform::LayerMask::NameToLayer("Enemy"));
     // Tower shots fly level at ground height, so the hit sphere sits on the unit's foot point: the
     // ground cuts it through its widest circle and a shot passing anywhere across the body strikes.
     // Raised to the body's centre, the sphere would meet those shots only with its bottom cap.
     auto* collider = root->AddComponent<Platform::SphereCollider>();
-    collider->radius = look.ColliderRadius;
-    collider->center = Vector3(0.0f);
+    collider->SetRadius(look.ColliderRadius);
+    collider->SetCenter(Vector3(0.0f));
     // The animator and its events sit on the unit itself, so they play on while the body is hidden
     // and the death clip reaches its end.
     auto* animator = root->AddComponent<Platform::Animator>();

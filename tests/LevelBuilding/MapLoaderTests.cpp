@@ -39,7 +39,7 @@ TEST_F(MapFixture, TheLoaderPlacesEveryCellAtItsLatticePointWithItsColliderOnThe
         auto* collider = cells[i]->gameObject()->GetComponentInChildren<Platform::HexPrismCollider>();
         ASSERT_NE(collider, nullptr);
         EXPECT_NE(collider->gameObject(), cells[i]->gameObject()) << "the collider is on a child of the cell";
-        EXPECT_EQ(collider->gameObject()->layer, Platform::LayerMask::NameToLayer("Cell"));
+        EXPECT_EQ(collider->gameObject()->layer(), Platform::LayerMask::NameToLayer("Cell"));
         EXPECT_NE(cells[i]->towerContainer, nullptr);
     }
     EXPECT_EQ(cells[1]->SpawnHexType(), HexType::GoldMine);

@@ -38,7 +38,7 @@ public:
                 default: c = MakeHex(Point(30, 2), Uniform(0.2f, 1.5f), Uniform(0.1f, 2), Pick(3)); break;
             }
             if (Pick(2) == 0) c->transform()->SetEulerAngles({Uniform(0, 360), Uniform(0, 360), Uniform(0, 360)});
-            c->isTrigger = Pick(5) == 0;
+            c->SetIsTrigger(Pick(5) == 0);
             colliders.push_back(c);
         }
         // A few too large for the grid's cells, kept aside.

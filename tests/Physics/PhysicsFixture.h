@@ -14,7 +14,7 @@ using namespace Platform;
 
 inline GameObject* Place(const std::string& name, const Vector3& position, int layer) {
     GameObject* go = GameObject::Create(name);
-    go->layer = layer;
+    go->SetLayer(layer);
     go->transform()->SetLocalPosition(position);
     return go;
 }
@@ -22,22 +22,22 @@ inline GameObject* Place(const std::string& name, const Vector3& position, int l
 inline SphereCollider* MakeSphere(const Vector3& position, float radius, int layer = 0,
                                   const std::string& name = "Sphere") {
     auto* c = Place(name, position, layer)->AddComponent<SphereCollider>();
-    c->radius = radius;
+    c->SetRadius(radius);
     return c;
 }
 
 inline BoxCollider* MakeBox(const Vector3& position, const Vector3& size, int layer = 0,
                             const std::string& name = "Box") {
     auto* c = Place(name, position, layer)->AddComponent<BoxCollider>();
-    c->size = size;
+    c->SetSize(size);
     return c;
 }
 
 inline HexPrismCollider* MakeHex(const Vector3& position, float circumradius, float height, int layer = 0,
                                  const std::string& name = "Hex") {
     auto* c = Place(name, position, layer)->AddComponent<HexPrismCollider>();
-    c->circumradius = circumradius;
-    c->height = height;
+    c->SetCircumradius(circumradius);
+    c->SetHeight(height);
     return c;
 }
 

@@ -89,17 +89,20 @@ TEST(PoseTracking, EveryKindOfChangeIsSeenByTheNextFrame) {
              Transform* t = s.sphere->transform();
              t->SetLocalPosition(t->localPosition() + Vector3(1, 0, 0));
          }},
-        {"a radius grows", [](Scene& s) { s.sphere->radius = 1.2f; }},
+        {"a radius grows", [](Scene& s) { s.sphere->SetRadius(1.2f); }},
         {"a centre moves",
          [](Scene& s) {
-             s.box->center = {0.5f, 0, -0.8f};
+             s.box->SetCenter({0.5f, 0, -0.8f});
          }},
         {"a box grows",
          [](Scene& s) {
-             s.box->size = {2.5f, 1, 0.4f};
+             s.box->SetSize({2.5f, 1, 0.4f});
          }},
-        {"a prism widens", [](Scene& s) { s.hex->circumradius = 1.4f; }},
-        {"a prism is lowered below the rays' reach", [](Scene& s) { s.hex->center.y = -30; }},
+        {"a prism widens", [](Scene& s) { s.hex->SetCircumradius(1.4f); }},
+        {"a prism is lowered below the rays' reach",
+         [](Scene& s) {
+             s.hex->SetCenter({0, -30, 0});
+         }},
         {"the parent gets a new parent, keeping its local pose",
          [](Scene& s) { s.parent->SetParent(s.elsewhere, false); }},
         {"a collider's object gets a new parent, keeping its world pose",
@@ -170,9 +173,9 @@ TEST(PoseTracking, AHierarchyStirredEveryFrameIsAlwaysReadRight) {
             }
         }
         Collider* c = colliders[pick(colliders.size())];
-        if (auto* sphere = dynamic_cast<SphereCollider*>(c)) sphere->radius = uniform(0.2f, 1.2f);
-        if (auto* box = dynamic_cast<BoxCollider*>(c)) box->center = {uniform(-1, 1), 0, uniform(-1, 1)};
-        if (auto* hex = dynamic_cast<HexPrismCollider*>(c)) hex->height = uniform(0.2f, 2.0f);
+        if (auto* sphere = dynamic_cast<SphereCollider*>(c)) sphere->SetRadius(uniform(0.2f, 1.2f));
+        if (auto* box = dynamic_cast<BoxCollider*>(c)) box->SetCenter({uniform(-1, 1), 0, uniform(-1, 1)});
+        if (auto* hex = dynamic_cast<HexPrismCollider*>(c)) hex->SetHeight(uniform(0.2f, 2.0f));
         Transform* nudged = colliders[pick(colliders.size())]->transform();
         nudged->SetLocalPosition(nudged->localPosition() + Vector3(0, 0, uniform(-1, 1)));
         tw.Frames(1);
@@ -201,7 +204,7 @@ TEST(PoseTracking, ALayerChangeAloneIsSeenByEveryKindOfQuery) {
     SphereCollider* target = MakeSphere({0, 0, 0}, 0.5f, a, "Target");
     // A trigger swept across the target every frame, back and forth, listening for layer b only.
     SphereCollider* trigger = MakeSphere({-3, 0, 0}, 0.2f, 0, "Trigger");
-    trigger->isTrigger = true;
+    trigger->SetIsTrigger(true);
     auto* counter = trigger->gameObject()->AddComponent<ContactCounter>();
     ASSERT_TRUE(Physics::AddTriggerMover(trigger, counter, 1 << b));
     const Ray down({0, 10, 0}, {0, -1, 0});
@@ -216,7 +219,7 @@ TEST(PoseTracking, ALayerChangeAloneIsSeenByEveryKindOfQuery) {
     EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 1, 1 << a).size(), 1u);
     EXPECT_EQ(counter->contacts, 0);
 
-    target->gameObject()->layer = b;
+    target->gameObject()->SetLayer(b);
     sweep(1);
     EXPECT_FALSE(Physics::Raycast(down, 100, 1 << a));
     EXPECT_TRUE(Physics::Raycast(down, 100, 1 << b));
@@ -224,7 +227,7 @@ TEST(PoseTracking, ALayerChangeAloneIsSeenByEveryKindOfQuery) {
     EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 1, 1 << b).size(), 1u);
     EXPECT_EQ(counter->contacts, 1) << "the sweep after the change meets it";
 
-    target->gameObject()->layer = a;
+    target->gameObject()->SetLayer(a);
     sweep(2);
     EXPECT_EQ(counter->contacts, 1) << "back on its old layer it is passed over";
     EXPECT_TRUE(Physics::Raycast(down, 100, 1 << a));

@@ -245,7 +245,7 @@ TEST(Raycast, IgnoresWhatDoesNotCount) {
     ASSERT_TRUE(Physics::Raycast(ray, hit));
     EXPECT_EQ(hit.collider, beyond) << "destroyed";
 
-    beyond->isTrigger = true;
+    beyond->SetIsTrigger(true);
     tw.Frames(1);
     Physics::SetQueriesHitTriggers(false);
     EXPECT_FALSE(Physics::Raycast(ray, hit)) << "triggers left out";

@@ -32,7 +32,7 @@ int EnemyMask() { return LayerMask::GetMask({"Enemy"}); }
 
 Projectile* Fire(const Vector3& from, float radius = 0.1f, int mask = EnemyMask()) {
     SphereCollider* trigger = MakeSphere(from, radius, 0, "Projectile");
-    trigger->isTrigger = true;
+    trigger->SetIsTrigger(true);
     auto* projectile = trigger->gameObject()->AddComponent<Projectile>();
     projectile->trigger = trigger;
     EXPECT_TRUE(Physics::AddTriggerMover(trigger, projectile, mask));
@@ -150,8 +150,8 @@ TEST(TriggerMover, ReportsWhatItStartsInAndNeverItsOwnObject) {
     MakeSphere({0, 0, 0}, 1, EnemyLayer(), "Unit");
     Projectile* p = Fire({0.5f, 0, 0}, 0.1f, LayerMask::Everything);
     auto* extra = p->gameObject()->AddComponent<BoxCollider>();  // on the projectile itself
-    extra->size = {3, 3, 3};
-    p->gameObject()->layer = EnemyLayer();
+    extra->SetSize({3, 3, 3});
+    p->gameObject()->SetLayer(EnemyLayer());
     tw.Frames(1);
     EXPECT_EQ(p->entered, Names{"Unit"});
 }

@@ -34,7 +34,7 @@ TEST(WorldServices, AWorldMadeWhileAnotherRunsHasItsOwnAndLeavesTheOuterOnesAsTh
     float outerValue = 0.0f;
     Tween outerTween = Tweens::To([&] { return outerValue; }, [&](float v) { outerValue = v; }, 1.0f, 10.0f);
     SphereCollider* trigger = MakeSphere({0, 0, 0}, 0.1f, 0, "Trigger");
-    trigger->isTrigger = true;
+    trigger->SetIsTrigger(true);
     auto listener = std::make_unique<Counter>();
     ASSERT_TRUE(Physics::AddTriggerMover(trigger, listener.get(), LayerMask::Everything));
     {

@@ -123,8 +123,8 @@ protected:
         Platform::GameObject* go =
             Platform::GameObject::Create("Unit " + std::to_string(enemies->AttackingUnits.size()));
         go->tag = Constants::EnemyTag;
-        go->layer = Platform::LayerMask::NameToLayer("Enemy");
-        go->AddComponent<Platform::SphereCollider>()->radius = 0.2f;
+        go->SetLayer(Platform::LayerMask::NameToLayer("Enemy"));
+        go->AddComponent<Platform::SphereCollider>()->SetRadius(0.2f);
         auto* unit = go->AddComponent<StandingUnit>();
         unit->StandOn(Cell(col, row), offset);
         enemies->AttackingUnits.push_back(unit);
@@ -143,7 +143,7 @@ protected:
         for (EnemyBarracksView* barrack : enemies->EnemyBarracks)
             if (barrack->GetFieldHex() == Cell(col, row)) {
                 if (barrack->GetComponent<Platform::SphereCollider>() == nullptr)
-                    barrack->gameObject()->AddComponent<Platform::SphereCollider>()->radius = 0.35f;
+                    barrack->gameObject()->AddComponent<Platform::SphereCollider>()->SetRadius(0.35f);
                 return barrack;
             }
         ADD_FAILURE() << "no barrack at (" << col << ", " << row << ")";

@@ -70,10 +70,10 @@ TEST_F(UnitFixture, EveryKindHasATemplateWithItsBodyColliderAndClips) {
         Platform::GameObject* go = UnitTemplates::Get(type)->Instantiate(unitsRoot);
         EXPECT_EQ(UnitTemplates::Get(type), UnitTemplates::Get(type)) << "one template per kind";
         EXPECT_EQ(go->tag, "Enemy");
-        EXPECT_EQ(go->layer, enemyLayer);
+        EXPECT_EQ(go->layer(), enemyLayer);
         auto* collider = go->GetComponent<Platform::SphereCollider>();
         ASSERT_NE(collider, nullptr);
-        EXPECT_FLOAT_EQ(collider->radius, look.ColliderRadius);
+        EXPECT_FLOAT_EQ(collider->radius(), look.ColliderRadius);
 
         auto* unit = go->GetComponent<AttackingUnitView>();
         ASSERT_NE(unit, nullptr);

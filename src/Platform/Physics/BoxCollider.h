@@ -9,15 +9,14 @@ class BoxCollider final : public Collider {
 public:
     BoxCollider() : Collider(ShapeKind::Box) {}
 
-    Vector3 center{0.0f};
-    Vector3 size{1.0f};
+    const Vector3& size() const { return boxSize; }
+    void SetSize(const Vector3& value);
 
     ColliderShape ShapeAt(const Vector3& position, const Quaternion& rotation,
                           const Vector3& lossyScale) const override;
-    bool GetShapeParameters(ShapeParameters& out) const override {
-        out = {center, size};
-        return true;
-    }
+
+private:
+    Vector3 boxSize{1.0f};
 };
 
 }  // namespace Platform

@@ -20,6 +20,20 @@ void Collider::OnDisable() {
     if (system != nullptr) system->Remove(*this);
 }
 
+void Collider::SetIsTrigger(bool value) {
+    trigger = value;
+    Changed();
+}
+
+void Collider::SetCenter(const Vector3& value) {
+    localCenter = value;
+    Changed();
+}
+
+void Collider::Changed() {
+    if (slot >= 0) system->MarkChanged(slot);
+}
+
 ColliderShape Collider::WorldShape() const {
     const Transform* t = transform();
     return ShapeAt(t->position(), t->rotation(), t->lossyScale());

@@ -12,13 +12,21 @@ class PhysicsSystem;
 // the hierarchy, on its object's layer. Its world pose comes from the transform: position,
 // rotation and lossyScale. Scale is meant to be uniform; see each kind for how another scale is
 // read. Queries read poses once per frame (see Physics).
+//
+// Its numbers are written through setters, as the transform's are, so that the physics reads a
+// shape again only when something it is made from has changed: a setter here, the object's layer,
+// or its transform or one above it (which tells it where it bumps its pose version).
 class Collider : public Component {
 public:
     ~Collider() override;
 
     // A trigger is found by queries like any collider (unless Physics::SetQueriesHitTriggers(false))
     // and is what moving contact tests (Physics::AddTriggerMover) are made with.
-    bool isTrigger = false;
+    bool isTrigger() const { return trigger; }
+    void SetIsTrigger(bool value);
+    // Where the shape sits in the transform's own frame.
+    const Vector3& center() const { return localCenter; }
+    void SetCenter(const Vector3& value);
 
     ShapeKind kind() const { return shapeKind; }
     // The shape where the transform puts it now.
@@ -27,24 +35,15 @@ public:
     virtual ColliderShape ShapeAt(const Vector3& position, const Quaternion& rotation,
                                   const Vector3& lossyScale) const = 0;
 
-    // The collider's own numbers that WorldShape is made from, besides the transforms above it.
-    // The physics reads a shape again only when these or a transform of its chain have changed.
-    struct ShapeParameters {
-        Vector3 center{0.0f};
-        Vector3 extent{0.0f};
-    };
-    // False (the default for a kind that does not say) has the shape read every frame.
-    virtual bool GetShapeParameters(ShapeParameters& out) const {
-        (void)out;
-        return false;
-    }
-
     // This collider alone, at its current pose, whatever its layer.
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
     Vector3 ClosestPoint(const Vector3& position) const { return WorldShape().ClosestPoint(position); }
 
 protected:
     explicit Collider(ShapeKind kind) : shapeKind(kind) {}
+
+    // Something the shape is made from has been written: the next sync reads it again.
+    void Changed();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -61,11 +60,19 @@ protected:
 
 private:
     friend class PhysicsSystem;
+    friend class Transform;
+
+    Vector3 localCenter{0.0f};
+    bool trigger = false;
     ShapeKind shapeKind;
     PhysicsSystem* system = nullptr;  // the world's physics this collider has been known to
     int slot = -1;                    // its place in that system while it counts
     bool isMover = false;             // registered with Physics::AddTriggerMover
     int moverIndex = -1;              // where its mover stands in the system's list, while isMover
+    // While it counts, it is in its transform's list of counting colliders (Transform::colliders),
+    // which tells it of pose changes. The transform is kept here: a collider may outlive it.
+    Transform* listedOn = nullptr;
+    Collider* nextListed = nullptr;
 };
 
 }  // namespace Platform

@@ -10,16 +10,17 @@ class HexPrismCollider final : public Collider {
 public:
     HexPrismCollider() : Collider(ShapeKind::HexPrism) {}
 
-    Vector3 center{0.0f};
-    float circumradius = 0.5f;
-    float height = 1.0f;
+    float circumradius() const { return prismCircumradius; }
+    void SetCircumradius(float value);
+    float height() const { return prismHeight; }
+    void SetHeight(float value);
 
     ColliderShape ShapeAt(const Vector3& position, const Quaternion& rotation,
                           const Vector3& lossyScale) const override;
-    bool GetShapeParameters(ShapeParameters& out) const override {
-        out = {center, Vector3(circumradius, height, 0.0f)};
-        return true;
-    }
+
+private:
+    float prismCircumradius = 0.5f;
+    float prismHeight = 1.0f;
 };
 
 }  // namespace Platform

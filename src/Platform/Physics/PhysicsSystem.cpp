@@ -1,8 +1,8 @@
 #include "Platform/Physics/PhysicsSystem.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
 #include <fmt/format.h>
 #include <limits>
 
@@ -34,16 +34,6 @@ bool Closer(const RaycastHit& candidate, const RaycastHit& best) {
     return best.collider == nullptr || ByDistanceThenId(candidate, best);
 }
 
-// A sync checks thousands of colliders whose memory lies all over the heap; it asks for the
-// memory of the collider this many places ahead while it checks the current one.
-constexpr size_t PrefetchDistance = 16;
-
-// Equal bits give equal results from the same computation; -0 against 0 merely reads again.
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
 }  // namespace
 
 PhysicsSystem& PhysicsSystem::Current() { return World::Current().Physics(); }
@@ -60,6 +50,7 @@ PhysicsSystem::~PhysicsSystem() {
     // The world destroys its objects first, so normally nothing is left; what is, forgets us.
     for (Entry& e : entries)
         if (e.collider != nullptr) {
+            Unlist(*e.collider);
             e.collider->slot = -1;
             e.collider->system = nullptr;
         }
@@ -94,20 +85,25 @@ void PhysicsSystem::Add(Collider& collider) {
     } else {
         slot = static_cast<int>(entries.size());
         entries.emplace_back();
-        records.emplace_back();
         owners.emplace_back();
+        if (changed.size() * 64 < entries.size()) changed.push_back(0);
         // Any slot may be free at once: a pool's colliders going out together never grow the list.
         if (freeSlots.capacity() < entries.capacity()) freeSlots.reserve(entries.capacity());
     }
     owners[static_cast<size_t>(slot)] = collider.gameObject();
     Entry& e = entries[static_cast<size_t>(slot)];
     e = Entry{};
-    records[static_cast<size_t>(slot)].recorded = false;
     e.collider = &collider;
     e.id = collider.GetInstanceID();
     e.pending = true;
     pendingSlots.push_back(slot);
+    MarkChanged(slot);
     collider.slot = slot;
+    // On its transform's list, to hear of every change of pose from now on.
+    Transform* t = collider.transform();
+    collider.listedOn = t;
+    collider.nextListed = t->colliders;
+    t->colliders = &collider;
     ++liveCount;
     if (collider.isMover)
         if (Mover* m = FindMover(static_cast<SphereCollider&>(collider))) {
@@ -122,12 +118,23 @@ void PhysicsSystem::Remove(Collider& collider) {
     const int slot = collider.slot;
     Unbin(slot);
     entries[static_cast<size_t>(slot)] = Entry{};
-    records[static_cast<size_t>(slot)].recorded = false;
+    changed[static_cast<size_t>(slot) >> 6] &= ~(uint64_t(1) << (slot & 63));
     freeSlots.push_back(slot);
     collider.slot = -1;
+    Unlist(collider);
     --liveCount;
     if (collider.isMover)
         if (Mover* m = FindMover(static_cast<SphereCollider&>(collider))) m->touching.clear();
+}
+
+void PhysicsSystem::Unlist(Collider& collider) {
+    if (Transform* t = collider.listedOn) {
+        Collider** link = &t->colliders;
+        while (*link != &collider) link = &(*link)->nextListed;
+        *link = collider.nextListed;
+    }
+    collider.listedOn = nullptr;
+    collider.nextListed = nullptr;
 }
 
 void PhysicsSystem::Forget(Collider& collider) {
@@ -155,79 +162,32 @@ void PhysicsSystem::EnsureSynced() {
 void PhysicsSystem::SyncTransforms() { FullSync(); }
 
 void PhysicsSystem::FullSync() {
-    SpatialGrid::CellRange extent;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        if (i + PrefetchDistance < entries.size()) Prefetch(i + PrefetchDistance);
-        Entry& e = entries[i];
-        if (e.collider == nullptr) continue;
-        if (e.binned && Unchanged(static_cast<int>(i))) {
-            ReadFlags(e);
-            e.pending = false;
-            if (e.layer != e.binnedLayer) Rebin(static_cast<int>(i));
-        } else {
-            Refresh(static_cast<int>(i));
-        }
-        if (e.oversized || e.cells.Empty()) continue;
-        if (extent.Empty()) {
-            extent = e.cells;
-        } else {
-            extent.minX = std::min(extent.minX, e.cells.minX);
-            extent.minZ = std::min(extent.minZ, e.cells.minZ);
-            extent.maxX = std::max(extent.maxX, e.cells.maxX);
-            extent.maxZ = std::max(extent.maxZ, e.cells.maxZ);
+    // In slot order, as a sync that read every collider would, so the grid's buckets fill alike.
+    for (size_t word = 0; word < changed.size(); ++word) {
+        uint64_t bits = changed[word];
+        changed[word] = 0;
+        while (bits != 0) {
+            const int slot = static_cast<int>(word * 64) + std::countr_zero(bits);
+            bits &= bits - 1;
+            if (entries[static_cast<size_t>(slot)].collider != nullptr) Refresh(slot);
         }
     }
-    grid.ShrinkExtent(extent);
+    if (grid.ExtentLoose()) {
+        grid.ClearExtent();
+        for (const Entry& e : entries)
+            if (e.binned && !e.oversized) grid.IncludeInExtent(e.cells);
+    }
     pendingSlots.clear();
     syncedFrame = world.GetClock().frameCount;
-}
-
-void PhysicsSystem::ReadFlags(Entry& e) const {
-    e.layer = e.collider->gameObject()->layer;
-    e.trigger = e.collider->isTrigger;
-}
-
-void PhysicsSystem::Record(int slot) {
-    PoseRecord& r = records[static_cast<size_t>(slot)];
-    r.recorded = false;
-    const Collider& collider = *entries[static_cast<size_t>(slot)].collider;
-    Collider::ShapeParameters parameters;
-    if (!collider.GetShapeParameters(parameters)) return;
-    r.transform = collider.transform();
-    r.center = parameters.center;
-    r.extent = parameters.extent;
-    r.poseVersion = r.transform->poseVersion();
-    r.recorded = true;
-}
-
-void PhysicsSystem::Prefetch(size_t slot) const {
-    // Only addresses are formed here, never read.
-    const Entry& e = entries[slot];
-    if (e.collider == nullptr) return;
-    const auto* collider = reinterpret_cast<const char*>(e.collider);
-    __builtin_prefetch(collider);
-    __builtin_prefetch(collider + 64);
-    const PoseRecord& r = records[slot];
-    if (!r.recorded) return;
-    __builtin_prefetch(r.transform->poseVersionAddress());
-    __builtin_prefetch(&owners[slot]->layer);
-}
-
-bool PhysicsSystem::Unchanged(int slot) const {
-    const PoseRecord& r = records[static_cast<size_t>(slot)];
-    if (!r.recorded) return false;
-    const Collider& collider = *entries[static_cast<size_t>(slot)].collider;
-    Collider::ShapeParameters parameters;
-    return collider.GetShapeParameters(parameters) && SameBits(parameters.center, r.center) &&
-           SameBits(parameters.extent, r.extent) && r.transform->poseVersion() == r.poseVersion;
 }
 
 void PhysicsSystem::Refresh(int slot) {
     Entry& e = entries[static_cast<size_t>(slot)];
     e.shape = e.collider->WorldShape();
-    Record(slot);
-    ReadFlags(e);
+    e.layer = e.collider->gameObject()->layer();
+    e.trigger = e.collider->isTrigger();
     e.pending = false;
+    changed[static_cast<size_t>(slot) >> 6] &= ~(uint64_t(1) << (slot & 63));
     const SpatialGrid::CellRange range =
         grid.RangeOf(e.shape.BoundsMin() - Vector3(BinPadding), e.shape.BoundsMax() + Vector3(BinPadding));
     const bool oversized = range.Count() > MaxCellsPerCollider;
@@ -241,17 +201,6 @@ void PhysicsSystem::Refresh(int slot) {
         oversizedSlots.push_back(slot);
     else
         grid.Insert(slot, e.layer, range);
-}
-
-void PhysicsSystem::Rebin(int slot) {
-    Entry& e = entries[static_cast<size_t>(slot)];
-    Unbin(slot);
-    e.binned = true;
-    e.binnedLayer = e.layer;
-    if (e.oversized)
-        oversizedSlots.push_back(slot);
-    else
-        grid.Insert(slot, e.layer, e.cells);
 }
 
 void PhysicsSystem::Unbin(int slot) {
@@ -271,7 +220,10 @@ void PhysicsSystem::SetCellSize(float size) {
     }
     grid.Reset(size);
     oversizedSlots.clear();
-    for (Entry& e : entries) e.binned = false;
+    for (size_t slot = 0; slot < entries.size(); ++slot) {
+        entries[slot].binned = false;
+        if (entries[slot].collider != nullptr) MarkChanged(static_cast<int>(slot));
+    }
     FullSync();
 }
 

@@ -23,8 +23,9 @@ class World;
 //
 // Poses are read from the transforms once per frame, at the first query of the frame (and
 // before the contact sweeps); a collider enabled since then is read at the next query.
-// SyncTransforms reads them all again at once. Reading a pose that has not changed is skipped:
-// each collider keeps what its shape was last computed from (see PoseRecord).
+// SyncTransforms reads them all again at once. Only the shapes that may have changed are read:
+// whatever a shape is made from (its collider's numbers, its object's layer, its transform or one
+// above it) marks it when written, and a sync visits the marked ones alone, in slot order.
 class PhysicsSystem final : public FrameSystem {
 public:
     static constexpr float DefaultCellSize = 2.0f;
@@ -49,6 +50,8 @@ public:
     void Add(Collider& collider);
     void Remove(Collider& collider);
     void Forget(Collider& collider);
+    // Something the collider in this slot is made from has changed: the next sync reads it again.
+    void MarkChanged(int slot) { changed[static_cast<size_t>(slot) >> 6] |= uint64_t(1) << (slot & 63); }
 
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask);
     int RaycastAll(const Ray& ray, std::vector<RaycastHit>& results, float maxDistance, int layerMask);
@@ -95,17 +98,6 @@ private:
         std::vector<int> touching;  // instance ids overlapped at the end of the last sweep
         bool removed = false;
     };
-    // What a collider's shape was last computed from: the collider's own numbers and the version
-    // of its transform's world pose. The shape is made from nothing else, so while both are the
-    // same, so is the shape, and a sync skips it; a change anywhere in the transform's chain (a
-    // parent moved, a new parent) changes the version and has it computed again.
-    struct PoseRecord {
-        const Transform* transform = nullptr;  // the collider's own, for prefetching
-        Vector3 center{0.0f};
-        Vector3 extent{0.0f};
-        uint32_t poseVersion = 0;
-        bool recorded = false;
-    };
     struct Contact {
         float distance = 0.0f;
         int id = 0;
@@ -116,12 +108,9 @@ private:
     void EnsureSynced();
     void FullSync();
     void Refresh(int slot);
-    void ReadFlags(Entry& e) const;
-    void Record(int slot);
-    bool Unchanged(int slot) const;
-    void Prefetch(size_t slot) const;
     void Unbin(int slot);
-    void Rebin(int slot);  // its grid items take the layer it has now
+    // Off its transform's list of counting colliders.
+    static void Unlist(Collider& collider);
     uint32_t NextStamp();
     bool Accepts(const Entry& e, int layerMask) const;
     bool TestRay(Entry& e, const Ray& ray, float maxDistance, int layerMask, RaycastHit& hit) const;
@@ -144,8 +133,8 @@ private:
     World& world;
     SpatialGrid grid{DefaultCellSize};
     std::vector<Entry> entries;
-    std::vector<PoseRecord> records;        // by slot, beside entries
-    std::vector<const GameObject*> owners;  // by slot: the collider's object, for prefetching
+    std::vector<const GameObject*> owners;  // by slot: the collider's object
+    std::vector<uint64_t> changed;          // a bit a slot: to be read at the next sync
     std::vector<int> freeSlots;
     std::vector<int> pendingSlots;
     std::vector<int> oversizedSlots;

@@ -18,7 +18,35 @@ void SpatialGrid::Reset(float newCellSize) {
     cellSize = newCellSize > 0.0f ? newCellSize : cellSize;
     inverseCellSize = 1.0f / cellSize;
     buckets.Clear();
+    ClearExtent();
+}
+
+void SpatialGrid::ClearExtent() {
     extent = {};
+    std::fill(std::begin(onEdge), std::end(onEdge), 0);
+    loose = false;
+}
+
+void SpatialGrid::IncludeInExtent(const CellRange& range) {
+    if (range.Empty()) return;
+    if (extent.Empty()) {
+        extent = range;
+        std::fill(std::begin(onEdge), std::end(onEdge), 1);
+        return;
+    }
+    // An edge moved out is held by this item alone; one met is held by one more.
+    auto edge = [](int value, int& edgeValue, int& count, bool beyond) {
+        if (beyond) {
+            edgeValue = value;
+            count = 1;
+        } else if (value == edgeValue) {
+            ++count;
+        }
+    };
+    edge(range.minX, extent.minX, onEdge[0], range.minX < extent.minX);
+    edge(range.minZ, extent.minZ, onEdge[1], range.minZ < extent.minZ);
+    edge(range.maxX, extent.maxX, onEdge[2], range.maxX > extent.maxX);
+    edge(range.maxZ, extent.maxZ, onEdge[3], range.maxZ > extent.maxZ);
 }
 
 int SpatialGrid::CellOf(float coordinate) const {
@@ -41,15 +69,7 @@ void SpatialGrid::Insert(int item, int layer, const CellRange& range) {
             buckets.Value(number) = {item, layer};
             buckets.Link(Hash(x, z), number);
         }
-    if (range.Empty()) return;
-    if (extent.Empty()) {
-        extent = range;
-    } else {
-        extent.minX = std::min(extent.minX, range.minX);
-        extent.minZ = std::min(extent.minZ, range.minZ);
-        extent.maxX = std::max(extent.maxX, range.maxX);
-        extent.maxZ = std::max(extent.maxZ, range.maxZ);
-    }
+    IncludeInExtent(range);
 }
 
 void SpatialGrid::Remove(int item, const CellRange& range) {
@@ -62,6 +82,13 @@ void SpatialGrid::Remove(int item, const CellRange& range) {
             buckets.Unlink(bucket, it.Number());
             buckets.Give(it.Number());
         }
+    // The extent is not narrowed here (that takes every other item's range): it is marked loose
+    // once no item is left on one of its edges.
+    if (range.Empty() || loose) return;
+    const int sides[4] = {range.minX, range.minZ, range.maxX, range.maxZ};
+    const int edges[4] = {extent.minX, extent.minZ, extent.maxX, extent.maxZ};
+    for (int k = 0; k < 4; ++k)
+        if (sides[k] == edges[k] && --onEdge[k] == 0) loose = true;
 }
 
 }  // namespace Platform

@@ -43,9 +43,13 @@ public:
     void Remove(int item, const CellRange& range);
     BucketItems Bucket(int cellX, int cellZ) const { return buckets.At(Hash(cellX, cellZ)); }
 
-    // Every cell that has held an item since the last Reset or ShrinkExtent lies in this range.
+    // Every cell that has held an item since the extent was last made exact lies in this range.
     const CellRange& Extent() const { return extent; }
-    void ShrinkExtent(const CellRange& range) { extent = range; }
+    // Whether the extent may be wider than the items' cells now: an item that alone held one of
+    // its edges has gone. Made exact again by ClearExtent, then IncludeInExtent for every item.
+    bool ExtentLoose() const { return loose; }
+    void ClearExtent();
+    void IncludeInExtent(const CellRange& range);
 
 private:
     static size_t Hash(int cellX, int cellZ) {
@@ -58,6 +62,9 @@ private:
     float inverseCellSize;
     LinkedChains<Item> buckets;
     CellRange extent;
+    // How many items lie on each edge of the extent (minX, minZ, maxX, maxZ), while it is exact.
+    int onEdge[4] = {0, 0, 0, 0};
+    bool loose = false;
 };
 
 }  // namespace Platform

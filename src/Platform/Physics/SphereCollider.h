@@ -8,15 +8,14 @@ class SphereCollider final : public Collider {
 public:
     SphereCollider() : Collider(ShapeKind::Sphere) {}
 
-    Vector3 center{0.0f};
-    float radius = 0.5f;
+    float radius() const { return ballRadius; }
+    void SetRadius(float value);
 
     ColliderShape ShapeAt(const Vector3& position, const Quaternion& rotation,
                           const Vector3& lossyScale) const override;
-    bool GetShapeParameters(ShapeParameters& out) const override {
-        out = {center, Vector3(radius, 0.0f, 0.0f)};
-        return true;
-    }
+
+private:
+    float ballRadius = 0.5f;
 };
 
 }  // namespace Platform

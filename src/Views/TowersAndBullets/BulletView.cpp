@@ -51,8 +51,8 @@ void BulletView::Awake() {
     if (trigger == nullptr) trigger = GetComponent<Platform::SphereCollider>();
     if (trigger == nullptr) return;
     const int projectileLayer = Platform::LayerMask::AddLayer(ProjectileLayer);
-    if (projectileLayer >= 0) trigger->gameObject()->layer = projectileLayer;
-    trigger->isTrigger = true;
+    if (projectileLayer >= 0) trigger->gameObject()->SetLayer(projectileLayer);
+    trigger->SetIsTrigger(true);
     contactMask = ContactMask(projectileLayer);
     Platform::Physics::AddTriggerMover(trigger, this, contactMask);
 }
