@@ -253,3 +253,152 @@ TEST(PoseTracking, AChangeFarAboveAColliderIsSeen) {
         ExpectQueriesSeeCurrentPoses(colliders, rays, "frame " + std::to_string(frame));
     }
 }
+
+// One collider on a child object, kept unread for a few frames, then one change: the probe that
+// follows answers otherwise than before the change, so a slot the sync left as it was answers wrong.
+TEST(PoseTracking, EachChangeIsReadIntoItsSlotByTheNextFrame) {
+    struct Scene {
+        Transform* parent;
+        Transform* elsewhere;    // at (0, 0, 5)
+        SphereCollider* sphere;  // on a child of the parent, at (2, 0, 0), radius 0.5, on layer A
+        int layerA, layerB;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Scene&)> change;
+        Vector3 probe;    // a ray straight down through this point
+        bool onLayerB;    // the probe's mask: layer B, else layer A
+        bool hitsBefore;  // and after the change, the other answer
+    };
+    const Case cases[] = {
+        {"the parent moves",
+         [](Scene& s) {
+             s.parent->SetLocalPosition({3, 0, 0});
+         },
+         {5, 0, 0},
+         false,
+         false},
+        {"the collider's object moves",
+         [](Scene& s) {
+             s.sphere->transform()->SetLocalPosition({2, 0, 3});
+         },
+         {2, 0, 3},
+         false,
+         false},
+        {"the radius grows", [](Scene& s) { s.sphere->SetRadius(1.5f); }, {3.2f, 0, 0}, false, false},
+        {"the centre moves",
+         [](Scene& s) {
+             s.sphere->SetCenter({0, 0, -2});
+         },
+         {2, 0, -2},
+         false,
+         false},
+        {"it becomes a trigger, which queries pass over",
+         [](Scene& s) { s.sphere->SetIsTrigger(true); },
+         {2, 0, 0},
+         false,
+         true},
+        {"its object leaves layer A",
+         [](Scene& s) { s.sphere->gameObject()->SetLayer(s.layerB); },
+         {2, 0, 0},
+         false,
+         true},
+        {"its object joins layer B",
+         [](Scene& s) { s.sphere->gameObject()->SetLayer(s.layerB); },
+         {2, 0, 0},
+         true,
+         false},
+        {"its object is switched off",
+         [](Scene& s) { s.sphere->gameObject()->SetActive(false); },
+         {2, 0, 0},
+         false,
+         true},
+        {"the parent is switched off, moved and switched on again",
+         [](Scene& s) {
+             s.parent->gameObject()->SetActive(false);
+             s.parent->SetLocalPosition({3, 0, 0});
+             s.parent->gameObject()->SetActive(true);
+         },
+         {5, 0, 0},
+         false,
+         false},
+        {"the collider is switched off, grown and switched on again",
+         [](Scene& s) {
+             s.sphere->SetEnabled(false);
+             s.sphere->SetRadius(1.5f);
+             s.sphere->SetEnabled(true);
+         },
+         {3.2f, 0, 0},
+         false,
+         false},
+        {"its object is destroyed", [](Scene& s) { Destroy(s.sphere->gameObject()); }, {2, 0, 0}, false, true},
+        {"its object gets a new parent, keeping its local pose",
+         [](Scene& s) { s.sphere->transform()->SetParent(s.elsewhere, false); },
+         {2, 0, 5},
+         false,
+         false},
+        {"the parent gets a new parent, keeping its local pose",
+         [](Scene& s) { s.parent->SetParent(s.elsewhere, false); },
+         {2, 0, 5},
+         false,
+         false},
+    };
+    for (const Case& c : cases) {
+        TestWorld tw;
+        Physics::SetQueriesHitTriggers(false);
+        Scene s{};
+        s.layerA = LayerMask::AddLayer("SlotA");
+        s.layerB = LayerMask::AddLayer("SlotB");
+        ASSERT_GE(s.layerA, 0);
+        ASSERT_GE(s.layerB, 0);
+        s.parent = GameObject::Create("Parent")->transform();
+        s.elsewhere = GameObject::Create("Elsewhere")->transform();
+        s.elsewhere->SetLocalPosition({0, 0, 5});
+        GameObject* child = GameObject::Create("Child", s.parent);
+        child->SetLayer(s.layerA);
+        child->transform()->SetLocalPosition({2, 0, 0});
+        s.sphere = child->AddComponent<SphereCollider>();
+        s.sphere->SetRadius(0.5f);
+        const Ray down(c.probe + Vector3(0, 10, 0), {0, -1, 0});
+        const int mask = 1 << (c.onLayerB ? s.layerB : s.layerA);
+
+        tw.Frames(4);  // read once, then kept
+        EXPECT_EQ(Physics::Raycast(down, 100, mask), c.hitsBefore) << c.what << ", before";
+        c.change(s);
+        tw.Frames(1);
+        EXPECT_EQ(Physics::Raycast(down, 100, mask), !c.hitsBefore) << c.what;
+        EXPECT_EQ(Physics::OverlapSphere(c.probe, 0.1f, mask).size(), c.hitsBefore ? 0u : 1u) << c.what;
+    }
+}
+
+// A collider switched on again hears of its object's later moves; one destroyed hears of none,
+// though its object lives on and moves.
+TEST(PoseTracking, ACollidersComingAndGoingLeaveItsObjectsMovesRightlyHeard) {
+    TestWorld tw;
+    GameObject* go = GameObject::Create("Holder");
+    auto* sphere = go->AddComponent<SphereCollider>();
+    auto* box = go->AddComponent<BoxCollider>();
+    box->SetCenter({0, 0, 4});
+    const Ray atSphere({0, 10, 0}, {0, -1, 0}), atBox({0, 10, 4}, {0, -1, 0});
+    tw.Frames(2);
+    ASSERT_TRUE(Physics::Raycast(atSphere, 100));
+
+    sphere->SetEnabled(false);
+    tw.Frames(2);
+    EXPECT_FALSE(Physics::Raycast(atSphere, 100));
+    sphere->SetEnabled(true);
+    tw.Frames(2);
+    go->transform()->SetLocalPosition({3, 0, 0});
+    tw.Frames(1);
+    EXPECT_FALSE(Physics::Raycast(atSphere, 100)) << "the sphere went along";
+    EXPECT_TRUE(Physics::Raycast(Ray({3, 10, 0}, {0, -1, 0}), 100));
+    EXPECT_TRUE(Physics::Raycast(Ray({3, 10, 4}, {0, -1, 0}), 100)) << "and the box";
+
+    Destroy(static_cast<Component*>(sphere));
+    tw.Frames(1);
+    go->transform()->SetLocalPosition({0, 0, 0});
+    tw.Frames(1);
+    EXPECT_FALSE(Physics::Raycast(Ray({3, 10, 0}, {0, -1, 0}), 100));
+    EXPECT_FALSE(Physics::Raycast(atSphere, 100)) << "the sphere is gone";
+    EXPECT_TRUE(Physics::Raycast(atBox, 100)) << "the box is still told of its object's moves";
+}
