@@ -11,23 +11,18 @@
 #include <vector>
 
 #include "AttackingUnitView.h"
-#include "BenchContext.h"
-#include "BenchField.h"
+#include "BenchGame.h"
 #include "Managers/EnemiesManager.h"
 #include "Managers/HexManager.h"
 #include "Managers/TowersManager.h"
 #include "Options/CommonOptions.h"
 #include "Options/Config.h"
-#include "PathfindingManager.h"
 #include "Platform/GameObject.h"
-#include "Platform/KeyValueStore.h"
 #include "Platform/Transform.h"
 #include "Platform/World.h"
 #include "Prefabs/BulletTemplates.h"
-#include "Prefabs/LevelMapLoader.h"
 #include "Prefabs/TowerTemplates.h"
 #include "Prefabs/UnitTemplates.h"
-#include "Startup/MainContext.h"
 #include "Utils/Signals.h"
 #include "Views/EnemyBarracksView.h"
 #include "Views/EnemySpawnerView.h"
@@ -40,7 +35,7 @@ using namespace Hexhold;
 
 constexpr int Side = 50;
 constexpr int BarrackColumns[] = {5, 18, 31, 44};
-constexpr float Step = 1.0f / 60.0f;
+constexpr float Step = BenchGame::Step;
 constexpr int WarmTicks = 300;
 
 // A 50 x 50 open field, all of it revealed: the base at the foot of the middle column, four
@@ -54,41 +49,29 @@ inline std::string FieldMapText() {
 // The game booted as the tests boot it, the field loaded, `unitCount` units spawned along the
 // barracks' paths (slow and tough, so that the battle holds still while it is measured) and, with
 // units, `towerCount` towers of six kinds beside the paths, each firing `fireRate` shots a second.
-struct BattleWorld {
-    Platform::KeyValueStore store;
-    std::unique_ptr<Platform::World> world;
-    std::unique_ptr<MainContext> context;
+struct BattleWorld : BenchGame {
     EnemiesManager* enemies = nullptr;
     BulletsSpawnerView* bullets = nullptr;
     int towers = 0;
     bool ok = false;
 
     BattleWorld(int unitCount, int towerCount, float fireRate) {
-        LevelMapLoader::Register();
-        world = std::make_unique<Platform::World>();
-        world->UseStore(&store);
-        context = BootBenchContext([fireRate](Config& config, CommonOptions& common) {
-            for (UnitInfo& info : config.balanceConfig.UnitInfos) info.Speed = 0.2f;
-            for (TowerConfig& tower : config.balanceConfig.TowerLevels)
-                for (TowerInfo& level : tower.LevelsInfo) level.FireRate = fireRate;
-            common.TowerPrefabs = TowerTemplates::All();
-        });
-        if (context == nullptr) return;
-        auto* spawner = Platform::GameObject::Create("EnemySpawner")->AddComponent<EnemySpawnerView>();
-        for (UnitType type : AllUnitTypes) spawner->unitPrefabs.push_back({type, UnitTemplates::Get(type)});
-        bullets = Platform::GameObject::Create("BulletsSpawner")->AddComponent<BulletsSpawnerView>();
-        bullets->bulletPrefabs = BulletTemplates::All();
-        world->Step(Step);
-
-        auto prefab = LevelMapLoader::FromText("assets/Levels/BattleBench.json", "BattleBench", FieldMapText());
-        if (prefab == nullptr) return;
-        prefab->Instantiate();
-        world->Step(Step);
+        const bool started = Start(
+            "BattleBench", FieldMapText(), std::size(BarrackColumns), 30,
+            [fireRate](Config& config, CommonOptions& common) {
+                for (UnitInfo& info : config.balanceConfig.UnitInfos) info.Speed = 0.2f;
+                for (TowerConfig& tower : config.balanceConfig.TowerLevels)
+                    for (TowerInfo& level : tower.LevelsInfo) level.FireRate = fireRate;
+                common.TowerPrefabs = TowerTemplates::All();
+            },
+            [this] {
+                auto* spawner = Platform::GameObject::Create("EnemySpawner")->AddComponent<EnemySpawnerView>();
+                for (UnitType type : AllUnitTypes) spawner->unitPrefabs.push_back({type, UnitTemplates::Get(type)});
+                bullets = Platform::GameObject::Create("BulletsSpawner")->AddComponent<BulletsSpawnerView>();
+                bullets->bulletPrefabs = BulletTemplates::All();
+            });
+        if (!started) return;
         enemies = context->Get<EnemiesManager>();
-        const std::vector<EnemyBarracksView*> barracks = enemies->EnemyBarracks;
-        if (barracks.size() != std::size(BarrackColumns)) return;
-        for (EnemyBarracksView* barrack : barracks)
-            if (barrack->PathToPlayerBase.size() < 30) return;
         if (unitCount == 0) {
             ok = Warm();
             return;
@@ -153,11 +136,6 @@ struct BattleWorld {
         size_t n = 0;
         for (const auto& [type, pool] : bullets->Pools) n += bullets->ActiveCount(type);
         return n;
-    }
-
-    ~BattleWorld() {
-        world.reset();
-        context.reset();
     }
 };
 

@@ -3,9 +3,6 @@
 // barrack's new path after a tower went up on the stretch all paths share) against the literal
 // planning, one step count per path point and one search per unit, with the same results.
 #include <benchmark/benchmark.h>
-#include "BenchField.h"
-
-#include "BenchContext.h"
 
 #include <algorithm>
 #include <chrono>
@@ -14,24 +11,15 @@
 #include <vector>
 
 #include "AttackingUnitView.h"
-#include "Managers/EnemiesManager.h"
+#include "BenchGame.h"
 #include "Managers/HexManager.h"
-#include "Managers/ProgressManager.h"
-#include "Options/CommonOptions.h"
-#include "Options/Config.h"
-#include "Options/OptionsRoot.h"
 #include "PathfindingManager.h"
 #include "Platform/GameObject.h"
-#include "Platform/KeyValueStore.h"
-#include "Platform/Log.h"
 #include "Platform/Transform.h"
 #include "Platform/World.h"
-#include "Prefabs/LevelMapLoader.h"
 #include "Prefabs/UnitTemplates.h"
 #include "ReferenceRejoin.h"
-#include "Startup/MainContext.h"
 #include "TestHexMap.h"
-#include "Utils/CoroutineExecutor.h"
 #include "Views/EnemyBarracksView.h"
 #include "Views/FieldHex.h"
 
@@ -44,7 +32,7 @@ constexpr int WallRow = 10;
 constexpr int GapFirstColumn = 24;
 constexpr int GapColumns = 3;
 constexpr int BarrackColumns[] = {5, 18, 31, 44};
-constexpr float Step = 1.0f / 60.0f;
+constexpr float Step = BenchGame::Step;
 
 // A 50 x 50 field: the base at the foot of the middle column, four barracks along the top edge,
 // and a wall across the lower part with one gap of three cells that every path goes through. The
@@ -60,35 +48,17 @@ std::string FieldMapText() {
 
 // The game booted as the tests boot it, with the field loaded and `unitCount` units spread along
 // the barracks' paths, walking slowly so that none reaches the base while the benchmarks run.
-struct UnitsWorld {
-    Platform::KeyValueStore store;
-    std::unique_ptr<Platform::World> world;
-    std::unique_ptr<MainContext> context;
+struct UnitsWorld : BenchGame {
     HexManager* hexManager = nullptr;
     PathfindingManager* pathfinding = nullptr;
-    std::vector<EnemyBarracksView*> barracks;
     std::vector<AttackingUnitView*> units;
     FieldHex* sharedCell = nullptr;
     bool ok = false;
 
     explicit UnitsWorld(int unitCount) {
-        LevelMapLoader::Register();
-        world = std::make_unique<Platform::World>();
-        world->UseStore(&store);
-        context = BootBenchContext();
-        if (context == nullptr) return;
+        if (!Start("UnitsBench", FieldMapText(), std::size(BarrackColumns), 20)) return;
         hexManager = context->Get<HexManager>();
         pathfinding = context->Get<PathfindingManager>();
-        world->Step(Step);
-
-        auto prefab = LevelMapLoader::FromText("assets/Levels/UnitsBench.json", "UnitsBench", FieldMapText());
-        if (prefab == nullptr) return;
-        prefab->Instantiate();
-        world->Step(Step);
-        barracks = context->Get<EnemiesManager>()->EnemyBarracks;
-        if (barracks.size() != std::size(BarrackColumns)) return;
-        for (EnemyBarracksView* barrack : barracks)
-            if (barrack->PathToPlayerBase.size() < 20) return;
         // The cell of the gap every path takes.
         const auto& first = barracks[0]->PathToPlayerBase;
         for (FieldHex* hex : first)
@@ -116,12 +86,6 @@ struct UnitsWorld {
         // Every unit off its first point and walking.
         for (int i = 0; i < 3; ++i) world->Step(Step);
         ok = true;
-    }
-
-    ~UnitsWorld() {
-        units.clear();
-        world.reset();
-        context.reset();
     }
 
     // A tower on the shared cell goes up (or down), and every barrack plans its new path, untimed.
