@@ -86,6 +86,8 @@ void PhysicsSystem::Add(Collider& collider) {
         slot = static_cast<int>(entries.size());
         entries.emplace_back();
         owners.emplace_back();
+        stamps.emplace_back();
+        bounds.emplace_back();
         if (changed.size() * 64 < entries.size()) changed.push_back(0);
         // Any slot may be free at once: a pool's colliders going out together never grow the list.
         if (freeSlots.capacity() < entries.capacity()) freeSlots.reserve(entries.capacity());
@@ -184,6 +186,7 @@ void PhysicsSystem::FullSync() {
 void PhysicsSystem::Refresh(int slot) {
     Entry& e = entries[static_cast<size_t>(slot)];
     e.shape = e.collider->WorldShape();
+    bounds[static_cast<size_t>(slot)] = {e.shape.BoundsMin(), e.shape.BoundsMax()};
     e.layer = e.collider->gameObject()->layer();
     e.trigger = e.collider->isTrigger();
     e.pending = false;
@@ -231,7 +234,7 @@ void PhysicsSystem::SetCellSize(float size) {
 
 uint32_t PhysicsSystem::NextStamp() {
     if (++stamp == 0) {
-        for (Entry& e : entries) e.stamp = 0;
+        std::fill(stamps.begin(), stamps.end(), 0u);
         stamp = 1;
     }
     return stamp;
@@ -318,16 +321,17 @@ template <class Look>
 void PhysicsSystem::ForEachNear(const Vector3& min, const Vector3& max, int layerMask, Look&& look) {
     const SpatialGrid::CellRange range = grid.RangeOf(min, max);
     if (range.Count() > liveCount) {
-        for (Entry& e : entries)
-            if (e.collider != nullptr && LayerMask::Contains(layerMask, e.layer)) look(e);
+        for (size_t slot = 0; slot < entries.size(); ++slot)
+            if (entries[slot].collider != nullptr && LayerMask::Contains(layerMask, entries[slot].layer))
+                look(static_cast<int>(slot));
         return;
     }
     const uint32_t current = NextStamp();
     auto once = [&](int slot) {
-        Entry& e = entries[static_cast<size_t>(slot)];
-        if (e.stamp == current) return;
-        e.stamp = current;
-        look(e);
+        uint32_t& seen = stamps[static_cast<size_t>(slot)];
+        if (seen == current) return;
+        seen = current;
+        look(slot);
     };
     for (int slot : oversizedSlots)
         if (LayerMask::Contains(layerMask, entries[static_cast<size_t>(slot)].layer)) once(slot);
@@ -343,9 +347,10 @@ bool PhysicsSystem::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, 
     RaycastHit best, candidate;
     const uint32_t current = NextStamp();
     auto test = [&](int slot) {
+        uint32_t& seen = stamps[static_cast<size_t>(slot)];
+        if (seen == current) return;
+        seen = current;
         Entry& e = entries[static_cast<size_t>(slot)];
-        if (e.stamp == current) return;
-        e.stamp = current;
         if (TestRay(e, ray, maxDistance, layerMask, candidate) && Closer(candidate, best)) best = candidate;
     };
     for (int slot : oversizedSlots) test(slot);
@@ -368,9 +373,10 @@ int PhysicsSystem::RaycastAll(const Ray& ray, std::vector<RaycastHit>& results, 
     RaycastHit candidate;
     const uint32_t current = NextStamp();
     auto test = [&](int slot) {
+        uint32_t& seen = stamps[static_cast<size_t>(slot)];
+        if (seen == current) return;
+        seen = current;
         Entry& e = entries[static_cast<size_t>(slot)];
-        if (e.stamp == current) return;
-        e.stamp = current;
         if (TestRay(e, ray, maxDistance, layerMask, candidate)) results.push_back(candidate);
     };
     for (int slot : oversizedSlots) test(slot);
@@ -388,7 +394,8 @@ int PhysicsSystem::OverlapSphere(const Vector3& center, float radius, std::vecto
     results.clear();
     if (!(radius >= 0.0f)) return 0;
     EnsureSynced();
-    ForEachNear(center - Vector3(radius), center + Vector3(radius), layerMask, [&](const Entry& e) {
+    ForEachNear(center - Vector3(radius), center + Vector3(radius), layerMask, [&](int slot) {
+        const Entry& e = entries[static_cast<size_t>(slot)];
         if (TestSphere(e, center, radius, layerMask)) results.push_back(e.collider);
     });
     std::sort(results.begin(), results.end(), ById);
@@ -556,16 +563,15 @@ void PhysicsSystem::StepMover(size_t index) {
     const int selfSlot = trigger->slot;
     const GameObject* selfObject = owners[static_cast<size_t>(selfSlot)];
     const Vector3 sweptMin = glm::min(from, to) - reach, sweptMax = glm::max(from, to) + reach;
-    ForEachNear(sweptMin, sweptMax, layerMask, [&](const Entry& e) {
+    ForEachNear(sweptMin, sweptMax, layerMask, [&](int slot) {
         // A grid cell holds far more than the sweep can reach: a shape whose bounds miss the
         // swept box (already padded) cannot be touched, and the box test is a few comparisons.
-        const Vector3& low = e.shape.BoundsMin();
-        const Vector3& high = e.shape.BoundsMax();
-        if (high.x < sweptMin.x || low.x > sweptMax.x || high.z < sweptMin.z || low.z > sweptMax.z ||
-            high.y < sweptMin.y || low.y > sweptMax.y)
+        const Bounds& box = bounds[static_cast<size_t>(slot)];
+        if (box.max.x < sweptMin.x || box.min.x > sweptMax.x || box.max.z < sweptMin.z || box.min.z > sweptMax.z ||
+            box.max.y < sweptMin.y || box.min.y > sweptMax.y)
             return;
-        const int slot = static_cast<int>(&e - entries.data());
         if (slot == selfSlot || owners[static_cast<size_t>(slot)] == selfObject) return;
+        const Entry& e = entries[static_cast<size_t>(slot)];
         Contact c;
         if (!e.shape.SweepSphere(from, direction, length, radius, c.distance)) return;
         c.id = e.id;

@@ -86,9 +86,11 @@ private:
         bool binned = false;   // in the grid or in the oversized list
         bool oversized = false;
         int binnedLayer = 0;  // the layer its grid items carry
-        uint32_t stamp = 0;   // the last query that looked at it
         ColliderShape shape;
         SpatialGrid::CellRange cells;
+    };
+    struct Bounds {
+        Vector3 min{0.0f}, max{0.0f};
     };
     struct Mover {
         SphereCollider* trigger = nullptr;
@@ -119,7 +121,7 @@ private:
     // returns false to stop. False when walking would cost more than looking at every collider.
     template <class Visit>
     bool WalkRay(const Ray& ray, float maxDistance, Visit&& visit) const;
-    // Calls `look(entry)` once for every collider on the mask's layers whose cells meet the box
+    // Calls `look(slot)` once for every collider on the mask's layers whose cells meet the box
     // (or for all of them).
     template <class Look>
     void ForEachNear(const Vector3& min, const Vector3& max, int layerMask, Look&& look);
@@ -133,7 +135,11 @@ private:
     World& world;
     SpatialGrid grid{DefaultCellSize};
     std::vector<Entry> entries;
-    std::vector<const GameObject*> owners;  // by slot: the collider's object
+    // By slot, beside entries: what a query looks at for each of the many candidates the grid
+    // gives it, packed close, so that the entries of those it passes over stay unread.
+    std::vector<const GameObject*> owners;  // the collider's object
+    std::vector<uint32_t> stamps;           // the last query that looked at it
+    std::vector<Bounds> bounds;             // its shape's world box, as entries' shape has it
     std::vector<uint64_t> changed;          // a bit a slot: to be read at the next sync
     std::vector<int> freeSlots;
     std::vector<int> pendingSlots;
