@@ -212,7 +212,7 @@ void PhysicsSystem::Unbin(int slot) {
     if (e.oversized)
         std::erase(oversizedSlots, slot);
     else
-        grid.Remove(slot, e.cells);
+        grid.Remove(slot, e.binnedLayer, e.cells);
     e.binned = false;
 }
 
@@ -336,9 +336,7 @@ void PhysicsSystem::ForEachNear(const Vector3& min, const Vector3& max, int laye
     for (int slot : oversizedSlots)
         if (LayerMask::Contains(layerMask, entries[static_cast<size_t>(slot)].layer)) once(slot);
     for (int x = range.minX; x <= range.maxX; ++x)
-        for (int z = range.minZ; z <= range.maxZ; ++z)
-            for (const SpatialGrid::Item& item : grid.Bucket(x, z))
-                if (LayerMask::Contains(layerMask, item.layer)) once(item.id);
+        for (int z = range.minZ; z <= range.maxZ; ++z) grid.ForEachInCell(x, z, layerMask, once);
 }
 
 bool PhysicsSystem::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
@@ -355,8 +353,7 @@ bool PhysicsSystem::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, 
     };
     for (int slot : oversizedSlots) test(slot);
     const bool walked = WalkRay(ray, maxDistance, [&](int cx, int cz, float exit) {
-        for (const SpatialGrid::Item& item : grid.Bucket(cx, cz))
-            if (LayerMask::Contains(layerMask, item.layer)) test(item.id);
+        grid.ForEachInCell(cx, cz, layerMask, test);
         // Continue on a tie: the next cell may hold a hit as near with a lower id.
         return best.collider == nullptr || best.distance >= exit;
     });
@@ -381,8 +378,7 @@ int PhysicsSystem::RaycastAll(const Ray& ray, std::vector<RaycastHit>& results, 
     };
     for (int slot : oversizedSlots) test(slot);
     const bool walked = WalkRay(ray, maxDistance, [&](int cx, int cz, float) {
-        for (const SpatialGrid::Item& item : grid.Bucket(cx, cz))
-            if (LayerMask::Contains(layerMask, item.layer)) test(item.id);
+        grid.ForEachInCell(cx, cz, layerMask, test);
         return true;
     });
     if (!walked) return RaycastAllBruteForce(ray, results, maxDistance, layerMask);

@@ -18,6 +18,8 @@ void SpatialGrid::Reset(float newCellSize) {
     cellSize = newCellSize > 0.0f ? newCellSize : cellSize;
     inverseCellSize = 1.0f / cellSize;
     buckets.Clear();
+    std::fill(std::begin(itemsOnLayer), std::end(itemsOnLayer), 0);
+    usedLayers = 0;
     ClearExtent();
 }
 
@@ -67,15 +69,18 @@ void SpatialGrid::Insert(int item, int layer, const CellRange& range) {
         for (int z = range.minZ; z <= range.maxZ; ++z) {
             const int number = buckets.Take();
             buckets.Value(number) = {item, layer};
-            buckets.Link(Hash(x, z), number);
+            buckets.Link(Hash(x, z, layer), number);
         }
+    // An item on a layer no mask names is kept but never visited, as a mask test would have it.
+    if (layer >= 0 && layer < 32 && itemsOnLayer[layer]++ == 0) usedLayers |= 1u << layer;
     IncludeInExtent(range);
 }
 
-void SpatialGrid::Remove(int item, const CellRange& range) {
+void SpatialGrid::Remove(int item, int layer, const CellRange& range) {
+    if (layer >= 0 && layer < 32 && --itemsOnLayer[layer] == 0) usedLayers &= ~(1u << layer);
     for (int x = range.minX; x <= range.maxX; ++x)
         for (int z = range.minZ; z <= range.maxZ; ++z) {
-            const size_t bucket = Hash(x, z);
+            const size_t bucket = Hash(x, z, layer);
             const BucketItems items = buckets.At(bucket);
             const auto it = std::find_if(items.begin(), items.end(), [item](const Item& i) { return i.id == item; });
             if (it == items.end()) continue;

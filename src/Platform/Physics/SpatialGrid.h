@@ -1,4 +1,5 @@
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -10,9 +11,10 @@ namespace Platform {
 // A uniform grid over the x–z plane, hashed into a fixed table of buckets so the world needs no
 // bounds and a warm grid never allocates: a bucket is a chain of records in one table, which grows
 // only when more items are binned at once than ever before, wherever the crowds gather. An item
-// sits in the bucket of every cell its box covers;
-// unrelated cells may share a bucket, so a bucket's items are candidates, not answers. Each item
-// is kept with its layer, so a query for some layers passes over the others without looking them up.
+// sits in the bucket of every cell its box covers, the bucket of that cell and its layer: a query
+// for some layers walks only their chains, and never the crowds of the others (the map's cells
+// under the units). Unrelated cells may share a bucket, so a bucket's items are candidates, not
+// answers.
 class SpatialGrid {
 public:
     struct Item {
@@ -40,8 +42,17 @@ public:
     CellRange RangeOf(const Vector3& min, const Vector3& max) const;
 
     void Insert(int item, int layer, const CellRange& range);
-    void Remove(int item, const CellRange& range);
-    BucketItems Bucket(int cellX, int cellZ) const { return buckets.At(Hash(cellX, cellZ)); }
+    void Remove(int item, int layer, const CellRange& range);
+    // Calls `visit(item)` for the items of the cell on the mask's layers, a layer at a time, each
+    // newest first; perhaps also for some of other cells.
+    template <class Visit>
+    void ForEachInCell(int cellX, int cellZ, int layerMask, Visit&& visit) const {
+        for (uint32_t layers = static_cast<uint32_t>(layerMask) & usedLayers; layers != 0; layers &= layers - 1) {
+            const int layer = std::countr_zero(layers);
+            for (const Item& item : buckets.At(Hash(cellX, cellZ, layer)))
+                if (item.layer == layer) visit(item.id);  // another layer's chain may share the bucket
+        }
+    }
 
     // Every cell that has held an item since the extent was last made exact lies in this range.
     const CellRange& Extent() const { return extent; }
@@ -52,8 +63,9 @@ public:
     void IncludeInExtent(const CellRange& range);
 
 private:
-    static size_t Hash(int cellX, int cellZ) {
-        uint32_t h = static_cast<uint32_t>(cellX) * 0x9E3779B1u ^ static_cast<uint32_t>(cellZ) * 0x85EBCA77u;
+    static size_t Hash(int cellX, int cellZ, int layer) {
+        uint32_t h = static_cast<uint32_t>(cellX) * 0x9E3779B1u ^ static_cast<uint32_t>(cellZ) * 0x85EBCA77u ^
+                     static_cast<uint32_t>(layer) * 0xC2B2AE3Du;
         h ^= h >> 15;
         return h & (BucketCount - 1);
     }
@@ -61,6 +73,9 @@ private:
     float cellSize;
     float inverseCellSize;
     LinkedChains<Item> buckets;
+    // Items binned on each of the layers a mask can name, and those of them that have any.
+    int itemsOnLayer[32] = {};
+    uint32_t usedLayers = 0;
     CellRange extent;
     // How many items lie on each edge of the extent (minX, minZ, maxX, maxZ), while it is exact.
     int onEdge[4] = {0, 0, 0, 0};
