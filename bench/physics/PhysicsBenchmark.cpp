@@ -158,7 +158,8 @@ void BM_Raycast_BruteForce(benchmark::State& state) {
     Report(state, s);
 }
 
-// The once-a-frame read of every pose, with the grid re-binned for the units that moved cells.
+// The once-a-frame read of the poses that changed (the units'), with the grid re-binned for the
+// units that moved cells.
 void BM_FrameSync_Grid(benchmark::State& state) {
     BenchScene& s = Scene();
     for (auto _ : state) {
@@ -170,7 +171,8 @@ void BM_FrameSync_Grid(benchmark::State& state) {
     Report(state, s);
 }
 
-// The baseline: only reading every collider's world shape from its transform.
+// The reference: reading every collider's world shape from its transform, as a sync that did not
+// know what had changed would.
 void BM_FrameSync_ReadPosesOnly(benchmark::State& state) {
     BenchScene& s = Scene();
     float sum = 0.0f;

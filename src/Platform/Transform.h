@@ -105,7 +105,7 @@ private:
     // Something the shapes of this object's counting colliders are made from has changed.
     void CollidersChanged();
 
-    // First, where the physics' check of a kept shape finds them beside the object's header.
+    // First, beside the object's header, with the colliders below: a write reads them all.
     mutable uint8_t stale = AllStale;
     // Every child is all stale: none has been read since this transform last marked them, so a
     // write need not visit them again (the parts of a unit that no one draws, headless).

@@ -52,7 +52,7 @@ protected:
     static float UniformScale(const Vector3& lossyScale);
     // Where a local offset of the collider lies in the world. Composed from position, rotation
     // and lossyScale rather than the full matrix: the same point unless a parent is scaled
-    // unevenly, and several times cheaper, which matters as every collider is read every frame.
+    // unevenly, and several times cheaper, which matters as every moving collider is read every frame.
     static Vector3 WorldPoint(const Vector3& position, const Quaternion& rotation, const Vector3& lossyScale,
                               const Vector3& local) {
         return position + rotation * (local * lossyScale);

@@ -23,7 +23,7 @@ class World;
 //
 // Poses are read from the transforms once per frame, at the first query of the frame (and
 // before the contact sweeps); a collider enabled since then is read at the next query.
-// SyncTransforms reads them all again at once. Only the shapes that may have changed are read:
+// SyncTransforms reads every change since at once. Only the shapes that may have changed are read:
 // whatever a shape is made from (its collider's numbers, its object's layer, its transform or one
 // above it) marks it when written, and a sync visits the marked ones alone, in slot order.
 class PhysicsSystem final : public FrameSystem {
