@@ -120,7 +120,7 @@ void PhysicsSystem::Remove(Collider& collider) {
     const int slot = collider.slot;
     Unbin(slot);
     entries[static_cast<size_t>(slot)] = Entry{};
-    changed[static_cast<size_t>(slot) >> 6] &= ~(uint64_t(1) << (slot & 63));
+    Unmark(slot);
     freeSlots.push_back(slot);
     collider.slot = -1;
     Unlist(collider);
@@ -190,7 +190,7 @@ void PhysicsSystem::Refresh(int slot) {
     e.layer = e.collider->gameObject()->layer();
     e.trigger = e.collider->isTrigger();
     e.pending = false;
-    changed[static_cast<size_t>(slot) >> 6] &= ~(uint64_t(1) << (slot & 63));
+    Unmark(slot);
     const SpatialGrid::CellRange range =
         grid.RangeOf(e.shape.BoundsMin() - Vector3(BinPadding), e.shape.BoundsMax() + Vector3(BinPadding));
     const bool oversized = range.Count() > MaxCellsPerCollider;

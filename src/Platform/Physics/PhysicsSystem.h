@@ -110,6 +110,7 @@ private:
     void EnsureSynced();
     void FullSync();
     void Refresh(int slot);
+    void Unmark(int slot) { changed[static_cast<size_t>(slot) >> 6] &= ~(uint64_t(1) << (slot & 63)); }
     void Unbin(int slot);
     // Off its transform's list of counting colliders.
     static void Unlist(Collider& collider);
