@@ -1,6 +1,5 @@
 #include "Managers/ProgressManager.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -604,11 +603,9 @@ const LevelInfo& ProgressManager::CurrentLevel() const {
             std::to_string(ChosenLevelNumToPlay));
         return levelsConfig->TutorLevel;
     }
-    const LevelInfo& designed = levelsConfig->Levels[static_cast<size_t>(ChosenLoopedLevelNumToPlay())];
-    const int pass = LoopPass(ChosenLevelNumToPlay);
-    if (pass == 0) return designed;
-    loopedLevel = designed;
-    loopedLevel.HPMultiplier *= std::pow(levelsConfig->LoopedHpGrowth, static_cast<float>(pass));
+    const int index = ChosenLoopedLevelNumToPlay(), pass = LoopPass(ChosenLevelNumToPlay);
+    if (pass == 0) return levelsConfig->Levels[static_cast<size_t>(index)];
+    loopedLevel = levelsConfig->Looped(index, pass);
     return loopedLevel;
 }
 

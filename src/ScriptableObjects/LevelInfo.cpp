@@ -13,7 +13,8 @@ int LevelInfo::GetDelayToStartWave(int waveIndex) const {
 bool LevelInfo::Read(JsonReader& reader, const nlohmann::json& obj) {
     static const std::vector<std::string> known = {
         "map_name",     "hp_multiplier",   "exp_multiplier",      "enemy_speed_multiplier", "base_damage_multiplier",
-        "reward_items", "lose_multiplier", "delay_to_start_wave", "level_meta_info",        "tip"};
+        "reward_items", "lose_multiplier", "delay_to_start_wave", "level_meta_info",        "tip",
+        "looped_hp_multiplier"};
     if (!reader.ExpectObject(obj) || !reader.RejectUnknownMembers(obj, known)) return false;
     reader.Read(obj, "map_name", MapName, true);
     if (reader.ok() && MapName.empty()) return reader.Fail("map_name", "must name a map, found \"\"");
@@ -21,6 +22,9 @@ bool LevelInfo::Read(JsonReader& reader, const nlohmann::json& obj) {
     reader.Read(obj, "exp_multiplier", EXPMultiplier);
     reader.Read(obj, "enemy_speed_multiplier", EnemySpeedMultiplier);
     reader.Read(obj, "base_damage_multiplier", BaseDamageMultiplier);
+    reader.Read(obj, "looped_hp_multiplier", LoopedHPMultiplier);
+    if (reader.ok() && obj.contains("looped_hp_multiplier") && !(LoopedHPMultiplier > 0))
+        return reader.Fail("looped_hp_multiplier", "must be above 0, found " + std::to_string(LoopedHPMultiplier));
     RewardItems.clear();
     reader.ReadList(obj, "reward_items", [&](const nlohmann::json& item) {
         SerializableItemData reward;

@@ -16,6 +16,9 @@ struct LevelInfo {
     float EXPMultiplier = 1;  // experience per killed unit
     float EnemySpeedMultiplier = 1;
     float BaseDamageMultiplier = 1;  // damage a unit deals to the base
+    // The hit-point multiplier when the loop first brings the level back (LevelsConfig::Looped);
+    // 0: none given.
+    float LoopedHPMultiplier = 0;
     std::vector<SerializableItemData> RewardItems;
     float LoseMultiplier = 0.1f;        // share of the rewards given for a lost level
     std::vector<int> DelayToStartWave;  // seconds
@@ -28,7 +31,8 @@ struct LevelInfo {
 
     // "map_name", "delay_to_start_wave" (at least one entry) and "level_meta_info" are required;
     // "hp_multiplier", "exp_multiplier", "enemy_speed_multiplier", "base_damage_multiplier",
-    // "reward_items", "lose_multiplier" and "tip" keep their defaults when absent.
+    // "looped_hp_multiplier" (above 0), "reward_items", "lose_multiplier" and "tip" keep their
+    // defaults when absent.
     bool Read(JsonReader& reader, const nlohmann::json& obj);
 };
 

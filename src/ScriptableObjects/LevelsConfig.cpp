@@ -1,5 +1,7 @@
 #include "ScriptableObjects/LevelsConfig.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -31,6 +33,20 @@ bool LevelsConfig::Read(JsonReader& reader, const nlohmann::json& root) {
     if (reader.ok() && !(LoopedHpGrowth > 0))
         return reader.Fail("looped_hp_growth", "must be above 0, found " + std::to_string(LoopedHpGrowth));
     return reader.ok();
+}
+
+LevelInfo LevelsConfig::Looped(int index, int pass) const {
+    if (Levels.empty()) return TutorLevel;
+    const int count = static_cast<int>(Levels.size());
+    LevelInfo level = Levels[static_cast<size_t>(std::clamp(index, 0, count - 1))];
+    if (pass <= 0) return level;
+    const LevelInfo& last = Levels.back();
+    const float returning = level.LoopedHPMultiplier > 0 ? level.LoopedHPMultiplier
+                                                         : std::max(level.HPMultiplier, last.HPMultiplier);
+    level.HPMultiplier = returning * std::pow(LoopedHpGrowth, static_cast<float>(pass - 1));
+    level.EnemySpeedMultiplier = std::max(level.EnemySpeedMultiplier, last.EnemySpeedMultiplier);
+    level.BaseDamageMultiplier = std::max(level.BaseDamageMultiplier, last.BaseDamageMultiplier);
+    return level;
 }
 
 }  // namespace Hexhold

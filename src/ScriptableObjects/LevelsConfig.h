@@ -15,9 +15,16 @@ public:
     std::vector<LevelInfo> Levels;  // in playing order; play loops over them
     // Display names by the level number the player chose (not looped): entry 0 is the tutorial.
     std::vector<std::string> LevelNames;
-    // Each pass through the list after the first multiplies the enemies' hit points (units and
-    // barracks) by this again, so that a player whose towers keep growing still meets a fight.
+    // A level the loop brings back is played by someone who has won the whole list, so it is at
+    // least as tough as the end of it: its speed and damage to the base are raised to the last
+    // level's where lower, and its enemies' hit points (units and barracks) are multiplied by its
+    // "looped_hp_multiplier" (a small map needs far more than a large one to hold against every
+    // upgrade) or, without one, by the higher of its own multiplier and the last level's. Each
+    // further pass multiplies the hit points by LoopedHpGrowth again, as the upgrades keep growing.
     float LoopedHpGrowth = 1;
+
+    // The level at `index` in the list as played on `pass` through it (0: the first, as designed).
+    LevelInfo Looped(int index, int pass) const;
 
     // {"tutor_level": LevelInfo, "levels": [LevelInfo, ...], "level_names": ["...", ...]}, all
     // required; "levels" needs at least one entry and "level_names" one per configured level and

@@ -44,6 +44,7 @@ TEST(LevelsConfig, OptionalMembersKeepTheirDefaults) {
     EXPECT_TRUE(level.RewardItems.empty());
     EXPECT_EQ(level.Tip, "");
     EXPECT_FLOAT_EQ(config.LoopedHpGrowth, 1.0f);
+    EXPECT_FLOAT_EQ(level.LoopedHPMultiplier, 0.0f);
     EXPECT_EQ(level.LevelMetaInfo, (LevelMetaInfo{2, 1, 1, 61, 3}));
     EXPECT_EQ(config.LevelNames, (std::vector<std::string>{"Tutorial", "One"}));
     EXPECT_EQ(config.TutorLevel.MapName, "Level1");
@@ -52,7 +53,7 @@ TEST(LevelsConfig, OptionalMembersKeepTheirDefaults) {
 TEST(LevelsConfig, ReadsMultipliersAndRewards) {
     LevelsConfig config;
     ASSERT_EQ(ReadLevels(Config(Level(R"(, "hp_multiplier": 2, "exp_multiplier": 1.5, "enemy_speed_multiplier": 1.25,
-        "base_damage_multiplier": 3, "lose_multiplier": 0.5, "tip": "Sappers blow up towers.",
+        "base_damage_multiplier": 3, "looped_hp_multiplier": 7.5, "lose_multiplier": 0.5, "tip": "Sappers blow up towers.",
         "reward_items": [{"item_type": "Meta", "amount": 40}, {"item_type": "TowerParts", "amount": 5, "info": "Tesla"}])")),
                          config),
               "");
@@ -61,6 +62,7 @@ TEST(LevelsConfig, ReadsMultipliersAndRewards) {
     EXPECT_FLOAT_EQ(level.EXPMultiplier, 1.5f);
     EXPECT_FLOAT_EQ(level.EnemySpeedMultiplier, 1.25f);
     EXPECT_FLOAT_EQ(level.BaseDamageMultiplier, 3.0f);
+    EXPECT_FLOAT_EQ(level.LoopedHPMultiplier, 7.5f);
     EXPECT_FLOAT_EQ(level.LoseMultiplier, 0.5f);
     ASSERT_EQ(level.RewardItems.size(), 2u);
     EXPECT_EQ(level.RewardItems[0].itemType, ItemType::Meta);
@@ -77,6 +79,43 @@ TEST(LevelsConfig, WaveCountdownRepeatsTheLastEntry) {
     level.DelayToStartWave = {7};
     EXPECT_EQ(level.GetDelayToStartWave(0), 7);
     EXPECT_EQ(level.GetDelayToStartWave(5), 7);
+}
+
+// A player on a later pass has won every level, so a level comes back at least as tough as the
+// last one (its own multiplier for returning where it has one), and each pass after grows it.
+TEST(LevelsConfig, LoopedLevelsStartFromTheEndOfTheListAndGrowEachPass) {
+    LevelsConfig config;
+    config.LoopedHpGrowth = 1.5f;
+    auto level = [](const char* map, float hp, float speed, float damage, float looped) {
+        LevelInfo info;
+        info.MapName = map;
+        info.HPMultiplier = hp;
+        info.EnemySpeedMultiplier = speed;
+        info.BaseDamageMultiplier = damage;
+        info.LoopedHPMultiplier = looped;
+        info.EXPMultiplier = 1.25f;
+        return info;
+    };
+    config.Levels = {level("First", 1, 1, 1, 6), level("Fast", 2, 1.3f, 1, 0), level("Last", 4, 1.1f, 1.6f, 0)};
+    const struct {
+        int index, pass;
+        float hp, speed, damage;
+    } cases[] = {
+        {0, 0, 1, 1, 1},        {2, 0, 4, 1.1f, 1.6f},     // the first pass as designed
+        {0, 1, 6, 1.1f, 1.6f},  {0, 2, 9, 1.1f, 1.6f},     // its own multiplier for returning
+        {1, 1, 4, 1.3f, 1.6f},  {1, 2, 6, 1.3f, 1.6f},     // none: the last level's, its own speed kept
+        {2, 1, 4, 1.1f, 1.6f},  {2, 2, 6, 1.1f, 1.6f},     // the last level itself
+        {2, 3, 9, 1.1f, 1.6f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.index) + " on pass " + std::to_string(c.pass));
+        const LevelInfo played = config.Looped(c.index, c.pass);
+        EXPECT_EQ(played.MapName, config.Levels[static_cast<size_t>(c.index)].MapName);
+        EXPECT_FLOAT_EQ(played.HPMultiplier, c.hp);
+        EXPECT_FLOAT_EQ(played.EnemySpeedMultiplier, c.speed);
+        EXPECT_FLOAT_EQ(played.BaseDamageMultiplier, c.damage);
+        EXPECT_FLOAT_EQ(played.EXPMultiplier, 1.25f);
+    }
 }
 
 TEST(LevelsConfig, MalformedConfigurationsNameFileMemberAndValue) {
@@ -112,6 +151,8 @@ TEST(LevelsConfig, MalformedConfigurationsNameFileMemberAndValue) {
          "member \"level_names[1]\": expected a string, found 1"},
         {"loop growth of 0", Config(Level("")).insert(1, R"("looped_hp_growth": 0, )"),
          "member \"looped_hp_growth\": must be above 0"},
+        {"looped multiplier of 0", Config(Level(R"(, "looped_hp_multiplier": 0)")),
+         "member \"levels[0].looped_hp_multiplier\": must be above 0, found 0"},
         {"tip not text", Config(Level(R"(, "tip": 3)")), "member \"levels[0].tip\": expected a string, found 3"},
         {"tutorial missing", R"({"levels": [)" + Level("") + R"(], "level_names": ["T", "A"]})",
          "member \"tutor_level\": is missing"},

@@ -19,11 +19,13 @@ LevelsConfig Levels(int count) {
 
 }  // namespace
 
-// Each pass through the list after the first grows the enemies' hit points by the configured
-// factor again, on top of the designed level's own multiplier.
+// A level the loop brings back is played with its own multiplier for returning, or else at least
+// the last level's; each further pass grows it by the configured factor.
 TEST_F(ProgressTest, LevelNumbersLoopOverTheConfiguredLevels) {
     LevelsConfig config = Levels(20);
     config.Levels[4].HPMultiplier = 1.2f;
+    config.Levels[4].LoopedHPMultiplier = 5.0f;
+    config.Levels[19].HPMultiplier = 3.0f;
     config.LoopedHpGrowth = 1.5f;
     ProgressManager progress;
     progress.SetLevelsConfig(&config);
@@ -34,8 +36,8 @@ TEST_F(ProgressTest, LevelNumbersLoopOverTheConfiguredLevels) {
         int chosen, index;
         float hp;
     };
-    for (const Case c : {Case{1, 0, 1.0f}, Case{2, 1, 1.0f}, Case{20, 19, 1.0f}, Case{21, 0, 1.5f}, Case{40, 19, 1.5f},
-                         Case{5, 4, 1.2f}, Case{45, 4, 1.2f * 2.25f}}) {
+    for (const Case c : {Case{1, 0, 1.0f}, Case{2, 1, 1.0f}, Case{20, 19, 3.0f}, Case{21, 0, 3.0f}, Case{40, 19, 3.0f},
+                         Case{41, 0, 4.5f}, Case{5, 4, 1.2f}, Case{25, 4, 5.0f}, Case{45, 4, 7.5f}}) {
         SCOPED_TRACE(c.chosen);
         progress.MaxPassedActualLevelNum = 50;
         progress.ChosenLevelNumToPlay = c.chosen;
