@@ -121,6 +121,18 @@ void AutoplayPlayer::OnMapCreated() {
     NewStrategies();
 }
 
+void AutoplayPlayer::JoinLevelUnderWay() {
+    if (report.IsRunning() || !Platform::World::HasCurrent()) return;
+    const PlayerBaseView* base = Platform::World::Current().FindObjectOfType<PlayerBaseView>();
+    if (base == nullptr || base->CurrentHp() <= 0.0f) return;
+    for (const char* resultButton : {"ContinueButton", "NoThanksButton"})
+        if (Platform::UiLookup::FindPressable(resultButton) != nullptr) return;
+    Debugger::Log("Autoplay: joins level " + std::to_string(context->Get<ProgressManager>()->ChosenLevelNumToPlay) +
+                      " under way",
+                  LogsCategory::Log);
+    OnMapCreated();
+}
+
 void AutoplayPlayer::OnUnitDied(AttackingUnitView* unit) {
     if (report.IsRunning()) report.UnitDied(unit->DeathByAttackingBase());
 }
@@ -194,7 +206,10 @@ bool AutoplayPlayer::Tick(float dt) {
     }
     Platform::Framework::Context* current = Platform::Framework::Context::Current();
     if (current == nullptr) return false;
-    if (current != context) Attach(*current);
+    if (current != context) {
+        Attach(*current);
+        JoinLevelUnderWay();
+    }
 
     if (report.IsRunning()) {
         stillFor = Platform::Time::timeScale() > 0.0f ? 0.0f : stillFor + dt;

@@ -57,6 +57,10 @@ private:
     void Attach(Platform::Framework::Context& context);
     void Detach();
     void OnMapCreated();
+    // Started while a level is being played (a script's later line, or a level built before it
+    // first looked): that level is the one it plays and reports, from then on. Otherwise it would sit
+    // it out, and after its end go on to play one level more than it was asked to.
+    void JoinLevelUnderWay();
     void OnUnitDied(AttackingUnitView* unit);
     void EndLevel(AutoplayLevelReport::Outcome outcome);
     bool PressIfShown(const char* name);
