@@ -90,7 +90,9 @@ AutoplayBoard::AutoplayBoard(Platform::Framework::Context& context) : context(co
             forSale.push_back(hex);
         if (hex->VisibilityState() == HexVisibilityState::CanBePurchased && hex->SpawnHexType() == HexType::Treasure)
             treasuresForSale.push_back(hex);
-        if (hex->IsFreeForBuildingTower() && (!IsOnRoad(hex) || pathfinding->IsWillBePathFromEnemiesToPlayerBase(hex)))
+        // As the build panel offers them: a cell its skill forbids is refused, however often tried.
+        if (hex->IsFreeForBuildingTower() && !hex->SkillForbidsBuilding() &&
+            (!IsOnRoad(hex) || pathfinding->IsWillBePathFromEnemiesToPlayerBase(hex)))
             toBuildOn.push_back(hex);
     }
 

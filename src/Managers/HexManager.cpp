@@ -532,8 +532,7 @@ void HexManager::HighLightHexAvailableForBuilding(bool highLightStatus) {
         if (hex->SpawnHexType() != HexType::Empty || hex->HasBuildedTower()) continue;
         bool isBlocked = refusedByTutorial(hex) || !(hex->IsFreeForBuildingTower() &&
                                                      pathfindingManager->IsWillBePathFromEnemiesToPlayerBase(hex));
-        if (!isBlocked && dynamic_cast<const BlockedForBuildingInfo*>(hex->AcquiredSkill()) != nullptr)
-            isBlocked = true;
+        if (!isBlocked && hex->SkillForbidsBuilding()) isBlocked = true;
         if (hex->VisibilityState() == HexVisibilityState::Purchased) hex->HighLight(highLightStatus, isBlocked);
     }
 }

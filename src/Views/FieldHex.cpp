@@ -114,6 +114,10 @@ void FieldHex::OnTowerRemoved(Hexhold::TowerView*) {
     WalkabilityChanged();
 }
 
+bool FieldHex::SkillForbidsBuilding() const {
+    return dynamic_cast<const BlockedForBuildingInfo*>(acquiredSkill.get()) != nullptr;
+}
+
 void FieldHex::AcquireRandomSkill() {
     const BalanceConfig& balance = config->BalanceConfig();
     SkillList pool = balance.HexSkills;

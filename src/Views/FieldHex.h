@@ -168,6 +168,8 @@ public:
         return spawnHexType == HexType::Empty && !HasBuildedTower() &&
                hexVisibilityState == HexVisibilityState::Purchased;
     }
+    // The cell's skill forbids towers on it (the rocks of a hex skill).
+    bool SkillForbidsBuilding() const;
     // Fog plays no part: enemies walk through closed cells.
     bool Walkable() const {
         return (spawnHexType == HexType::Empty && !HasBuildedTower()) || spawnHexType == HexType::PlayerBase;

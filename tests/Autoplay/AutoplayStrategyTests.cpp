@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "Autoplay/HoldAndPushStrategy.h"
 #include "Autoplay/RushStrategy.h"
 #include "Barracks/BarrackFixture.h"
+#include "InGameSkills.h"
 #include "InlineMap.h"
 #include "Managers/TowersManager.h"
 #include "ScriptableObjects/TowerInfo.h"
@@ -69,6 +71,23 @@ TEST_F(AutoplayStrategyTest, ThePlainPlayerBuildsWhereTheUnitsWillPass) {
     ASSERT_EQ(move.What, AutoplayMove::Kind::BuildTower);
     EXPECT_EQ(move.Cell, Cell(3, 2));
     EXPECT_EQ(move.Tower, TowerType::MachineGun);
+}
+
+// A cell whose skill forbids building is no cell to build on: the build panel refuses it, and a
+// player that kept choosing it would try again for the rest of the level.
+TEST_F(AutoplayStrategyTest, APlayerBuildsNotWhereTheCellsSkillForbidsIt) {
+    Load({{3, 2}, {4, 8}});
+    auto rocks = std::make_shared<BlockedForBuildingInfo>();
+    config->balanceConfig.HexSkills = {rocks};
+    Cell(3, 2)->AcquireRandomSkill();
+    ASSERT_TRUE(Cell(3, 2)->SkillForbidsBuilding());
+    const AutoplayBoard board(*context);
+    const std::vector<FieldHex*>& cells = board.CellsToBuildOn();
+    EXPECT_EQ(std::find(cells.begin(), cells.end(), Cell(3, 2)), cells.end());
+    EXPECT_NE(std::find(cells.begin(), cells.end(), Cell(4, 8)), cells.end());
+    HoldAndPushStrategy plain;
+    const AutoplayMove move = Next(plain);
+    EXPECT_FALSE(move.What == AutoplayMove::Kind::BuildTower && move.Cell == Cell(3, 2));
 }
 
 // Before it has held a few waves, the plain player builds no tower that reaches the barrack (a
