@@ -300,6 +300,18 @@ nlohmann::json StoreFor(const Profile& p) {
         {"towersOpenedToken",
          opened}}.dump();
     store["BASE_UPGRADE_LEVEL_INFO"] = nlohmann::json{{"baseUpgradeLevel", p.baseLevel}}.dump();
+    // The treasures of every level won were taken then (the profile counts their contents), so a
+    // level the loop brings back has none left to sell.
+    nlohmann::json treasures = nlohmann::json::array();
+    int number = 0;
+    for (const auto& info : ReadAsset("Config/LevelsConfig.json").value("levels", nlohmann::json::array())) {
+        ++number;
+        nlohmann::json ids = nlohmann::json::object();
+        const int count = info.value("level_meta_info", nlohmann::json::object()).value("treasures", 0);
+        for (int id = 0; id < count; ++id) ids[std::to_string(id)] = number >= p.level;
+        treasures.push_back(ids);
+    }
+    store["TREASURES_INFO"] = nlohmann::json{{"treasures", treasures}}.dump();
     return store;
 }
 
@@ -498,7 +510,8 @@ std::string Table(const std::vector<Run>& runs, const std::vector<int>& levels, 
        << "the kinds those wins open, and after each win the upgrades the lobby's shopper (`AutoplayShopper`) buys\n"
        << "with all that came in by then: the level rewards, the chests among them opened (with the mean of their\n"
        << "contents, parts only of the kinds opened), and every treasure on the won level's map taken (the mean of\n"
-       << "its contents, and the chests it gives opened). Levels are written as the slot's \"lvl\".\n\n"
+       << "its contents, and the chests it gives opened; a level the loop brings back has none left). Levels are\n"
+       << "written as the slot's \"lvl\".\n\n"
        << "Times are game seconds (normal speed) of the won runs, their mean and the longest; base, waves, kills\n"
        << "and leaks are means over all the runs (a lost level leaves the base at 0).\n"
        << "A level is won when every barrack has fallen; its scripts hold the waves in the last column, after\n"
