@@ -127,9 +127,9 @@ void AutoplayPlayer::JoinLevelUnderWay() {
     if (base == nullptr || base->CurrentHp() <= 0.0f) return;
     for (const char* resultButton : {"ContinueButton", "NoThanksButton"})
         if (Platform::UiLookup::FindPressable(resultButton) != nullptr) return;
-    Debugger::Log("Autoplay: joins level " + std::to_string(context->Get<ProgressManager>()->ChosenLevelNumToPlay) +
-                      " under way",
-                  LogsCategory::Log);
+    Debugger::Log(
+        "Autoplay: joins level " + std::to_string(context->Get<ProgressManager>()->ChosenLevelNumToPlay) + " under way",
+        LogsCategory::Log);
     OnMapCreated();
 }
 

@@ -11,10 +11,17 @@ int LevelInfo::GetDelayToStartWave(int waveIndex) const {
 }
 
 bool LevelInfo::Read(JsonReader& reader, const nlohmann::json& obj) {
-    static const std::vector<std::string> known = {
-        "map_name",     "hp_multiplier",   "exp_multiplier",      "enemy_speed_multiplier", "base_damage_multiplier",
-        "reward_items", "lose_multiplier", "delay_to_start_wave", "level_meta_info",        "tip",
-        "looped_hp_multiplier"};
+    static const std::vector<std::string> known = {"map_name",
+                                                   "hp_multiplier",
+                                                   "exp_multiplier",
+                                                   "enemy_speed_multiplier",
+                                                   "base_damage_multiplier",
+                                                   "reward_items",
+                                                   "lose_multiplier",
+                                                   "delay_to_start_wave",
+                                                   "level_meta_info",
+                                                   "tip",
+                                                   "looped_hp_multiplier"};
     if (!reader.ExpectObject(obj) || !reader.RejectUnknownMembers(obj, known)) return false;
     reader.Read(obj, "map_name", MapName, true);
     if (reader.ok() && MapName.empty()) return reader.Fail("map_name", "must name a map, found \"\"");

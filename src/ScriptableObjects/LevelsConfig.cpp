@@ -41,8 +41,8 @@ LevelInfo LevelsConfig::Looped(int index, int pass) const {
     LevelInfo level = Levels[static_cast<size_t>(std::clamp(index, 0, count - 1))];
     if (pass <= 0) return level;
     const LevelInfo& last = Levels.back();
-    const float returning = level.LoopedHPMultiplier > 0 ? level.LoopedHPMultiplier
-                                                         : std::max(level.HPMultiplier, last.HPMultiplier);
+    const float returning =
+        level.LoopedHPMultiplier > 0 ? level.LoopedHPMultiplier : std::max(level.HPMultiplier, last.HPMultiplier);
     level.HPMultiplier = returning * std::pow(LoopedHpGrowth, static_cast<float>(pass - 1));
     level.EnemySpeedMultiplier = std::max(level.EnemySpeedMultiplier, last.EnemySpeedMultiplier);
     level.BaseDamageMultiplier = std::max(level.BaseDamageMultiplier, last.BaseDamageMultiplier);

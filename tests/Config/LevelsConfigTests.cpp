@@ -101,10 +101,10 @@ TEST(LevelsConfig, LoopedLevelsStartFromTheEndOfTheListAndGrowEachPass) {
         int index, pass;
         float hp, speed, damage;
     } cases[] = {
-        {0, 0, 1, 1, 1},        {2, 0, 4, 1.1f, 1.6f},     // the first pass as designed
-        {0, 1, 6, 1.1f, 1.6f},  {0, 2, 9, 1.1f, 1.6f},     // its own multiplier for returning
-        {1, 1, 4, 1.3f, 1.6f},  {1, 2, 6, 1.3f, 1.6f},     // none: the last level's, its own speed kept
-        {2, 1, 4, 1.1f, 1.6f},  {2, 2, 6, 1.1f, 1.6f},     // the last level itself
+        {0, 0, 1, 1, 1},       {2, 0, 4, 1.1f, 1.6f},  // the first pass as designed
+        {0, 1, 6, 1.1f, 1.6f}, {0, 2, 9, 1.1f, 1.6f},  // its own multiplier for returning
+        {1, 1, 4, 1.3f, 1.6f}, {1, 2, 6, 1.3f, 1.6f},  // none: the last level's, its own speed kept
+        {2, 1, 4, 1.1f, 1.6f}, {2, 2, 6, 1.1f, 1.6f},  // the last level itself
         {2, 3, 9, 1.1f, 1.6f},
     };
     for (const auto& c : cases) {
