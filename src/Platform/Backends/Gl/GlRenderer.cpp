@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
+#include <string_view>
 
 #include "Platform/Backends/Gl/GlRendererShaders.h"
 #include "Platform/Backends/Gl/GlShader.h"
@@ -22,7 +24,8 @@ constexpr int ParticleInstanceFloats = 8;  // centre and size, colour
 
 void* Offset(size_t bytes) { return reinterpret_cast<void*>(bytes); }
 
-// A mat4 as four vec4 attributes from `first` on, then a vec4 colour, in a per-instance stream.
+// A mat4 as four vec4 attributes from `first` on, then a vec4 colour, in a per-instance stream: the
+// instanced shaders' InstanceInputs, from location 2.
 void InstanceMatrixAndColour(int first, int strideFloats, size_t byteOffset) {
     const GLsizei stride = GLsizei(strideFloats * sizeof(float));
     for (int column = 0; column < 4; ++column)
@@ -45,12 +48,15 @@ void Push(std::vector<float>& out, const Matrix4& m) {
 
 void Push(std::vector<float>& out, const Color& c) { out.insert(out.end(), {c.r, c.g, c.b, c.a}); }
 
-unsigned Program(const char* vertex, const char* fragment, const char* name, std::string* error) {
+unsigned Program(std::string_view vertex, std::string_view fragment, const char* name, std::string* error) {
     std::string why;
     const unsigned program = GlShader::Build(vertex, fragment, &why);
     if (!program && error) *error = std::string(name) + " " + why;
     return program;
 }
+
+// An instanced vertex shader: the instance stream's inputs, then its body.
+std::string Instanced(const char* body) { return std::string(GlRendererShaders::InstanceInputs) + body; }
 
 void Blended(bool on) {
     if (on) {
@@ -80,11 +86,11 @@ GlRenderer::~GlRenderer() {
 
 bool GlRenderer::Init(std::string* error) {
     namespace S = GlRendererShaders;
-    meshProgram = Program(S::MeshVertex, S::CornerColourFragment, "mesh", error);
+    meshProgram = Program(Instanced(S::MeshVertex), S::CornerColourFragment, "mesh", error);
     lineProgram = meshProgram ? Program(S::LineVertex, S::CornerColourFragment, "line", error) : 0;
-    spriteProgram = lineProgram ? Program(S::SpriteVertex, S::SpriteFragment, "sprite", error) : 0;
+    spriteProgram = lineProgram ? Program(Instanced(S::SpriteVertex), S::SpriteFragment, "sprite", error) : 0;
     particleProgram = spriteProgram ? Program(S::ParticleVertex, S::ParticleFragment, "particle", error) : 0;
-    shadowProgram = particleProgram ? Program(S::ShadowVertex, S::ShadowFragment, "shadow", error) : 0;
+    shadowProgram = particleProgram ? Program(Instanced(S::ShadowVertex), S::ShadowFragment, "shadow", error) : 0;
     if (!shadowProgram) return false;
     if (!text.Init(error)) {
         if (error) *error = "text " + *error;

@@ -1,8 +1,24 @@
 #pragma once
 // The scene's shader bodies, in the subset of GLSL 3.30 core and GLSL ES 3.00 that both accept
-// (GlShader puts the #version line in front).
+// (GlShader puts the #version line in front; GlRenderer puts InstanceInputs before the instanced
+// vertex shaders).
 
 namespace Platform::GlRendererShaders {
+
+// What every instanced vertex shader (meshes, blob shadows, sprites) reads per instance: its model
+// matrix as four columns and its colour, in the layout GlRenderer streams them; and the camera.
+// Each body follows it.
+inline constexpr const char* InstanceInputs = R"(
+layout(location = 2) in vec4 model0;
+layout(location = 3) in vec4 model1;
+layout(location = 4) in vec4 model2;
+layout(location = 5) in vec4 model3;
+layout(location = 6) in vec4 instanceColor;
+uniform mat4 viewProjection;
+mat4 instanceModel() {
+    return mat4(model0, model1, model2, model3);
+}
+)";
 
 // Instanced meshes: the unit mesh's corners, normals and colours, one model matrix and colour an
 // instance (the two colours multiply).
@@ -14,13 +30,7 @@ namespace Platform::GlRendererShaders {
 inline constexpr const char* MeshVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
-layout(location = 2) in vec4 model0;
-layout(location = 3) in vec4 model1;
-layout(location = 4) in vec4 model2;
-layout(location = 5) in vec4 model3;
-layout(location = 6) in vec4 tint;
 layout(location = 7) in vec4 paint;
-uniform mat4 viewProjection;
 uniform vec3 towardsLight;
 uniform vec3 lightColor;
 uniform vec3 ambientColor;
@@ -32,12 +42,12 @@ void main() {
     vec3 across = cross(b, c);
     mat3 cofactor = mat3(across, cross(c, a), cross(a, b));
     vec3 n = normalize(cofactor * normal) * sign(dot(a, across));
-    vec4 color = tint * paint;
+    vec4 color = instanceColor * paint;
     float diffuse = max(dot(n, towardsLight), 0.0);
     vec3 lit = min(color.rgb * (ambientColor + lightColor * diffuse), vec3(1.0));
     vec3 rgb = mix(lit, color.rgb, unlit) + emission;
     vColor = vec4(min(rgb, vec3(1.0)), color.a);
-    gl_Position = viewProjection * (mat4(model0, model1, model2, model3) * vec4(position, 1.0));
+    gl_Position = viewProjection * (instanceModel() * vec4(position, 1.0));
 }
 )";
 
@@ -55,18 +65,12 @@ void main() {
 // takes many thin ones, each costing the software rasteriser its set-up over the whole disc.
 inline constexpr const char* ShadowVertex = R"(
 layout(location = 0) in vec2 corner;
-layout(location = 2) in vec4 model0;
-layout(location = 3) in vec4 model1;
-layout(location = 4) in vec4 model2;
-layout(location = 5) in vec4 model3;
-layout(location = 6) in vec4 color;
-uniform mat4 viewProjection;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
     vUv = corner;
-    vColor = color;
-    gl_Position = viewProjection * (mat4(model0, model1, model2, model3) * vec4(corner.x, 0.0, corner.y, 1.0));
+    vColor = instanceColor;
+    gl_Position = viewProjection * (instanceModel() * vec4(corner.x, 0.0, corner.y, 1.0));
 }
 )";
 
@@ -95,22 +99,15 @@ void main() {
 // from a distance function so edges stay crisp at any size.
 inline constexpr const char* SpriteVertex = R"(
 layout(location = 0) in vec2 corner;
-layout(location = 2) in vec4 model0;
-layout(location = 3) in vec4 model1;
-layout(location = 4) in vec4 model2;
-layout(location = 5) in vec4 model3;
-layout(location = 6) in vec4 color;
 layout(location = 7) in float shape;
-uniform mat4 viewProjection;
 out vec2 vUv;
 out vec4 vColor;
 out float vShape;
 void main() {
-    mat4 model = mat4(model0, model1, model2, model3);
     vUv = corner;
-    vColor = color;
+    vColor = instanceColor;
     vShape = shape;
-    gl_Position = viewProjection * (model * vec4(corner, 0.0, 1.0));
+    gl_Position = viewProjection * (instanceModel() * vec4(corner, 0.0, 1.0));
 }
 )";
 
