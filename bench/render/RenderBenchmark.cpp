@@ -8,10 +8,14 @@
 //
 // BM_DrawFrame times what the window does for a frame (build the frame, draw, show); the game's
 // logic is not stepped while it is timed. BM_WholeFrame adds one step of the game's frame loop.
+// Beside the real time and the main thread's CPU time, `process_cpu_ms` is the CPU time of all the
+// process's threads a frame, the software rasteriser's included: it grows with the pixels and
+// triangles drawn and, unlike the real time, hardly with what else the machine is running.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <utility>
@@ -92,7 +96,13 @@ void Screenshot(const Setup& setup, Platform::GlVideoBackend& window) {
                           std::to_string(setup.towers) + (setup.perObject ? "_per_object" : "") + ".png");
 }
 
-void Report(benchmark::State& state, RenderWorld& w, Platform::GlVideoBackend& window) {
+double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+void Report(benchmark::State& state, RenderWorld& w, Platform::GlVideoBackend& window, double processCpu) {
     const Platform::RenderStats& stats = window.LastFrameStats();
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["mesh_batches"] = stats.meshBatches;
@@ -101,6 +111,7 @@ void Report(benchmark::State& state, RenderWorld& w, Platform::GlVideoBackend& w
     state.counters["shadows"] = stats.shadows;
     state.counters["glyphs"] = stats.glyphs;
     state.counters["triangles"] = w.triangles;
+    state.counters["process_cpu_ms"] = 1e3 * processCpu / static_cast<double>(state.iterations());
 }
 
 // Arguments: level (0 Level6, 1 Level1), units, towers, one draw call per object (1) or batched (0).
@@ -116,11 +127,12 @@ void BM_DrawFrame(benchmark::State& state) {
         return;
     }
     for (int i = 0; i < 3; ++i) window->Present();  // settle the driver's caches
+    const double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) {
         window->PollEvents();
         window->Present();
     }
-    Report(state, *w, *window);
+    Report(state, *w, *window, ProcessCpuSeconds() - cpuBefore);
     Screenshot(SetupOf(state), *window);
 }
 
@@ -135,12 +147,13 @@ void BM_WholeFrame(benchmark::State& state) {
         state.SkipWithError("the benchmark's world could not be set up");
         return;
     }
+    const double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) {
         window->PollEvents();
         w->world->Step(Step);
         window->Present();
     }
-    Report(state, *w, *window);
+    Report(state, *w, *window, ProcessCpuSeconds() - cpuBefore);
 }
 
 void Arguments(benchmark::internal::Benchmark* b) {
