@@ -102,25 +102,22 @@ TowerModel ModelOf(TowerType family, int grade) {
         case TowerType::Shotgun: {  // a squat box with a fan of short barrels
             Body(m, grade, 4, 0.56f, 0.12f, 0.9f, 0.08f);
             m.turret.Box({0.0f, 0.0f, 0.0f}, {0.38f, 0.16f, 0.24f});
-            for (float x : Spread(grade + 2, 0.075f)) AlongAim(m.barrel, 4, {x, 0.0f, 0.1f}, 0.07f, 0.18f);
+            for (float x : Spread(grade + 2, 0.075f)) AlongAim(m.barrel, 3, {x, 0.0f, 0.1f}, 0.07f, 0.18f);
             m.muzzle = {0.0f, 0.0f, 0.3f};
             break;
         }
         case TowerType::Mortar: {  // a low drum with stubby tubes raised towards the target
             Body(m, grade, 8, 0.54f, 0.1f, 0.85f, 0.05f);
-            m.turret.Prism(8, {0.0f, 0.0f, 0.0f}, {0.38f, 0.1f, 0.38f});
+            m.turret.Prism(6, {0.0f, 0.0f, 0.0f}, {0.38f, 0.1f, 0.38f});
             for (float x : Spread(grade, 0.15f))
-                m.barrel.Prism(8, {x, 0.11f, 0.07f}, {0.15f, 0.28f, 0.15f}, {40.0f, 0.0f, 0.0f}, 1.15f);
+                m.barrel.Prism(6, {x, 0.11f, 0.07f}, {0.15f, 0.28f, 0.15f}, {40.0f, 0.0f, 0.0f}, 1.15f);
             m.muzzle = {0.0f, 0.22f, 0.16f};
             break;
         }
-        case TowerType::Tesla: {  // a tall post with coils under a glowing ball
+        case TowerType::Tesla: {  // a tall post under a glowing ball
+            // Coils round the post would stand one or two pixels tall on a phone, at 16 triangles each.
             Body(m, grade, 6, 0.13f, 0.46f, 0.7f, 0.1f);
-            const float post = m.pivotHeight - 0.1f - PlinthHeight;
-            for (int coil = 0; coil < grade + 2; ++coil)
-                m.plinth.Prism(6, {0.0f, PlinthHeight + post * (0.2f + 0.7f * float(coil) / float(grade + 1)), 0.0f},
-                               {0.26f - 0.03f * float(coil), 0.035f, 0.26f - 0.03f * float(coil)});
-            m.accent.Ball({0.0f, 0.0f, 0.0f}, Vector3(0.28f), 8, 5);
+            m.accent.Ball({0.0f, 0.0f, 0.0f}, Vector3(0.28f), 6, 3);
             m.accentColor = Palette::Tesla;
             m.accentGlows = true;
             for (int spike = 0; spike < grade - 1; ++spike)  // a crown of prongs on the merged ones
@@ -139,10 +136,11 @@ TowerModel ModelOf(TowerType family, int grade) {
             break;
         }
         case TowerType::Canon: {  // a wide tapered drum, a round mantlet and one thick barrel
+            // The faceted mantlet and barrel read as round on a phone; a ring round the muzzle, a few
+            // pixels, cost as many triangles again.
             Body(m, grade, 8, 0.58f, 0.16f, 0.75f, 0.08f);
-            m.turret.Ball({0.0f, 0.0f, 0.0f}, {0.34f, 0.24f, 0.34f}, 8, 4);
-            AlongAim(m.barrel, 8, {0.0f, 0.0f, 0.12f}, 0.15f, 0.34f, 0.85f);
-            AlongAim(m.barrel, 8, {0.0f, 0.0f, 0.42f}, 0.17f, 0.06f);
+            m.turret.Ball({0.0f, 0.0f, 0.0f}, {0.34f, 0.24f, 0.34f}, 6, 3);
+            AlongAim(m.barrel, 6, {0.0f, 0.0f, 0.12f}, 0.15f, 0.36f, 0.9f);
             m.muzzle = {0.0f, 0.0f, 0.48f};
             break;
         }
@@ -150,7 +148,7 @@ TowerModel ModelOf(TowerType family, int grade) {
             Body(m, grade, 6, 0.5f, 0.16f, 0.85f, 0.1f);
             m.barrel.Box({0.0f, -0.02f, 0.0f}, {0.3f, 0.12f, 0.3f});
             for (float x : {-0.08f, 0.08f})
-                for (float y : {0.06f, 0.2f}) m.turret.Ball({x, y - 0.04f, 0.06f}, Vector3(0.15f), 6, 4);
+                for (float y : {0.06f, 0.2f}) m.turret.Ball({x, y - 0.04f, 0.06f}, Vector3(0.15f), 6, 3);
             m.muzzle = {0.0f, 0.1f, 0.16f};
             break;
         }
@@ -186,7 +184,7 @@ TowerModel ModelOf(TowerType family, int grade) {
         default: {  // MachineGun: an octagonal drum, a box turret, one thin barrel per grade
             Body(m, grade, 8, 0.46f, 0.14f, 0.9f, 0.08f);
             m.turret.Box({0.0f, 0.0f, 0.0f}, {0.26f, 0.18f, 0.26f});
-            for (float x : Spread(grade, 0.07f)) AlongAim(m.barrel, 6, {x, 0.0f, 0.12f}, 0.06f, 0.34f);
+            for (float x : Spread(grade, 0.07f)) AlongAim(m.barrel, 4, {x, 0.0f, 0.12f}, 0.06f, 0.34f);
             m.muzzle = {0.0f, 0.0f, 0.46f};
             break;
         }
