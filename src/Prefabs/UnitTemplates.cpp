@@ -12,6 +12,7 @@
 #include "Platform/Rendering/Materials.h"
 #include "Platform/Rendering/MeshRenderer.h"
 #include "Platform/Rendering/ParticleEffect.h"
+#include "Platform/Rendering/SpriteRenderer.h"
 #include "Platform/Transform.h"
 #include "Utils/Constants.h"
 #include "Utils/ModelBuilder.h"
@@ -68,17 +69,20 @@ Platform::MeshRenderer* AddMesh(Platform::GameObject* go, PrimitiveMesh mesh, co
     return renderer;
 }
 
-// A flat polygon facing up (the aim marker).
+// A flat round sprite facing up (the aim marker): two triangles, where a polygon as round takes
+// many, and an edge that stays smooth at any size.
 Platform::GameObject* Disc(const std::string& name, Platform::Transform* parent, float height, float diameter,
-                           const char* material, const Color& color) {
+                           const Color& color) {
     Platform::GameObject* go = Child(name, parent, Vector3(0.0f, height, 0.0f));
-    go->transform()->SetLocalScale(Vector3(diameter, 1.0f, diameter));
-    AddMesh(go, ModelBuilder::FlatDisc(), material, color);
+    go->transform()->SetLocalEulerAngles(Vector3(90.0f, 0.0f, 0.0f));  // the quad's face (-z) turned up
+    auto* disc = go->AddComponent<Platform::SpriteRenderer>("Disc");
+    disc->size = Platform::Vector2(diameter);
+    disc->color = color;
     return go;
 }
 
 // Each kind's body as one mesh inside the unit cube (the body's scale gives its size), its nose
-// towards -z, the unit's heading; about 40 triangles, since hundreds walk at once. Units only turn
+// towards -z, the unit's heading; 30 triangles or fewer, since hundreds walk at once. Units only turn
 // about y, under a camera looking down: their undersides never show.
 PrimitiveMesh BodyMesh(UnitType kind) {
     ModelBuilder b;
@@ -87,12 +91,13 @@ PrimitiveMesh BodyMesh(UnitType kind) {
             b.Prism(3, {0.0f, -0.1f, 0.0f}, {1.0f, 0.8f, 1.0f}, {0.0f, 90.0f, 0.0f}, 0.7f);
             b.Prism(3, {0.0f, 0.4f, 0.12f}, {0.45f, 0.2f, 0.55f}, {0.0f, 90.0f, 0.0f}, 0.3f);
             return b.HideUndersides().Register("Unit Speedling");
-        case UnitType::Brute:  // a broad block with a wider bar of shoulders and a small head
+        case UnitType::Brute:  // a broad block with a wider bar of shoulders
+            // A head on the shoulders would stand a few pixels tall on a phone.
             b.Prism(4, {0.0f, -0.15f, 0.0f}, {1.0f, 0.7f, 1.0f}, {0.0f, 45.0f, 0.0f}, 1.2f);
             b.Box({0.0f, 0.28f, 0.0f}, {1.0f, 0.28f, 0.62f});
-            b.Box({0.0f, 0.45f, -0.1f}, {0.36f, 0.1f, 0.36f});
             return b.HideUndersides().Register("Unit Brute");
-        case UnitType::TowerDestroyer: {  // a spiked cone swinging a hammer
+        case UnitType::TowerDestroyer: {  // a spiked cone
+            // No hammer beside it: its handle would be a pixel wide on a phone, the head a dark speck.
             b.Prism(6, {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, {}, 0.0f);
             for (int i = 0; i < 4; ++i) {
                 const float angle = glm::radians(45.0f + 90.0f * float(i));
@@ -100,13 +105,12 @@ PrimitiveMesh BodyMesh(UnitType kind) {
                 b.Prism(3, out * 0.42f + Vector3(0.0f, -0.12f, 0.0f), {0.2f, 0.42f, 0.2f},
                         {std::sin(angle) * 70.0f, 0.0f, -std::cos(angle) * 70.0f}, 0.0f);
             }
-            b.Box({0.55f, 0.05f, -0.2f}, {0.08f, 0.9f, 0.08f}, {-30.0f, 0.0f, 0.0f});   // the hammer's handle…
-            b.Box({0.55f, 0.45f, -0.45f}, {0.3f, 0.22f, 0.36f}, {-30.0f, 0.0f, 0.0f});  // …and its head
             return b.HideUndersides().Register("Unit TowerDestroyer");
         }
         default:  // Normal: a hexagonal capsule, a tapered body under a rounded head
+            // The head sits square on the body, which hides the body's top.
             b.Prism(6, {0.0f, -0.18f, 0.0f}, {1.0f, 0.64f, 1.0f}, {}, 0.85f);
-            b.Prism(6, {0.0f, 0.32f, 0.0f}, {0.85f, 0.36f, 0.85f}, {0.0f, 30.0f, 0.0f}, 0.45f);
+            b.Prism(6, {0.0f, 0.32f, 0.0f}, {0.85f, 0.36f, 0.85f}, {}, 0.45f);
             return b.HideUndersides().Register("Unit Normal");
     }
 }
@@ -195,7 +199,7 @@ Platform::GameObject* Build(UnitType type, Platform::Transform* parent) {
         const float ring = std::max(look.BodyScale.x, look.BodyScale.z) * EliteRingWidth;
         AddMesh(BodyPart("EliteRing", body->transform(), Vector3(0.0f, look.BodyHeight, 0.0f), Quaternion(1, 0, 0, 0),
                          Vector3(ring, EliteRingThickness, ring)),
-                ModelBuilder().Prism(8, Vector3(0.0f), Vector3(1.0f)).HideUndersides().Register("Unit elite ring"),
+                ModelBuilder().Prism(6, Vector3(0.0f), Vector3(1.0f)).HideUndersides().Register("Unit elite ring"),
                 UnitTemplates::BodyMaterial, Palette::EliteRing);
     }
 
@@ -209,8 +213,8 @@ Platform::GameObject* Build(UnitType type, Platform::Transform* parent) {
     AttackingUnitView* view = nullptr;
     if (look.TowerDestroyer) {
         auto* destroyer = root->AddComponent<TowerDestroyingUnitView>();
-        Platform::GameObject* marker = Disc("AimMarker", root->transform(), bodyTop + AimMarkerAboveBody,
-                                            AimMarkerDiameter, UnitTemplates::MarkerMaterial, AimMarkerColor);
+        Platform::GameObject* marker =
+            Disc("AimMarker", root->transform(), bodyTop + AimMarkerAboveBody, AimMarkerDiameter, AimMarkerColor);
         auto* markerAnimator = marker->AddComponent<Platform::Animator>();
         markerAnimator->SetController(UnitTemplates::AimMarkerController());
         destroyer->aimSpriteAnimator = markerAnimator;
@@ -295,11 +299,6 @@ std::shared_ptr<Platform::Prefab> UnitTemplates::Get(UnitType type) {
 void UnitTemplates::DefineMaterials() {
     Platform::Materials& materials = Platform::Materials::Current();
     if (!materials.Has(BodyMaterial)) materials.Define(BodyMaterial, Platform::Material{});
-    if (!materials.Has(MarkerMaterial)) {
-        Platform::Material marker;
-        marker.unlit = true;
-        materials.Define(MarkerMaterial, marker);
-    }
 }
 
 std::shared_ptr<const Platform::AnimatorController> UnitTemplates::BodyController(bool towerDestroyer) {

@@ -11,16 +11,15 @@ namespace Hexhold {
 
 // The enemy unit templates, one per kind, each body one low-polygon mesh of its own: a Speedling is
 // a small low yellow dart, a Normal an orange faceted capsule, a Brute a broad dark-red block with
-// shoulders, a TowerDestroyer a black-purple spiked cone with its hammer and an aim marker; the
+// shoulders, a TowerDestroyer a black-purple spiked cone with an aim marker; the
 // Elite kinds have their base kind's shape, darker, with a gold ring. Each template is a unit object (tag and layer
 // "Enemy", a sphere collider) with its model (the animator with its clips and their events), its shadow, the point and
 // effect of a stun and, for the destroyer, the aim marker and the effect of its strike. The spawner pools copies of
 // them.
 class UnitTemplates {
 public:
-    // The material names the units are drawn with; their colours are the renderers' tints.
+    // The material name the units' bodies are drawn with; their colours are the renderers' tints.
     static constexpr const char* BodyMaterial = "UnitBody";
-    static constexpr const char* MarkerMaterial = "UnitMarker";
 
     // The body's clips (the animator's states).
     static constexpr const char* WalkState = "Walk";

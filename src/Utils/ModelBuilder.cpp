@@ -148,10 +148,6 @@ Platform::MeshRenderer* ModelBuilder::AddPiece(const std::string& name, Platform
     return go->AddComponent<Platform::MeshRenderer>(mesh, material);
 }
 
-Platform::PrimitiveMesh ModelBuilder::FlatDisc() {
-    return Platform::Meshes::Register("Flat disc", Platform::Meshes::Disc(10));
-}
-
 Platform::PrimitiveMesh ModelBuilder::LowPoly(Platform::PrimitiveMesh mesh) {
     using Platform::Meshes;
     // Each is built once: a projectile made in the middle of a battle only looks its model up.

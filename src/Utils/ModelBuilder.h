@@ -49,8 +49,6 @@ public:
     static Platform::MeshRenderer* AddPiece(const std::string& name, Platform::Transform* parent,
                                             Platform::PrimitiveMesh mesh, const std::string& material,
                                             const Platform::Vector3& position, const Platform::Vector3& scale);
-    // A flat polygon of diameter 1 facing up (the destroyer's aim marker).
-    static Platform::PrimitiveMesh FlatDisc();
     // The round primitive's faceted stand-in of the same size (a cylinder of 8 flat sides, a ball
     // of 8 by 5, a cone of 8); other primitives as they are.
     static Platform::PrimitiveMesh LowPoly(Platform::PrimitiveMesh mesh);
