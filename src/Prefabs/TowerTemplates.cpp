@@ -29,9 +29,6 @@ using Platform::Vector3;
 
 // ---- Style table (world units; a cell is about 1 across) ----
 constexpr float ShadowDiameter = 0.82f;
-// Lighter than a unit's: the shadow's colour over the shadow's colour, as the towers have always shown it.
-constexpr float ShadowAlpha = Palette::BlobShadow.a * Palette::BlobShadow.a;
-constexpr Color ShadowColor = {0.0f, 0.0f, 0.0f, ShadowAlpha};
 constexpr float ShadowHeight = 0.005f;
 constexpr float PlinthDiameter = 0.66f;  // the hexagonal foot every tower stands on
 constexpr float PlinthHeight = 0.12f;
@@ -274,7 +271,7 @@ GameObject* BuildTower(TowerType kind, Transform* parent) {
 
     GameObject* shadow = GameObject::Create("BlobShadow", t);
     shadow->transform()->SetLocalPosition({0.0f, ShadowHeight, 0.0f});
-    shadow->AddComponent<Platform::BlobShadowRenderer>(ShadowDiameter, ShadowColor);
+    shadow->AddComponent<Platform::BlobShadowRenderer>(ShadowDiameter, Palette::BlobShadow);
     Part("Body", t, meshes.standing, Color::White());
 
     TowerView* view = AddView(root, family);
