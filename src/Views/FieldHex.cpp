@@ -238,6 +238,7 @@ void FieldHex::BuildLook() {
     lookParts.Prism = prism->AddComponent<Platform::MeshRenderer>(Platform::PrimitiveMesh::HexPrism, "");
     lookParts.Prism->circumradius = FieldHexLook::PrismCircumradius;
     lookParts.Prism->height = FieldHexLook::PrismHeight;
+    lookParts.Prism->ground = true;
 
     Platform::GameObject* label = Platform::GameObject::Create("Price", transform());
     lookParts.PriceLabel = label->AddComponent<Platform::TextMesh>();
@@ -273,7 +274,9 @@ void FieldHex::BuildRim() {
             Platform::Vector3(at.x, FieldHexLook::TopHeight + FieldHexLook::RimHeight * 0.5f, at.y));
         bar->transform()->SetLocalRotation(glm::angleAxis(std::atan2(-edge.y, edge.x), Platform::Vector3(0, 1, 0)));
         bar->transform()->SetLocalScale(Platform::Vector3(length, FieldHexLook::RimHeight, FieldHexLook::RimWidth));
-        bar->AddComponent<Platform::MeshRenderer>(Platform::PrimitiveMesh::Box, FieldHexLook::OwnedRim().Name);
+        auto* renderer =
+            bar->AddComponent<Platform::MeshRenderer>(Platform::PrimitiveMesh::Box, FieldHexLook::OwnedRim().Name);
+        renderer->ground = true;
     }
 }
 
@@ -304,7 +307,9 @@ void FieldHex::BuildCross() {
         bar->transform()->SetLocalEulerAngles(Platform::Vector3(0.0f, yaw, 0.0f));
         bar->transform()->SetLocalScale(
             Platform::Vector3(FieldHexLook::CrossLength, FieldHexLook::CrossHeight, FieldHexLook::CrossWidth));
-        bar->AddComponent<Platform::MeshRenderer>(Platform::PrimitiveMesh::Box, FieldHexLook::BlockedCross().Name);
+        auto* renderer =
+            bar->AddComponent<Platform::MeshRenderer>(Platform::PrimitiveMesh::Box, FieldHexLook::BlockedCross().Name);
+        renderer->ground = true;
     }
 }
 

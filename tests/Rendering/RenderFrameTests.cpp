@@ -85,6 +85,37 @@ TEST(RenderFrame, GroupsMeshesByKindAndMaterialWithBlendedOnesLast) {
     EXPECT_EQ(frame.meshBatches.size(), 5u);
 }
 
+TEST(RenderFrame, DrawsTheGroundAfterWhatStandsOnItAndFromTheNearestCellToTheFarthest) {
+    TestWorld tw;
+    Materials& materials = Materials::Current();
+    materials.Define("Green", Color(0.3f, 0.7f, 0.4f));
+    materials.Define("Orange", Color(0.9f, 0.5f, 0.1f));
+    Camera* camera = LookingDown();  // at z = -6, looking along +z: a larger z is farther
+    // Cells listed far to near, then a unit standing on them; its batch was listed last.
+    for (Vector3 at : {Vector3(0, 0, 4), Vector3(1, 0, 0), Vector3(0, 0, 2), Vector3(0, 0, 0)})
+        Mesh(PrimitiveMesh::HexPrism, "Green", at)->ground = true;
+    for (float z : {3.0f, 1.0f}) Mesh(PrimitiveMesh::Capsule, "Orange", {0, 0.5f, z});
+    // A cell of the ground's mesh and material that is not ground draws with the others.
+    Mesh(PrimitiveMesh::HexPrism, "Green", {0, 1, 5});
+
+    RenderFrame frame;
+    frame.Build(RenderList::Current(), *camera, 0.0);
+    ASSERT_EQ(frame.meshBatches.size(), 3u);
+    ASSERT_EQ(frame.opaqueBatchCount, 3);
+    EXPECT_FALSE(frame.meshBatches[0].ground);
+    EXPECT_EQ(frame.meshBatches[0].mesh, PrimitiveMesh::Capsule);
+    EXPECT_FALSE(frame.meshBatches[1].ground);
+    EXPECT_EQ(frame.meshBatches[1].mesh, PrimitiveMesh::HexPrism);
+    const MeshBatch& ground = frame.meshBatches[2];
+    EXPECT_TRUE(ground.ground);
+    // Near to far; the two cells as near as each other keep their listing order.
+    std::vector<Vector3> at;
+    for (const MeshInstance& i : ground.instances) at.emplace_back(i.model[3]);
+    EXPECT_EQ(at, (std::vector<Vector3>{{1, 0, 0}, {0, 0, 0}, {0, 0, 2}, {0, 0, 4}}));
+    // What stands on the ground keeps its listing order.
+    EXPECT_EQ(frame.meshBatches[0].instances[0].model[3].z, 3.0f);
+}
+
 TEST(RenderFrame, CollectsLinesSpritesParticlesShadowsAndTheBackground) {
     TestWorld tw;
     Materials::Current().Define("BlockedPath", Material{Color(1, 0.3f, 0.2f), Color::Black(), true, false});

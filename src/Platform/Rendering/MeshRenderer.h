@@ -23,6 +23,9 @@ public:
     // The hex prism's size before the transform's scale; other meshes ignore them.
     float circumradius = 0.5f;
     float height = 1.0f;
+    // Ground (a map's cells) lies under what stands on it: drawn after the rest of the opaque scene
+    // and front to back, so that the depth test spares its covered pixels.
+    bool ground = false;
 
     // What the unit mesh is scaled by before the transform applies.
     Vector3 MeshScale() const;

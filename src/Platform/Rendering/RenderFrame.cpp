@@ -72,7 +72,7 @@ void RenderFrame::BuildMeshes(const RenderList& list) {
     size_t lastBatch = 0;
     list.ForEach<MeshRenderer>([&](const MeshRenderer& r) {
         const bool faded = r.color.a < 1.0f;
-        if (last != nullptr && r.mesh == last->mesh && faded == (last->color.a < 1.0f) &&
+        if (last != nullptr && r.mesh == last->mesh && faded == (last->color.a < 1.0f) && r.ground == last->ground &&
             r.material == last->material) {
             MeshBatch& batch = meshBatches[lastBatch];
             batch.instances.push_back({r.ModelMatrix(), Tinted(batch.material.color, r.color)});
@@ -80,7 +80,7 @@ void RenderFrame::BuildMeshes(const RenderList& list) {
             last = &r;
             return;
         }
-        BatchKey key{r.mesh, r.material, faded};
+        BatchKey key{r.mesh, r.material, faded, r.ground};
         auto found = batchIndex.find(key);
         if (found == batchIndex.end()) {
             MeshBatch batch;
@@ -92,6 +92,7 @@ void RenderFrame::BuildMeshes(const RenderList& list) {
             batch.materialName = r.material;
             batch.material = list.materials.Resolve(r.material);
             batch.blended = batch.material.transparent || key.faded;
+            batch.ground = key.ground;
             meshBatches.push_back(std::move(batch));
             found = batchIndex.emplace(std::move(key), meshBatches.size() - 1).first;
         }
@@ -103,7 +104,21 @@ void RenderFrame::BuildMeshes(const RenderList& list) {
     });
     const auto firstBlended =
         std::stable_partition(meshBatches.begin(), meshBatches.end(), [](const MeshBatch& b) { return !b.blended; });
+    const auto firstGround =
+        std::stable_partition(meshBatches.begin(), firstBlended, [](const MeshBatch& b) { return !b.ground; });
     opaqueBatchCount = int(firstBlended - meshBatches.begin());
+    for (auto batch = firstGround; batch != firstBlended; ++batch) SortFrontToBack(*batch);
+}
+
+void RenderFrame::SortFrontToBack(MeshBatch& batch) {
+    const Vector3 forward = cameraRotation * Vector3(0.0f, 0.0f, 1.0f);
+    depthOrder.clear();
+    for (size_t i = 0; i < batch.instances.size(); ++i)
+        depthOrder.emplace_back(glm::dot(Vector3(batch.instances[i].model[3]) - cameraPosition, forward), uint32_t(i));
+    std::sort(depthOrder.begin(), depthOrder.end());  // the index breaks ties: the listing order
+    sorted.clear();
+    for (const auto& [depth, i] : depthOrder) sorted.push_back(batch.instances[i]);
+    batch.instances.swap(sorted);
 }
 
 void RenderFrame::BuildLines(const RenderList& list, double time) {

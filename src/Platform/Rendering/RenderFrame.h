@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Platform/Math.h"
@@ -27,6 +29,7 @@ struct MeshBatch {
     std::string materialName;
     Material material;
     bool blended = false;  // drawn over the opaque scene with alpha, without writing depth
+    bool ground = false;   // see MeshRenderer::ground
     std::vector<MeshInstance> instances;
 };
 
@@ -54,7 +57,10 @@ public:
     Vector3 cameraPosition{0.0f};
     Quaternion cameraRotation{1.0f, 0.0f, 0.0f, 0.0f};
 
-    // Opaque batches first, in the order their first renderer is listed, then blended ones.
+    // Opaque batches first, in the order their first renderer is listed, then blended ones. The
+    // ground's batches come last of the opaque ones, their instances from the nearest to the camera
+    // to the farthest (the listing order among equals): drawn after what stands on it and front to
+    // back, the ground's hidden pixels fail the depth test before they are shaded.
     std::vector<MeshBatch> meshBatches;
     int opaqueBatchCount = 0;
     int meshInstanceCount = 0;
@@ -73,19 +79,24 @@ private:
         PrimitiveMesh mesh;
         std::string material;
         bool faded;
+        bool ground;
         bool operator==(const BatchKey&) const = default;
     };
     struct BatchKeyHash {
         size_t operator()(const BatchKey& key) const {
-            return std::hash<std::string>()(key.material) * 31u + size_t(key.mesh) * 2u + (key.faded ? 1u : 0u);
+            return std::hash<std::string>()(key.material) * 31u + size_t(key.mesh) * 4u + (key.faded ? 2u : 0u) +
+                   (key.ground ? 1u : 0u);
         }
     };
     void BuildMeshes(const RenderList& list);
+    void SortFrontToBack(MeshBatch& batch);
     void BuildLines(const RenderList& list, double time);
 
     std::unordered_map<BatchKey, size_t, BatchKeyHash> batchIndex;
     std::vector<MeshBatch> spareBatches;
     std::vector<LinePoint> linePoints;
+    std::vector<std::pair<float, uint32_t>> depthOrder;
+    std::vector<MeshInstance> sorted;
 };
 
 }  // namespace Platform
