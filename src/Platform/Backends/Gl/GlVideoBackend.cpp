@@ -221,12 +221,13 @@ void GlVideoBackend::DrawFrame() {
         bottom = background->bottom;
     }
 
-    // The background fills the whole window, letterbox bars included. The stencil, unused, is
-    // cleared with the depth all the same: the software rasteriser keeps them in one word per
-    // pixel and clears a whole word with a fill, where depth alone costs a read and a write.
+    // The background fills the whole window, letterbox bars included; the colour is cleared only
+    // when there is no background to draw over all of it. The stencil, unused, is cleared with the
+    // depth all the same: the software rasteriser keeps them in one word per pixel and clears a
+    // whole word with a fill, where depth alone costs a read and a write.
     glViewport(0, 0, width, height);
     glClearColor(top.r, top.g, top.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear((backgroundProgram ? 0 : GL_COLOR_BUFFER_BIT) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (backgroundProgram) {
         glUseProgram(backgroundProgram);
         glUniform4f(topColorLocation, top.r, top.g, top.b, 1.0f);
