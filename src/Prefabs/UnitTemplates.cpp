@@ -107,10 +107,10 @@ PrimitiveMesh BodyMesh(UnitType kind) {
             }
             return b.HideUndersides().Register("Unit TowerDestroyer");
         }
-        default:  // Normal: a hexagonal capsule, a tapered body under a rounded head
+        default:  // Normal: a five-sided capsule, a tapered body under a rounded head
             // The head sits square on the body, which hides the body's top.
-            b.Prism(6, {0.0f, -0.18f, 0.0f}, {1.0f, 0.64f, 1.0f}, {}, 0.85f);
-            b.Prism(6, {0.0f, 0.32f, 0.0f}, {0.85f, 0.36f, 0.85f}, {}, 0.45f);
+            b.Prism(5, {0.0f, -0.18f, 0.0f}, {1.0f, 0.64f, 1.0f}, {0.0f, 90.0f, 0.0f}, 0.85f);
+            b.Prism(5, {0.0f, 0.32f, 0.0f}, {0.85f, 0.36f, 0.85f}, {0.0f, 90.0f, 0.0f}, 0.45f);
             return b.HideUndersides().Register("Unit Normal");
     }
 }
