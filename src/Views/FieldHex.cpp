@@ -22,6 +22,7 @@
 #include "Platform/Transform.h"
 #include "Platform/Tween/Tweens.h"
 #include "Utils/Debugger/Debugger.h"
+#include "Utils/ModelBuilder.h"
 #include "Views/RotationAnimationCallback.h"
 
 namespace Hexhold {
@@ -235,7 +236,8 @@ void FieldHex::BuildLook() {
     lookParts.Look = look->transform();
     Platform::GameObject* prism = Platform::GameObject::Create("Prism", lookParts.Look);
     prism->transform()->SetLocalScale(Platform::Vector3(FieldHexLook::LatticeStretchX, 1.0f, 1.0f));
-    lookParts.Prism = prism->AddComponent<Platform::MeshRenderer>(Platform::PrimitiveMesh::HexPrism, "");
+    // Seen from above the bottom never shows; the flip turns it to the camera (see UpdateLook).
+    lookParts.Prism = prism->AddComponent<Platform::MeshRenderer>(Platform::PrimitiveMesh::HexPrismTop, "");
     lookParts.Prism->circumradius = FieldHexLook::PrismCircumradius;
     lookParts.Prism->height = FieldHexLook::PrismHeight;
     lookParts.Prism->ground = true;
@@ -256,28 +258,33 @@ void FieldHex::BuildLook() {
 void FieldHex::BuildRim() {
     Platform::GameObject* rim = Platform::GameObject::Create("Rim", lookParts.Look);
     lookParts.Rim = rim;
-    // One raised bar along each of the six edges of the stretched hexagon, inset by half its width.
-    const float r = FieldHexLook::PrismCircumradius;
-    const auto corner = [r](int k) {
-        const float angle = glm::radians(60.0f * static_cast<float>(k));
-        return Platform::Vector2(r * FieldHexLook::LatticeStretchX * std::cos(angle), r * std::sin(angle));
-    };
-    for (int k = 0; k < 6; ++k) {
-        const Platform::Vector2 a = corner(k), b = corner(k + 1);
-        const Platform::Vector2 edge = b - a, middle = (a + b) * 0.5f;
-        const float length = glm::length(edge);
-        Platform::Vector2 inward(-edge.y / length, edge.x / length);
-        if (glm::dot(inward, middle) > 0.0f) inward = -inward;
-        const Platform::Vector2 at = middle + inward * (FieldHexLook::RimWidth * 0.5f);
-        Platform::GameObject* bar = Platform::GameObject::Create("RimBar", rim->transform());
-        bar->transform()->SetLocalPosition(
-            Platform::Vector3(at.x, FieldHexLook::TopHeight + FieldHexLook::RimHeight * 0.5f, at.y));
-        bar->transform()->SetLocalRotation(glm::angleAxis(std::atan2(-edge.y, edge.x), Platform::Vector3(0, 1, 0)));
-        bar->transform()->SetLocalScale(Platform::Vector3(length, FieldHexLook::RimHeight, FieldHexLook::RimWidth));
-        auto* renderer =
-            bar->AddComponent<Platform::MeshRenderer>(Platform::PrimitiveMesh::Box, FieldHexLook::OwnedRim().Name);
-        renderer->ground = true;
-    }
+    ModelBuilder::AddRenderer(rim, RimMesh(), FieldHexLook::OwnedRim().Name, Platform::Color::White())->ground = true;
+}
+
+Platform::PrimitiveMesh FieldHex::RimMesh() {
+    // One raised bar along each of the six edges of the stretched hexagon, inset by half its width,
+    // as one mesh: a renderer a cell rather than six. The bars' undersides lie on the prism's top.
+    static const Platform::PrimitiveMesh mesh = [] {
+        const float r = FieldHexLook::PrismCircumradius;
+        const auto corner = [r](int k) {
+            const float angle = glm::radians(60.0f * static_cast<float>(k));
+            return Platform::Vector2(r * FieldHexLook::LatticeStretchX * std::cos(angle), r * std::sin(angle));
+        };
+        ModelBuilder bars;
+        for (int k = 0; k < 6; ++k) {
+            const Platform::Vector2 a = corner(k), b = corner(k + 1);
+            const Platform::Vector2 edge = b - a, middle = (a + b) * 0.5f;
+            const float length = glm::length(edge);
+            Platform::Vector2 inward(-edge.y / length, edge.x / length);
+            if (glm::dot(inward, middle) > 0.0f) inward = -inward;
+            const Platform::Vector2 at = middle + inward * (FieldHexLook::RimWidth * 0.5f);
+            bars.Box(Platform::Vector3(at.x, FieldHexLook::TopHeight + FieldHexLook::RimHeight * 0.5f, at.y),
+                     Platform::Vector3(length, FieldHexLook::RimHeight, FieldHexLook::RimWidth),
+                     Platform::Vector3(0.0f, glm::degrees(std::atan2(-edge.y, edge.x)), 0.0f));
+        }
+        return bars.HideUndersides().Register("Cell rim");
+    }();
+    return mesh;
 }
 
 void FieldHex::ShowMergePreview(bool show) {
@@ -341,6 +348,11 @@ void FieldHex::UpdateLook() {
             Platform::Vector3(0.0f, FieldHexLook::TopHeight - FieldHexLook::PrismHeight * 0.5f - drop, 0.0f));
         parts.AppliedLowered = lowered;
     }
+    // Turned by the flip, the prism can show its bottom to the camera; level, it cannot.
+    const bool level = glm::angle(parts.Look->localRotation()) < glm::radians(1.0f);
+    const Platform::PrimitiveMesh prismMesh =
+        level ? Platform::PrimitiveMesh::HexPrismTop : Platform::PrimitiveMesh::HexPrism;
+    if (parts.Prism->mesh != prismMesh) parts.Prism->mesh = prismMesh;
     if (MeshRenderer.Enabled != parts.AppliedEnabled) {
         parts.Prism->SetEnabled(MeshRenderer.Enabled);
         parts.AppliedEnabled = MeshRenderer.Enabled;

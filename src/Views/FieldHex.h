@@ -7,6 +7,7 @@
 #include "Platform/Framework/Signal.h"
 #include "Platform/Framework/View.h"
 #include "Platform/Math.h"
+#include "Platform/Rendering/Meshes.h"
 #include "Types/HexType.h"
 #include "Types/HexVisibilityState.h"
 #include "Utils/Signals.h"
@@ -233,6 +234,7 @@ private:
     void BuildLook();
     void UpdateLook();
     void BuildRim();
+    static Platform::PrimitiveMesh RimMesh();
     void BuildCross();
     void PlayFlipTurn();
     static void WalkabilityChanged() { ++walkabilityVersion; }

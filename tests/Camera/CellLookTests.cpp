@@ -67,7 +67,7 @@ TEST_F(CellLookTest, EveryCellButTheHoleIsAThinPrismScaledToTheLattice) {
         }
         ASSERT_NE(parts.Prism, nullptr);
         EXPECT_TRUE(parts.Prism->isListed());
-        EXPECT_EQ(parts.Prism->mesh, Platform::PrimitiveMesh::HexPrism);
+        EXPECT_EQ(parts.Prism->mesh, Platform::PrimitiveMesh::HexPrismTop) << "level, its bottom never shows";
         EXPECT_FLOAT_EQ(parts.Prism->height, 0.12f);
     }
     // Neighbours keep the bevel gap: along a column, and between columns.
@@ -113,7 +113,10 @@ TEST_F(CellLookTest, EachStateHasItsOwnLook) {
 
     EXPECT_EQ(Drawn(owned.x, owned.y), FieldHexLook::Green().Name);
     EXPECT_TRUE(RimShown(owned.x, owned.y)) << "an owned cell has a raised rim";
-    EXPECT_EQ(Parts(owned.x, owned.y).Rim->transform()->childCount(), 6);
+    const auto* rim = Parts(owned.x, owned.y).Rim->GetComponent<Platform::MeshRenderer>();
+    ASSERT_NE(rim, nullptr) << "the six bars are one mesh";
+    EXPECT_EQ(rim->material, FieldHexLook::OwnedRim().Name);
+    EXPECT_EQ(Parts(owned.x, owned.y).Rim->transform()->childCount(), 0);
     EXPECT_FALSE(CrossShown(owned.x, owned.y));
     EXPECT_FALSE(RimShown(sale.x, sale.y));
     EXPECT_FALSE(RimShown(fog.x, fog.y));
@@ -203,16 +206,20 @@ TEST_F(CellLookTest, AStateChangeFlipsTheCellAndRepaintsItEdgeOn) {
     hexManager->BuyHex(hex, false);
     ASSERT_EQ(hex->rotationAnimator.Plays, plays + 1);
     float largest = 0.0f;
-    bool repaintedWhileTurned = false;
+    bool repaintedWhileTurned = false, bottomWhileTurned = true;
     for (int i = 0; i < 30; ++i) {
         tw->Frames(1);
         const float angle = glm::degrees(glm::angle(look->localRotation()));
         largest = std::max(largest, angle);
+        if (angle > 1.0f && hex->LookParts().Prism->mesh != Platform::PrimitiveMesh::HexPrism)
+            bottomWhileTurned = false;
         if (Drawn(sale.x, sale.y) == FieldHexLook::Green().Name && angle > 45.0f) repaintedWhileTurned = true;
     }
     EXPECT_GT(largest, 70.0f) << "it turns towards edge-on";
     EXPECT_LE(largest, FieldHexLook::FlipAngle + 1e-3f);
     EXPECT_TRUE(repaintedWhileTurned) << "the new look comes in while the cell is turned away";
+    EXPECT_TRUE(bottomWhileTurned) << "turned towards the camera, the cell shows its bottom";
+    EXPECT_EQ(hex->LookParts().Prism->mesh, Platform::PrimitiveMesh::HexPrismTop) << "and level again, not";
     EXPECT_NEAR(glm::angle(look->localRotation()), 0.0f, 1e-5f) << "and it ends flat";
     EXPECT_EQ(Drawn(sale.x, sale.y), FieldHexLook::Green().Name);
     EXPECT_TRUE(RimShown(sale.x, sale.y));

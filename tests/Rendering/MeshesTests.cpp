@@ -46,6 +46,7 @@ TEST(Meshes, EveryPrimitiveIsSizedOrientedAndCounted) {
          {0.5f, 0.5f, std::sqrt(3.0f) / 4.0f},
          3.0f * std::sqrt(3.0f) / 8.0f,
          1e-4f},
+        {PrimitiveMesh::HexPrismTop, 6 + 6 * 4, 4 + 6 * 2, {0.5f, 0.5f, std::sqrt(3.0f) / 4.0f}, 0.0f, 0.0f},
         {PrimitiveMesh::Box, 24, 12, {0.5f, 0.5f, 0.5f}, 1.0f, 1e-4f},
         {PrimitiveMesh::Cylinder, 4 * (round + 1) + 2, 4 * round, {0.5f, 0.5f, 0.5f}, Pi / 4.0f, 0.02f},
         {PrimitiveMesh::Sphere,

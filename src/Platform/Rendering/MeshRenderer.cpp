@@ -7,7 +7,7 @@
 namespace Platform {
 
 Vector3 MeshRenderer::MeshScale() const {
-    if (mesh != PrimitiveMesh::HexPrism) return Vector3(1.0f);
+    if (mesh != PrimitiveMesh::HexPrism && mesh != PrimitiveMesh::HexPrismTop) return Vector3(1.0f);
     // The unit prism's circumradius is 0.5.
     return {circumradius * 2.0f, height, circumradius * 2.0f};
 }

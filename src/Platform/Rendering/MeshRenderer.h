@@ -20,7 +20,7 @@ public:
     PrimitiveMesh mesh = PrimitiveMesh::Box;
     std::string material = "Default";
     Color color = Color::White();
-    // The hex prism's size before the transform's scale; other meshes ignore them.
+    // The hex prism's (with or without its bottom) size before the transform's scale; other meshes ignore them.
     float circumradius = 0.5f;
     float height = 1.0f;
     // Ground (a map's cells) lies under what stands on it: drawn after the rest of the opaque scene

@@ -81,6 +81,7 @@ const char* PrimitiveMeshName(PrimitiveMesh mesh) {
         case PrimitiveMesh::Cone: return "Cone";
         case PrimitiveMesh::Capsule: return "Capsule";
         case PrimitiveMesh::Quad: return "Quad";
+        case PrimitiveMesh::HexPrismTop: return "HexPrismTop";
     }
     return "?";
 }
@@ -144,11 +145,12 @@ MeshData Meshes::Build(PrimitiveMesh mesh) {
         case PrimitiveMesh::Cone: return Cone();
         case PrimitiveMesh::Capsule: return Capsule();
         case PrimitiveMesh::Quad: return Quad();
+        case PrimitiveMesh::HexPrismTop: return HexPrism(false);
     }
     return {};
 }
 
-MeshData Meshes::HexPrism() {
+MeshData Meshes::HexPrism(bool withBottom) {
     Builder b;
     std::vector<Vector3> top, bottom;
     for (int i = 0; i < 6; ++i) {
@@ -157,7 +159,7 @@ MeshData Meshes::HexPrism() {
         bottom.push_back({0.5f * std::cos(angle), -0.5f, 0.5f * std::sin(angle)});
     }
     b.Polygon(top, {0, 1, 0});
-    b.Polygon(bottom, {0, -1, 0});
+    if (withBottom) b.Polygon(bottom, {0, -1, 0});
     for (int i = 0; i < 6; ++i) {
         const int next = (i + 1) % 6;
         const float middle = Pi / 3.0f * (float(i) + 0.5f);

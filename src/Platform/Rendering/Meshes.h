@@ -11,6 +11,8 @@ namespace Platform {
 // object's origin, and placed by the object's transform:
 //   HexPrism  flat-topped, vertices at 0°, 60°, … 300° in the x–z plane, circumradius 0.5,
 //             height 1 along y (the same shape HexPrismCollider describes)
+//   HexPrismTop  the hex prism without its bottom face, for one only ever seen from above: the
+//             bottom would only be culled, but the rasteriser still transforms and sets it up
 //   Box       1 × 1 × 1
 //   Cylinder  diameter 1, height 1 along y
 //   Sphere    diameter 1
@@ -18,8 +20,8 @@ namespace Platform {
 //   Capsule   diameter 1, height 2 along y (two half spheres on a cylinder)
 //   Quad      1 × 1 in the x–y plane, its face towards −z (seen by a camera looking along +z)
 // Ids past the primitives name the models registered with Meshes::Register.
-enum class PrimitiveMesh : uint16_t { HexPrism, Box, Cylinder, Sphere, Cone, Capsule, Quad };
-inline constexpr int PrimitiveMeshCount = 7;
+enum class PrimitiveMesh : uint16_t { HexPrism, Box, Cylinder, Sphere, Cone, Capsule, Quad, HexPrismTop };
+inline constexpr int PrimitiveMeshCount = 8;
 
 const char* PrimitiveMeshName(PrimitiveMesh mesh);
 
@@ -50,7 +52,7 @@ public:
     // A primitive's or a registered model's triangles (empty for an unknown id).
     static MeshData Build(PrimitiveMesh mesh);
 
-    static MeshData HexPrism();
+    static MeshData HexPrism(bool withBottom = true);
     static MeshData Box();
     static MeshData Cylinder(int segments = RoundSegments);
     static MeshData Sphere(int segments = RoundSegments, int rings = SphereRings);
