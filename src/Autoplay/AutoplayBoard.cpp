@@ -39,10 +39,12 @@ AutoplayBoard::AutoplayBoard(Platform::Framework::Context& context) : context(co
     // they walk between two spawns apart.
     struct Crowd {
         float spacing = 0.0f;  // summed over the units
+        float hp = 0.0f;       // summed over the units
         float units = 0.0f;
         float stages = 0.0f;
     } crowd;
     const float speedFactor = progress->CurrentLevel().EnemySpeedMultiplier;
+    const float hpFactor = progress->CurrentLevel().HPMultiplier;
     auto addToCrowd = [&](const EnemyBarracksView& barrack, Crowd& into) {
         const std::vector<SpawnWave>& script = barrack.BarrackConfig.SpawnWaves;
         if (script.empty()) return;
@@ -52,6 +54,7 @@ AutoplayBoard::AutoplayBoard(Platform::Framework::Context& context) : context(co
             if (unit == nullptr || stage.SpawnRate <= 0 || stage.AmountToSpawn <= 0) continue;
             const float units = static_cast<float>(stage.AmountToSpawn);
             into.spacing += units * unit->Speed * speedFactor / stage.SpawnRate;
+            into.hp += units * static_cast<float>(unit->HP) * hpFactor;
             into.units += units;
             into.stages += 1.0f;
         }
@@ -81,6 +84,7 @@ AutoplayBoard::AutoplayBoard(Platform::Framework::Context& context) : context(co
 
     if (crowd.units > 0) {
         crowdSpacing = crowd.spacing / crowd.units;
+        crowdHp = crowd.hp / crowd.units;
         crowdFile = std::max(1, static_cast<int>(std::lround(crowd.units / crowd.stages)));
     }
 
@@ -120,7 +124,9 @@ const TowerInfo& AutoplayBoard::Table(TowerType kind) const {
 
 float AutoplayBoard::DamagePerSecond(TowerType kind) const {
     const TowerInfo& info = Table(kind);
-    float perShot = info.Damage;
+    // A hit brings down one unit at most: what a heavy shot deals beyond the coming units' hit
+    // points is lost on them.
+    float perShot = crowdHp > 0.0f ? std::min(info.Damage, crowdHp) : info.Damage;
     // A fan mostly misses a single unit; the outer projectiles find the ones beside it.
     if (info.IsBulletsMoreThanOne()) perShot *= 1.0f + 0.3f * static_cast<float>(info.BulletsToSpawn - 1);
     if (info.ExplodeOnHit) perShot *= 1.0f + info.ExplosionRadius;

@@ -66,6 +66,8 @@ public:
     // length of a stage (one file each), over the stages of the barracks' next waves.
     float CrowdSpacing() const { return crowdSpacing; }
     int CrowdFile() const { return crowdFile; }
+    // The mean hit points of the coming waves' units, 0 until a wave is known.
+    float CrowdHp() const { return crowdHp; }
 
     // Neighbour steps between two cells over the map, as a tower's reach counts them.
     int Steps(const FieldHex* from, const FieldHex* to) const;
@@ -101,6 +103,7 @@ private:
     // Until a wave is known, a file as tight and long as the early levels' waves.
     float crowdSpacing = 0.6f;
     int crowdFile = 6;
+    float crowdHp = 0.0f;
     std::vector<FieldHex*> forSale;
     std::vector<FieldHex*> treasuresForSale;
     std::vector<FieldHex*> toBuildOn;

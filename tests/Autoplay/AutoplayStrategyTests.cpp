@@ -123,8 +123,10 @@ TEST_F(AutoplayStrategyTest, TowersAreRatedByTheRateTheyKeepUp) {
     const TowerInfo& gun = board.Table(TowerType::MachineGun);
     ASSERT_GT(ion.FireRate, 1.0f / IonBeamTowerView::DefaultChargeTime);
     ASSERT_GT(hot.FireRate, OverHeatTowerView::DefaultCooldownRate);
-    EXPECT_FLOAT_EQ(board.DamagePerSecond(TowerType::IonBeam), ion.Damage / IonBeamTowerView::DefaultChargeTime);
-    EXPECT_FLOAT_EQ(board.DamagePerSecond(TowerType::Overheat), hot.Damage * OverHeatTowerView::DefaultCooldownRate);
+    EXPECT_FLOAT_EQ(board.DamagePerSecond(TowerType::IonBeam),
+                    std::min(ion.Damage, board.CrowdHp()) / IonBeamTowerView::DefaultChargeTime);
+    EXPECT_FLOAT_EQ(board.DamagePerSecond(TowerType::Overheat),
+                    std::min(hot.Damage, board.CrowdHp()) * OverHeatTowerView::DefaultCooldownRate);
     EXPECT_FLOAT_EQ(board.DamagePerSecond(TowerType::MachineGun), gun.Damage * gun.FireRate);
 }
 
@@ -147,4 +149,21 @@ TEST_F(AutoplayStrategyTest, AChainIsRatedOnTheFileTheComingWaveWalksIn) {
                     tesla.Damage * tesla.FireRate * (1 + AutoplayBoard::ChainSpreadWeight * (strikes - 1)));
     EXPECT_LE(board.RatingPerCoin(TowerType::Tesla), board.RatingPerCoin(TowerType::MachineGun));
     EXPECT_FLOAT_EQ(AutoplayBoard::ChainStrikes(tesla, tesla.JumpRadius * 1.1f, 8), 1.0f);
+}
+
+// A hit brings down one unit at most, so a shot heavier than the coming units is rated at their
+// mean hit points, and a lighter one in full.
+TEST_F(AutoplayStrategyTest, AHeavyShotIsRatedAtMostAtTheComingUnitsHitPoints) {
+    Load({}, {{"Normal", 0, 1, 3}, {"BruteElite", 1, 0.5f, 1}});
+    AutoplayBoard board(*context);
+    const BalanceConfig& balance = config->BalanceConfig();
+    const float normal = static_cast<float>(balance.GetUnitInfo(UnitType::Normal)->HP);
+    const float brute = static_cast<float>(balance.GetUnitInfo(UnitType::BruteElite)->HP);
+    EXPECT_FLOAT_EQ(board.CrowdHp(), (3 * normal + brute) / 4 * progress->CurrentLevel().HPMultiplier);
+    const TowerInfo& ion = board.Table(TowerType::IonBeam);
+    ASSERT_GT(ion.Damage, board.CrowdHp());
+    EXPECT_FLOAT_EQ(board.DamagePerSecond(TowerType::IonBeam), board.CrowdHp() / IonBeamTowerView::DefaultChargeTime);
+    const TowerInfo& gun = board.Table(TowerType::MachineGun);
+    ASSERT_LT(gun.Damage, board.CrowdHp());
+    EXPECT_FLOAT_EQ(board.DamagePerSecond(TowerType::MachineGun), gun.Damage * gun.FireRate);
 }

@@ -447,6 +447,8 @@ std::string Fixed(double v, int digits = 1) {
 
 // Longest a level may take to win at normal speed, in game seconds.
 constexpr double LongestWin = 480;
+// Seeds the one-kind player plays each kind on: with two, the best kind of a level was often a coin toss.
+constexpr int KindAloneSeeds = 5;
 
 double WinRate(const std::vector<const Run*>& these) {
     if (these.empty()) return 0;
@@ -731,7 +733,7 @@ int main(int argc, char** argv) {
         // A kind alone, on the designed levels that open more than one, over the first seeds.
         if (players.find(",only,") != std::string::npos && level <= count && ProfileFor(level).opened.size() > 1)
             for (TowerType kind : ProfileFor(level).opened)
-                for (unsigned seed = 1; seed <= static_cast<unsigned>(std::min(seeds, 2)); ++seed) {
+                for (unsigned seed = 1; seed <= static_cast<unsigned>(std::min(seeds, KindAloneSeeds)); ++seed) {
                     Run r;
                     r.level = level;
                     r.player = "plain";
