@@ -36,7 +36,9 @@ using namespace Hexhold;
 constexpr int Side = 50;
 constexpr int BarrackColumns[] = {5, 18, 31, 44};
 constexpr float Step = BenchGame::Step;
-constexpr int WarmTicks = 300;
+// Ten seconds: a chain bolt that jumps four times stays in flight long enough that its pool is
+// still growing after five.
+constexpr int WarmTicks = 600;
 
 // A 50 x 50 open field, all of it revealed: the base at the foot of the middle column, four
 // barracks along the top edge.
