@@ -328,9 +328,7 @@ void PhysicsSystem::ForEachNear(const Vector3& min, const Vector3& max, int laye
     }
     const uint32_t current = NextStamp();
     auto once = [&](int slot) {
-        uint32_t& seen = stamps[static_cast<size_t>(slot)];
-        if (seen == current) return;
-        seen = current;
+        if (!FirstLook(slot, current)) return;
         look(slot);
     };
     for (int slot : oversizedSlots)
@@ -345,9 +343,7 @@ bool PhysicsSystem::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, 
     RaycastHit best, candidate;
     const uint32_t current = NextStamp();
     auto test = [&](int slot) {
-        uint32_t& seen = stamps[static_cast<size_t>(slot)];
-        if (seen == current) return;
-        seen = current;
+        if (!FirstLook(slot, current)) return;
         Entry& e = entries[static_cast<size_t>(slot)];
         if (TestRay(e, ray, maxDistance, layerMask, candidate) && Closer(candidate, best)) best = candidate;
     };
@@ -370,9 +366,7 @@ int PhysicsSystem::RaycastAll(const Ray& ray, std::vector<RaycastHit>& results, 
     RaycastHit candidate;
     const uint32_t current = NextStamp();
     auto test = [&](int slot) {
-        uint32_t& seen = stamps[static_cast<size_t>(slot)];
-        if (seen == current) return;
-        seen = current;
+        if (!FirstLook(slot, current)) return;
         Entry& e = entries[static_cast<size_t>(slot)];
         if (TestRay(e, ray, maxDistance, layerMask, candidate)) results.push_back(candidate);
     };

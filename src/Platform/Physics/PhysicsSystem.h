@@ -115,6 +115,13 @@ private:
     // Off its transform's list of counting colliders.
     static void Unlist(Collider& collider);
     uint32_t NextStamp();
+    // True the first time a query (its stamp `current`) looks at the slot, false after.
+    bool FirstLook(int slot, uint32_t current) {
+        uint32_t& seen = stamps[static_cast<size_t>(slot)];
+        if (seen == current) return false;
+        seen = current;
+        return true;
+    }
     bool Accepts(const Entry& e, int layerMask) const;
     bool TestRay(Entry& e, const Ray& ray, float maxDistance, int layerMask, RaycastHit& hit) const;
     bool TestSphere(const Entry& e, const Vector3& center, float radius, int layerMask) const;
